@@ -1,0 +1,129 @@
+// voltina bench: the figures the README quotes.
+//   start-up   cold start of the real executable to its first presented frame
+//   frame      one frame of a scene with 200 sprites, headless (update + draw list, and drawn)
+//   store      one write plus flush of the progress store on disk
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Commands.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderers.h"
+#include "engine/sdl/Runner.h"
+#include "engine/store/KeyValueStore.h"
+
+extern char** environ;
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double StartupMs(const char* argv0, int runs, std::vector<double>& all) {
+    for (int i = 0; i < runs; ++i) {
+        std::vector<std::string> a = {argv0, "--scene", "demo", "--exit-after-first-frame"};
+        std::vector<char*> av;
+        for (auto& s : a) av.push_back(s.data());
+        av.push_back(nullptr);
+        auto t0 = Clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv0, nullptr, nullptr, av.data(), environ) != 0) return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+        all.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    return Median(all);
+}
+
+void BuildSpriteScene() {
+    eng::World& w = eng::World::Get();
+    w.CreateObject("cam")->AddComponent<eng::Camera>();
+    const char* paths[] = {"Charges/Red/Body", "Charges/Blue/Body", "Battery/Body/1", "Node/Bead", "Cell/Highlight"};
+    for (int i = 0; i < 200; ++i) {
+        auto* o = w.CreateObject("s" + std::to_string(i));
+        o->transform.position = {-6.f + (i % 14), -12.f + (i / 14) * 1.7f, 0};
+        o->transform.euler.z = static_cast<float>(i * 7 % 360);
+        o->AddComponent<eng::SpriteRenderer>(paths[i % 5])->sortingOrder = i % 7;
+    }
+}
+
+}  // namespace
+
+int RunBench(Args& args, const char* argv0) {
+    int runs = static_cast<int>(args.GetInt("runs", 5));
+    std::printf("voltina bench (median of runs)\n");
+
+    // Start-up needs a display; without one SDL's offscreen driver stands in.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::vector<double> starts;
+    std::string self = std::filesystem::absolute(std::filesystem::path(argv0)).string();
+    double startup = StartupMs(self.c_str(), runs, starts);
+    if (startup < 0) std::printf("  start-up to first presented frame: failed to run %s\n", self.c_str());
+    else std::printf("  start-up to first presented frame: %.1f ms (video driver %s)\n", startup,
+                     std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "default");
+
+    // Frames of 200 sprites.
+    {
+        eng::RunnerConfig cfg;
+        cfg.headless = true;
+        eng::Runner runner;
+        std::string err;
+        runner.Init(cfg, &err);
+        eng::World::Reset();
+        BuildSpriteScene();
+        runner.StepSeconds(0.5f);  // warm: textures made once
+        const int frames = 300;
+        runner.SetDrawEachFrame(false);
+        auto t0 = Clock::now();
+        eng::DrawList list;
+        for (int i = 0; i < frames; ++i) {
+            runner.Step();
+            eng::BuildDrawList(eng::World::Get(), eng::Camera::main(), list);
+        }
+        double logic = std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / frames;
+        runner.SetDrawEachFrame(true);
+        t0 = Clock::now();
+        for (int i = 0; i < frames; ++i) runner.Step();
+        double drawn = std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / frames;
+        std::printf("  frame, 200 sprites, headless: %.1f us update + draw list; %.1f us drawn by the software renderer at 540x960\n",
+                    logic, drawn);
+        eng::World::Reset();
+    }
+
+    // Store write + flush.
+    {
+        std::string dir = std::filesystem::temp_directory_path() / ("voltina-bench-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        auto store = eng::KeyValueStore::OpenFile(dir + "/progress.db");
+        std::vector<double> t;
+        for (int i = 0; i < 50; ++i) {
+            auto t0 = Clock::now();
+            store->SetInt("level_progress_" + std::to_string(i), i);
+            store->Save();
+            t.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        }
+        store.reset();
+        std::filesystem::remove_all(dir);
+        std::printf("  store write + flush: %.0f us\n", Median(t));
+    }
+    return 0;
+}
+
+}  // namespace app

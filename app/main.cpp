@@ -1,0 +1,74 @@
+// voltina: the game, and the commands that drive the same game headless.
+//
+//   voltina [--scene NAME] [--level NAME]          the game in a window
+//   voltina screenshot [options] --out FILE.png    one picture after some simulated time
+//   voltina simulate LEVEL [options]               plays a level headless, prints JSON
+//   voltina bench                                  start-up, frame and store figures
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/Args.h"
+#include "app/Commands.h"
+#include "engine/core/Log.h"
+#include "engine/render/Resources.h"
+#include "engine/services/Files.h"
+#include "scenes/Boot.h"
+
+namespace {
+
+void PrintUsage() {
+    std::fprintf(stderr,
+                 "usage:\n"
+                 "  voltina [--scene NAME] [--level NAME]\n"
+                 "  voltina screenshot [--scene NAME] [--level NAME] [--taps LIST] [--at SECONDS] [--size WxH]\n"
+                 "                     [--language N] --out FILE.png\n"
+                 "  voltina simulate LEVEL [--taps LIST] [--objective N] [--location N] [--tap-gap S] [--after S]\n"
+                 "                   [--on-loss leave|decline|continue] [--seed N] [--hints]\n"
+                 "  voltina bench\n");
+}
+
+std::string FindAssets() {
+    if (const char* env = std::getenv("VOLTINA_ASSETS"); env && *env) return env;
+    std::string exe = eng::ExecutableFolder();
+    for (const char* rel : {"assets", "../assets", "../../assets", "../share/voltina/assets"}) {
+        std::string p = exe + rel;
+        if (eng::FolderExists(p)) return p;
+    }
+    return exe + "assets";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Args args = app::ParseArgs(argc, argv, {"screenshot", "simulate", "bench", "help"},
+                                    {"help", "hints", "exit-after-first-frame", "quiet"});
+    if (!args.error.empty()) {
+        std::fprintf(stderr, "voltina: %s\n", args.error.c_str());
+        PrintUsage();
+        return 2;
+    }
+    if (args.command == "help" || args.Has("help")) {
+        PrintUsage();
+        return 0;
+    }
+    std::string assets = args.Get("assets", FindAssets());
+    if (!eng::FolderExists(assets)) {
+        std::fprintf(stderr, "voltina: assets folder not found: %s (set VOLTINA_ASSETS or --assets)\n", assets.c_str());
+        return 2;
+    }
+    eng::Resources::SetAssetsFolder(assets);
+    game::Boot();
+
+    if (args.command == "screenshot") return app::RunScreenshot(args);
+    if (args.command == "simulate") return app::RunSimulate(args);
+    if (args.command == "bench") return app::RunBench(args, argv[0]);
+    if (!args.positional.empty()) {
+        std::fprintf(stderr, "voltina: unknown command '%s'\n", args.positional[0].c_str());
+        PrintUsage();
+        return 2;
+    }
+    return app::RunDesktop(args);
+}

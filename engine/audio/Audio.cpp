@@ -1,0 +1,72 @@
+#include "engine/audio/Audio.h"
+
+namespace eng {
+namespace {
+
+std::vector<std::string>& Log() {
+    static std::vector<std::string> v;
+    return v;
+}
+
+class SilentAudio : public AudioBackend {
+public:
+    int PlayClip(const std::string& clip, float, bool loop) override {
+        Log().push_back((loop ? "loop:" : "play:") + clip);
+        return loop ? 1 : -1;
+    }
+    void StopChannel(int) override {}
+    void SetChannelVolume(int, float) override {}
+    bool ChannelPlaying(int channel) const override { return channel >= 0; }
+    void PlayMusic(const std::string& clip, float, bool) override { Log().push_back("music:" + clip); }
+    void SetMusicVolume(float) override {}
+    void StopMusic() override {}
+};
+
+std::unique_ptr<AudioBackend>& Slot() {
+    static std::unique_ptr<AudioBackend> b = std::make_unique<SilentAudio>();
+    return b;
+}
+
+}  // namespace
+
+AudioBackend& GetAudio() { return *Slot(); }
+void SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+    Slot() = backend ? std::move(backend) : std::make_unique<SilentAudio>();
+}
+const std::vector<std::string>& SilentAudioLog() { return Log(); }
+void ClearSilentAudioLog() { Log().clear(); }
+
+AudioSource::~AudioSource() {
+    if (m_channel >= 0) GetAudio().StopChannel(m_channel);
+}
+
+void AudioSource::Play() {
+    if (mute || clip.empty()) return;
+    if (music) {
+        GetAudio().PlayMusic(clip, volume, loop);
+        return;
+    }
+    if (m_channel >= 0) GetAudio().StopChannel(m_channel);
+    m_channel = GetAudio().PlayClip(clip, volume, loop);
+}
+
+void AudioSource::Stop() {
+    if (music) GetAudio().StopMusic();
+    if (m_channel >= 0) GetAudio().StopChannel(m_channel);
+    m_channel = -1;
+}
+
+void AudioSource::PlayOneShot(const std::string& c, float volumeScale) {
+    if (mute || c.empty()) return;
+    GetAudio().PlayClip(c, volume * volumeScale, false);
+}
+
+bool AudioSource::isPlaying() const { return m_channel >= 0 && GetAudio().ChannelPlaying(m_channel); }
+
+void AudioSource::SetVolume(float v) {
+    volume = v;
+    if (music) GetAudio().SetMusicVolume(v);
+    else if (m_channel >= 0) GetAudio().SetChannelVolume(m_channel, v);
+}
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+// Touches with phases (on desktop the mouse acts as one touch), the back key, keys and mouse.
+// The backend feeds events in; game code reads the state of the current frame.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // screen pixels, origin top left
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Escape, Back, Enter, Space, Delete, Backspace, Tab, Left, Right, Up, Down, Shift, Ctrl, Alt, F1, F5, Letter };
+
+namespace Input {
+
+int touchCount();
+const Touch& GetTouch(int index);
+bool GetKeyDown(Key k, char letter = 0);  // pressed in this frame
+bool GetKey(Key k, char letter = 0);      // held
+bool backPressed();                        // the platform back key in this frame
+Vec2 mousePosition();
+bool GetMouseButton(int button);
+bool GetMouseButtonDown(int button);
+bool GetMouseButtonUp(int button);
+float mouseWheel();
+// While set, every touch is dropped (the whole screen ignores input).
+void SetBlocked(bool blocked);
+bool blocked();
+
+// ---- fed by the backend
+void BeginFrame();  // ages phases: Began -> Stationary, Ended touches go away, per-frame keys clear
+void TouchDown(int finger, Vec2 pos);
+void TouchMove(int finger, Vec2 pos);
+void TouchUp(int finger, Vec2 pos);
+void KeyDown(Key k, char letter = 0);
+void KeyUp(Key k, char letter = 0);
+void MouseButton(int button, bool down);
+void MouseMove(Vec2 pos);
+void MouseWheel(float dy);
+void Clear();
+
+}  // namespace Input
+}  // namespace eng

@@ -1,0 +1,245 @@
+#include "engine/sdl/Runner.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Ui.h"
+
+namespace eng {
+
+Runner::Runner() = default;
+Runner::~Runner() { Shutdown(); }
+
+bool Runner::Init(const RunnerConfig& config, std::string* error) {
+    m_config = config;
+    Ui::Install();
+    // Only what the game uses: joystick and haptic start-up costs hundreds of milliseconds.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (config.headless) {
+        Screen::SetSize(config.width, config.height);
+        if (!config.draw) return true;
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ABGR8888);
+        if (!m_surface) {
+            if (error) *error = SDL_GetError();
+            return false;
+        }
+        m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+        if (!m_renderer) {
+            if (error) *error = SDL_GetError();
+            return false;
+        }
+        m_sdlRenderer = std::make_unique<SdlRenderer>(m_renderer);
+        return true;
+    }
+    Uint32 flags = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (config.audio ? SDL_INIT_AUDIO : 0);
+    if (SDL_Init(flags) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    m_sdlInit = true;
+    m_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    Screen::SetSize(w, h);
+    m_sdlRenderer = std::make_unique<SdlRenderer>(m_renderer);
+    if (config.audio) {
+        if (auto audio = CreateSdlAudio()) SetAudioBackend(std::move(audio));
+    }
+    return true;
+}
+
+void Runner::Shutdown() {
+    m_sdlRenderer.reset();
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    m_renderer = nullptr;
+    if (m_surface) SDL_FreeSurface(m_surface);
+    m_surface = nullptr;
+    if (m_window) SDL_DestroyWindow(m_window);
+    m_window = nullptr;
+    if (m_sdlInit) {
+        SetAudioBackend(nullptr);
+        SDL_Quit();
+        m_sdlInit = false;
+    }
+}
+
+void Runner::DrawFrame() {
+    if (!m_sdlRenderer) return;
+    BuildDrawList(World::Get(), Camera::main(), m_list);
+    m_sdlRenderer->Draw(m_list);
+    if ((World::Get().frameCount() % 120) == 0) m_sdlRenderer->Trim();
+}
+
+static Key MapKey(SDL_Keycode k, char& letter) {
+    letter = 0;
+    switch (k) {
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_RETURN: return Key::Enter;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_LCTRL: case SDLK_RCTRL: return Key::Ctrl;
+        case SDLK_LALT: case SDLK_RALT: return Key::Alt;
+        case SDLK_F1: return Key::F1;
+        case SDLK_F5: return Key::F5;
+        default:
+            if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) letter = static_cast<char>(k);
+            return Key::Letter;
+    }
+}
+
+void Runner::PollEvents() {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GetRendererOutputSize(m_renderer, &ow, &oh);
+    Screen::SetSize(ow, oh);
+    float sx = static_cast<float>(ow) / std::max(ww, 1), sy = static_cast<float>(oh) / std::max(wh, 1);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: m_quit = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                Vec2 p{e.button.x * sx, e.button.y * sy};
+                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                Input::MouseButton(b, down);
+                if (b == 0) down ? Input::TouchDown(0, p) : Input::TouchUp(0, p);
+                break;
+            }
+            case SDL_MOUSEMOTION: {
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                Vec2 p{e.motion.x * sx, e.motion.y * sy};
+                Input::MouseMove(p);
+                if (e.motion.state & SDL_BUTTON_LMASK) Input::TouchMove(0, p);
+                break;
+            }
+            case SDL_MOUSEWHEEL: Input::MouseWheel(static_cast<float>(e.wheel.y)); break;
+            case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
+                Vec2 p{e.tfinger.x * ow, e.tfinger.y * oh};
+                int id = static_cast<int>(e.tfinger.fingerId) + 1;
+                if (e.type == SDL_FINGERDOWN) Input::TouchDown(id, p);
+                else if (e.type == SDL_FINGERUP) Input::TouchUp(id, p);
+                else Input::TouchMove(id, p);
+                break;
+            }
+            case SDL_KEYDOWN: {
+                char letter;
+                Key k = MapKey(e.key.keysym.sym, letter);
+                Input::KeyDown(k, letter);
+                break;
+            }
+            case SDL_KEYUP: {
+                char letter;
+                Key k = MapKey(e.key.keysym.sym, letter);
+                Input::KeyUp(k, letter);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) World::Get().SendApplicationPause(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) World::Get().SendApplicationPause(false);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: World::Get().SendApplicationPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: World::Get().SendApplicationPause(false); break;
+            default: break;
+        }
+    }
+}
+
+long Runner::RunWindow(const std::function<void()>& perFrame) {
+    long frames = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!m_quit) {
+        Input::BeginFrame();
+        PollEvents();
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>((now - last) / freq);
+        last = now;
+        dt = std::clamp(dt, 0.f, 0.1f);  // a stall never skips a whole sequence
+        World& w = World::Get();
+        w.Step(dt);
+        if (perFrame) perFrame();
+        DrawFrame();
+        SDL_RenderPresent(m_renderer);
+        if (!m_presented) {
+            m_presented = true;
+            if (onFirstPresent) onFirstPresent();
+        }
+        w.EndFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+void Runner::QueueTap(Vec2 screen) {
+    m_pendingTap = screen;
+    m_pendingTapPhase = 1;
+}
+
+void Runner::Step() {
+    Input::BeginFrame();
+    if (m_pendingTapPhase == 1) {
+        Input::TouchDown(0, m_pendingTap);
+        m_pendingTapPhase = 2;
+    } else if (m_pendingTapPhase == 2) {
+        Input::TouchUp(0, m_pendingTap);
+        m_pendingTapPhase = 0;
+    }
+    World& w = World::Get();
+    w.Step(m_config.fixedDt);
+    if (m_config.draw && m_config.drawEachFrame) DrawFrame();
+    w.EndFrame();
+}
+
+void Runner::StepSeconds(float seconds) {
+    int frames = static_cast<int>(seconds / m_config.fixedDt + 0.5f);
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+bool Runner::SavePng(const std::string& path) {
+    if (!m_renderer) return false;
+    if (m_surface) {
+        SDL_RenderPresent(m_renderer);
+        return IMG_SavePNG(m_surface, path.c_str()) == 0;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!s) return false;
+    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch);
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace eng

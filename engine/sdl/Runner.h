@@ -1,0 +1,72 @@
+#pragma once
+// Runs the world: in a desktop window (vsync, real frame time) or headless (fixed frame time,
+// optional offscreen drawing to a PNG). Both drive the same world and the same game code.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+class SdlRenderer;
+
+struct RunnerConfig {
+    std::string title = "Game";
+    int width = 540;   // window size in screen points, or the offscreen picture size
+    int height = 960;
+    bool headless = false;
+    bool draw = true;       // headless: keep an offscreen picture to draw into
+    bool drawEachFrame = true;  // headless: draw it on every step (else only on DrawNow)
+    bool audio = true;      // desktop: open the sound device
+    float fixedDt = 1.f / 60.f;
+};
+
+class Runner {
+public:
+    Runner();
+    ~Runner();
+    bool Init(const RunnerConfig& config, std::string* error);
+    void Shutdown();
+
+    // Desktop: runs until the window closes or Quit(). Returns the frames run.
+    long RunWindow(const std::function<void()>& perFrame = {});
+    void Quit() { m_quit = true; }
+
+    // Headless: one fixed step (input as queued, update, draw if enabled, end of frame).
+    void Step();
+    void StepSeconds(float seconds);
+    // A touch pressed and lifted at a screen point, as two frames of input.
+    void QueueTap(Vec2 screen);
+    bool SavePng(const std::string& path);
+    void DrawNow() { DrawFrame(); }
+    void SetDrawEachFrame(bool on) { m_config.drawEachFrame = on; }
+
+    float fixedDt() const { return m_config.fixedDt; }
+    const RunnerConfig& config() const { return m_config; }
+    SdlRenderer* renderer() { return m_sdlRenderer.get(); }
+    // Called after the first frame is presented (start-up measurement).
+    std::function<void()> onFirstPresent;
+
+private:
+    void DrawFrame();
+    void PollEvents();
+    RunnerConfig m_config;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_surface = nullptr;
+    std::unique_ptr<SdlRenderer> m_sdlRenderer;
+    DrawList m_list;
+    bool m_quit = false;
+    bool m_sdlInit = false;
+    bool m_presented = false;
+    int m_pendingTapPhase = 0;
+    Vec2 m_pendingTap;
+};
+
+}  // namespace eng

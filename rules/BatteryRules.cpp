@@ -1,0 +1,24 @@
+#include "rules/BatteryRules.h"
+
+namespace rules {
+
+bool IsTappable(const BatteryState& battery) { return battery.color != COLOR_PROP; }
+
+bool IsBatteryDead(const BatteryState& battery) { return battery.volts == 0; }
+
+VoltSpend SpendVolt(BatteryState& battery) {
+  VoltSpend spend;
+  if (battery.volts <= 0) return spend;  // dead or unlimited
+  --battery.volts;
+  spend.spent = true;
+  spend.died = battery.volts == 0;
+  return spend;
+}
+
+bool TryChargingBattery(BatteryState& battery) {
+  if (battery.volts == -1 || battery.volts >= MAX_VOLTS) return false;
+  battery.volts = MAX_VOLTS;
+  return true;
+}
+
+}  // namespace rules

@@ -1,0 +1,18 @@
+#pragma once
+// What the command-line tools ask of the game without knowing its classes.
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace game {
+
+// Sets the level the "game" scene builds; returns an error text or "".
+std::string SetLevelToPlay(const std::string& nameOrPath);
+// The language the next run shows (0 English .. 6 simplified Chinese).
+void SetLanguageForRun(int language);
+// True when the board takes a tap now: playing, nothing moving, no battery appearing or refilling.
+bool BoardReadyForTap();
+// Screen position of battery place `index`; false when there is no such battery.
+bool BatteryScreenPosition(int index, eng::Vec2& out);
+
+}  // namespace game

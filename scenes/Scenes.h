@@ -1,0 +1,8 @@
+#pragma once
+// The scenes of the game and what they hold.
+namespace game {
+void RegisterArt();     // every sprite under its resource path
+void RegisterScenes();  // "intro", "menu", "game", "editor", "demo"
+void BuildDemoScene();
+void BuildIntroScene();
+}  // namespace game

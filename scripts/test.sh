@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up, builds everything with warnings as errors, and runs the whole test suite,
+# the level verifier and a bounded fuzzing run of the level reader.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset ci >/dev/null
+cmake --build --preset ci
+ctest --preset ci
+if [ -x build/ci/tools/levels/voltina-levels ]; then
+  build/ci/tools/levels/voltina-levels verify assets/Levels
+fi
+if [ -f fuzz/CMakeLists.txt ] && command -v clang++ >/dev/null; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz --target fuzz_level_file
+  mkdir -p build/fuzz/corpus
+  build/fuzz/fuzz/fuzz_level_file -max_total_time="${VOLTINA_FUZZ_SECONDS:-30}" -print_final_stats=0 \
+    build/fuzz/corpus tests/fixtures/levels assets/Levels 2>&1 | tail -3
+fi
+echo "test: all passed"

@@ -6,6 +6,8 @@
 
 namespace game {
 
+// Level, objective and location a level name stands for (see SetLevelToPlay).
+void LevelNumbersFromName(const std::string& name, int& level, int& objective, int& location);
 // Sets the level the "game" scene builds; returns an error text or "".
 std::string SetLevelToPlay(const std::string& nameOrPath);
 // The language the next run shows (0 English .. 6 simplified Chinese).

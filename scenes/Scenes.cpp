@@ -20,6 +20,7 @@ void RegisterArt() {
 void RegisterScenes() {
     eng::World::RegisterScene("demo", [](eng::World&) { BuildDemoScene(); });
     eng::World::RegisterScene("intro", [](eng::World&) { BuildIntroScene(); });
+    eng::World::RegisterScene("game", [](eng::World&) { BuildGameScene(); });
     // The menu is the showcase until the real menu lands.
     eng::World::RegisterScene("menu", [](eng::World&) { BuildDemoScene(); });
 }

@@ -5,4 +5,7 @@ void RegisterArt();     // every sprite under its resource path
 void RegisterScenes();  // "intro", "menu", "game", "editor", "demo"
 void BuildDemoScene();
 void BuildIntroScene();
+void BuildGameScene();
+// The progress store, made once and kept across scenes.
+void EnsureGameProgress();
 }  // namespace game

@@ -8,7 +8,7 @@ namespace eng {
 
 namespace {
 
-constexpr float kTolerance = 0.1f;  // pixels between a curve and its polygon
+constexpr float kTolerance = 0.03f;  // pixels between a curve and its polygon
 constexpr int kMaxSegments = 8192;  // per curve or arc, whatever the scale
 constexpr int kLutSize = 256;
 constexpr float kTwoPi = 2.f * kPi;
@@ -225,19 +225,25 @@ void Canvas::ClosePath() {
     currentPoint_ = path_.back().points.front();
 }
 
-void Canvas::EllipseArc(float cx, float cy, float rx, float ry, float a0, float sweep, bool connect) {
+void Canvas::EllipseArc(float cx, float cy, float rx, float ry, float a0, float sweep, bool fullTurn) {
     const float radius = std::max(rx, ry) * MaxScale();
     const float step = kTolerance < radius ? 2.f * std::acos(1.f - kTolerance / radius) : kPi * 0.5f;
     const int n = SegmentCount(std::fabs(sweep) / std::min(step, kPi * 0.25f));
-    const float x0 = cx + rx * std::cos(a0), y0 = cy + ry * std::sin(a0);
-    if (connect && hasCurrent_) {
+    // Inner points sit slightly outside the curve so that each chord cuts off as much as it adds:
+    // small circles keep their true area. The two ends stay exact, so arcs meet their neighbours.
+    const float chord = std::fabs(sweep) / n;
+    const float grow = chord > 1e-4f ? std::sqrt(chord / std::sin(chord)) : 1.f;
+    const float gx = fullTurn ? rx * grow : rx, gy = fullTurn ? ry * grow : ry;
+    const float x0 = cx + gx * std::cos(a0), y0 = cy + gy * std::sin(a0);
+    if (!fullTurn && hasCurrent_) {
         LineTo(x0, y0);
     } else {
         MoveTo(x0, y0);
     }
     for (int i = 1; i <= n; ++i) {
         const float a = a0 + sweep * i / n;
-        AddPoint(ToPixels(cx + rx * std::cos(a), cy + ry * std::sin(a)));
+        const float kx = i < n || fullTurn ? rx * grow : rx, ky = i < n || fullTurn ? ry * grow : ry;
+        AddPoint(ToPixels(cx + kx * std::cos(a), cy + ky * std::sin(a)));
     }
 }
 
@@ -250,14 +256,14 @@ void Canvas::Arc(float cx, float cy, float r, float a0, float a1, bool ccw) {
         sweep = a0 - a1 >= kTwoPi ? -kTwoPi : -std::fmod(std::fmod(a0 - a1, kTwoPi) + kTwoPi, kTwoPi);
     }
     if (!std::isfinite(sweep)) return;
-    EllipseArc(cx, cy, r, r, a0, sweep, true);
+    EllipseArc(cx, cy, r, r, a0, sweep, false);
 }
 
 void Canvas::Circle(float cx, float cy, float r) { Ellipse(cx, cy, r, r); }
 
 void Canvas::Ellipse(float cx, float cy, float rx, float ry) {
     if (!(rx >= 0.f) || !(ry >= 0.f)) return;
-    EllipseArc(cx, cy, rx, ry, 0.f, kTwoPi, false);
+    EllipseArc(cx, cy, rx, ry, 0.f, kTwoPi, true);
     ClosePath();
 }
 
@@ -276,10 +282,10 @@ void Canvas::RoundRect(float x, float y, float w, float h, float r) {
     if (!(r > 0.f)) return Rect(x, y, w, h);
     const float q = kPi * 0.5f;
     MoveTo(x + r, y);
-    EllipseArc(x + w - r, y + r, r, r, -q, q, true);
-    EllipseArc(x + w - r, y + h - r, r, r, 0.f, q, true);
-    EllipseArc(x + r, y + h - r, r, r, q, q, true);
-    EllipseArc(x + r, y + r, r, r, 2.f * q, q, true);
+    EllipseArc(x + w - r, y + r, r, r, -q, q, false);
+    EllipseArc(x + w - r, y + h - r, r, r, 0.f, q, false);
+    EllipseArc(x + r, y + h - r, r, r, q, q, false);
+    EllipseArc(x + r, y + r, r, r, 2.f * q, q, false);
     ClosePath();
 }
 

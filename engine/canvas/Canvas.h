@@ -80,7 +80,8 @@ private:
     void AddPoint(Vec2 pixel);
     float PixelTolerance() const;  // flattening tolerance in pixels
     float MaxScale() const;        // largest stretch of the current transform
-    void EllipseArc(float cx, float cy, float rx, float ry, float a0, float sweep, bool connect);
+    // An arc joined to the current point, or (fullTurn) a whole ellipse starting a sub-path of its own.
+    void EllipseArc(float cx, float cy, float rx, float ry, float a0, float sweep, bool fullTurn);
     void Composite(const Paint& paint, FillRule rule);
 
     Image& target_;

@@ -137,8 +137,8 @@ void CoverageRasteriser::AddClippedEdge(double x0, double y0, double x1, double 
     }
     if (y1 <= 0.0 || y0 >= height_) return;
     const double dxdy = (x1 - x0) / (y1 - y0);
-    const int rowFirst = std::max(0, static_cast<int>(std::floor(y0)));
-    const int rowLast = std::min(height_ - 1, static_cast<int>(std::ceil(y1)) - 1);
+    const int rowFirst = static_cast<int>(std::floor(std::max(0.0, y0)));
+    const int rowLast = static_cast<int>(std::ceil(std::min<double>(height_, y1))) - 1;
     for (int row = rowFirst; row <= rowLast; ++row) {
         const double top = std::max<double>(row, y0);
         const double bottom = std::min<double>(row + 1, y1);

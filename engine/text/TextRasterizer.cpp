@@ -80,13 +80,13 @@ bool TextRasterizer::Init(std::string* error) {
     for (int i = 0; i < 2 * SLOT_COUNT; ++i) {
         Face& face = m_faces[i];
         face = Face{};
-        const FaceFile& spec = kFaceFiles[i];
-        face.path = FindFontFile(spec.file);
+        const FaceFile& wanted = kFaceFiles[i];
+        face.path = FindFontFile(wanted.file);
         if (!face.path.empty()) {
             TTF_Font* probe = TTF_OpenFontIndex(face.path.c_str(), kProbePx, 0);
-            if (probe != nullptr && spec.family == nullptr) {
+            if (probe != nullptr && wanted.family == nullptr) {
                 const char* family = TTF_FontFaceFamilyName(probe);
-                face.family = family ? family : spec.file;
+                face.family = family ? family : wanted.file;
                 face.found = true;
             } else if (probe != nullptr) {
                 const long count = TTF_FontFaces(probe);
@@ -94,7 +94,7 @@ bool TextRasterizer::Init(std::string* error) {
                     TTF_Font* candidate = TTF_OpenFontIndex(face.path.c_str(), kProbePx, index);
                     if (candidate == nullptr) continue;
                     const char* family = TTF_FontFaceFamilyName(candidate);
-                    if (family != nullptr && std::strcmp(family, spec.family) == 0) {
+                    if (family != nullptr && std::strcmp(family, wanted.family) == 0) {
                         face.index = index;
                         face.family = family;
                         face.found = true;
@@ -106,13 +106,13 @@ bool TextRasterizer::Init(std::string* error) {
         }
         if (!face.found) {
             if (!missing.empty()) missing += ", ";
-            missing += spec.file;
-            if (spec.family != nullptr) missing += std::string(" (") + spec.family + ")";
+            missing += wanted.file;
+            if (wanted.family != nullptr) missing += std::string(" (") + wanted.family + ")";
         }
     }
     if (!missing.empty()) {
         if (error) {
-            *error = "font faces not found: " + missing +
+            *error = "font faces missing or unreadable: " + missing +
                      " (install fonts-comfortaa, fonts-dejavu-core and fonts-noto-cjk, or point VOLTINA_FONTS "
                      "at a folder holding the files)";
         }

@@ -51,9 +51,8 @@ TEST(CanvasFill, AreaOfShapesMatchesGeometry) {
         {"round rect", [](Canvas& c) { c.RoundRect(5, 5, 80, 60, 10); }, 80.0 * 60 - (4 - kPiF) * 100},
         {"triangle", [](Canvas& c) { c.MoveTo(10, 10); c.LineTo(90, 20); c.LineTo(30, 80); }, 0.5 * std::fabs(80.0 * 70 - 10.0 * 20)},
         {"rotated square", [](Canvas& c) { c.Translate(50, 50); c.Rotate(0.3f); c.Rect(-20, -20, 40, 40); }, 1600.0},
-        {"cubic lens", [](Canvas& c) { c.MoveTo(10, 50); c.CubicTo(10, 10, 90, 10, 90, 50); c.ClosePath(); },
-         // area under a cubic with control heights 0, 40, 40, 0 over a width of 80: 80 * 40 * 3/4 * 2/4... exact: 0.6 * 40 * 80
-         0.6 * 40 * 80},
+        // Control points 40 above the chord of 80 enclose 0.6 of the 80 x 40 box.
+        {"cubic arch", [](Canvas& c) { c.MoveTo(10, 50); c.CubicTo(10, 10, 90, 10, 90, 50); c.ClosePath(); }, 0.6 * 40 * 80},
     };
     for (const Case& k : cases) {
         Image im(100, 100);
@@ -110,9 +109,7 @@ TEST(CanvasFill, ShapesCrossingTheBordersFillExactlyTheirVisiblePart) {
     p.LineTo(50, 0);
     p.LineTo(50, 50);
     p.Fill();
-    EXPECT_NEAR(Area(part), 0.5 * 50 * 50 + 0.5 * 50 * 25 - 0.5 * 50 * 25 * 0.5 - 0.5 * 50 * 25 * 0.5 + 0.0,
-                50.0 * 50 * 0.01 + 0.5 * 50 * 25);  // loose bound below, exact check next
-    // The part right of the border is the region below y = (x + 50) / 2 ... above the diagonal: check rows.
+    EXPECT_NEAR(Area(part), 1875.0, 1875.0 * 0.01);  // the part from x = 0 to 50 under y = (x + 50) / 2
     for (int y : {5, 20, 40}) {
         // Row y is covered from x = 2y - 50 (the hypotenuse) to 50.
         const double expected = 50.0 - std::max(0.0, 2.0 * (y + 0.5) - 50.0);
@@ -166,7 +163,7 @@ TEST(CanvasFill, NonZeroAndEvenOddOnARing) {
         c.Circle(50, 50, 40);
         if (innerReversed) {
             c.MoveTo(70, 50);
-            c.Arc(50, 50, 20, 0, 2 * kPiF, true);
+            c.Arc(50, 50, 20, 2 * kPiF, 0, true);
             c.ClosePath();
         } else {
             c.Circle(50, 50, 20);
@@ -200,18 +197,16 @@ TEST(CanvasTransform, TranslateRotateScalePlaceTheShape) {
     c.Rotate(kPiF / 2);  // +x now points down the screen
     c.Scale(2, 1);
     c.BeginPath();
-    c.Rect(0, 0, 4, 2);  // 8 x 2 units before the rotation -> 16 x 8 units... in pixels: 16 down, 4 left... see below
+    c.Rect(0, 0, 4, 2);
     c.Fill();
-    // Rect x 0..4 scaled by 2 -> 0..8 units along +x, which the rotation turns downwards: y 10..26 px.
-    // Rect y 0..2 -> along +y, which the rotation turns to -x: x 16..20 px... times 2 px per unit: 12..20.
-    EXPECT_EQ(Alpha(im, 16, 18), 255);
-    EXPECT_EQ(Alpha(im, 13, 11), 255);
+    // x 0..4, doubled and turned downwards: y 10..26 px; y 0..2, turned to the left: x 16..20 px.
+    EXPECT_EQ(Alpha(im, 17, 11), 255);
     EXPECT_EQ(Alpha(im, 19, 25), 255);
     EXPECT_EQ(Alpha(im, 21, 18), 0);
-    EXPECT_EQ(Alpha(im, 11, 18), 0);
-    EXPECT_EQ(Alpha(im, 16, 9), 0);
-    EXPECT_EQ(Alpha(im, 16, 27), 0);
-    EXPECT_NEAR(Area(im), 8.0 * 16.0, 0.5);
+    EXPECT_EQ(Alpha(im, 15, 18), 0);
+    EXPECT_EQ(Alpha(im, 17, 9), 0);
+    EXPECT_EQ(Alpha(im, 17, 27), 0);
+    EXPECT_NEAR(Area(im), 64.0, 0.5);
 }
 
 TEST(CanvasTransform, SaveRestoreAndPointsKeepTheirTransform) {
@@ -298,7 +293,7 @@ TEST(CanvasPaint, RadialGradientCentreRimAndFocalPoint) {
     ExpectColor(Px(f, 30, 50), 255, 255, 255, 255, 4);
     EXPECT_LT(Px(f, 50, 50).r, 200);     // the centre is already darker
     EXPECT_LT(Px(f, 89, 50).r, 10);      // the far rim
-    EXPECT_LT(Px(f, 11, 50).r, 10);      // the near rim
+    EXPECT_LT(Px(f, 10, 50).r, 10);      // the near rim
     EXPECT_GT(Px(f, 40, 50).r, Px(f, 60, 50).r);
 }
 
@@ -459,8 +454,10 @@ TEST(CanvasPath, CurvesPassThroughTheirPoints) {
     a.BeginPath();
     a.Arc(60, 60, 40, 0, kPiF / 2);
     a.Stroke();
-    EXPECT_EQ(Alpha(arc, 100, 60), 255);
-    EXPECT_EQ(Alpha(arc, 60, 100), 255);
+    EXPECT_EQ(Alpha(arc, 99, 63), 255);
+    EXPECT_EQ(Alpha(arc, 63, 99), 255);
+    EXPECT_EQ(Alpha(arc, 99, 57), 0);  // the butt ends stop at the end angles
+    EXPECT_EQ(Alpha(arc, 57, 99), 0);
     EXPECT_EQ(Alpha(arc, 60, 20), 0);  // the other way round was not drawn
     EXPECT_NEAR(Area(arc), 2 * kPiF * 40 / 4 * 2, 2.0);
 

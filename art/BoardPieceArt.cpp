@@ -1,0 +1,7 @@
+#include "art/ArtFamilies.h"
+
+namespace art {
+
+void RegisterBoardPieces(const AddSprite&) {}
+
+}  // namespace art

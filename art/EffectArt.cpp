@@ -1,0 +1,7 @@
+#include "art/ArtFamilies.h"
+
+namespace art {
+
+void RegisterEffects(const AddSprite&) {}
+
+}  // namespace art

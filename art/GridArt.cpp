@@ -1,0 +1,7 @@
+#include "art/ArtFamilies.h"
+
+namespace art {
+
+void RegisterGrids(const AddSprite&) {}
+
+}  // namespace art

@@ -1,0 +1,724 @@
+#include "board/Game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/Battery.h"
+#include "board/Bulb.h"
+#include "board/Charge.h"
+#include "board/GameRecorder.h"
+#include "board/LevelLoader.h"
+#include "board/Node.h"
+#include "board/Visuals.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Random.h"
+#include "progress/GameProgress.h"
+#include "rules/BatteryRules.h"
+#include "rules/ElementHooks.h"
+#include "rules/PushRule.h"
+#include "rules/TimerValues.h"
+#include "screens/MenuIngame.h"
+
+namespace game {
+
+Game* Game::Instance = nullptr;
+std::string Game::m_strLevelToPlay = "1_1";
+
+int Game::CurrentLevel() { return GameProgress::m_currentLevel; }
+int Game::CurrentLocation() { return GameProgress::m_currentLocation; }
+int Game::CurrentObjective() { return GameProgress::m_currentObjective; }
+
+// ---- [geometry] ---------------------------------------------------------------------------------
+
+void Game::SetGridParams() {
+    MAX_COLUMNS = 6;
+    MAX_ROWS = m_gridType == 1 ? 6 : 9;
+    TOP_LEFT_X = -5.f;
+    TOP_LEFT_Y = m_gridType == 1 ? 5.f : 8.f;
+}
+
+bool Game::LocationOffsetApplies() const { return CurrentLocation() > 1 && m_gridType == 1; }
+
+eng::Vec3 Game::GetPosFromRowCol(int row, int col) const {
+    float y = TOP_LEFT_Y - (row - 1) * CELL_SPACING;
+    if (LocationOffsetApplies()) y -= CELL_SPACING * 0.5f;
+    return {TOP_LEFT_X + (col - 1) * CELL_SPACING, y, 0};
+}
+
+eng::Object* Game::AnchorObject(int anchor) const {
+    if (anchor == rules::ANCHOR_BLUE_CHARGE) return m_listCharge.size() > 1 ? m_listCharge[1]->object() : nullptr;
+    if (anchor >= 0 && anchor < static_cast<int>(m_listNode.size())) return m_listNode[anchor]->object();
+    return nullptr;
+}
+
+// ---- [creation] ---------------------------------------------------------------------------------
+
+void Game::CreateGrid(int gridType) {
+    m_gridType = gridType;
+    SetGridParams();
+    m_board.gridType = gridType;
+    m_board.maxRows = MAX_ROWS;
+    auto& w = eng::World::Get();
+    if (!m_cellsParent_GO) m_cellsParent_GO = w.CreateObject("Cells");
+    float y = TOP_LEFT_Y - (LocationOffsetApplies() ? CELL_SPACING * 0.5f : 0.f);
+    for (int r = 1; r <= MAX_ROWS; ++r) {
+        float x = TOP_LEFT_X;
+        for (int c = 1; c <= MAX_COLUMNS; ++c) {
+            auto* sr = AddSprite(m_cellsParent_GO, "cell", "Cell/Highlight", "Cells", 0, {x, y, 0});
+            sr->color = eng::Color::Hex(0xfff6c8, 0.f);
+            m_listCells.push_back(sr->object());
+            m_listCellsRenderer.push_back(sr);
+            x += CELL_SPACING;
+        }
+        y -= CELL_SPACING;
+    }
+    m_cellsParent_GO->SetActive(false);
+    int location = std::clamp(CurrentLocation(), 1, 7);
+    std::string art = m_gridType == 1 ? "Grid/" + std::to_string(location) : "Grid/9x6/" + std::to_string(location);
+    auto* grid = AddSprite(nullptr, "grid", art, "Board", 0, {0, LocationOffsetApplies() ? -1.f : 0.f, 0});
+    m_listBGParts.push_back(grid->object());
+}
+
+void Game::CreateBulb(int row, int col) {
+    auto& w = eng::World::Get();
+    m_bulbGO = w.CreateObject("bulb");
+    m_bulbScript = m_bulbGO->AddComponent<Bulb>();
+    m_bulbScript->SetRowColParams({row, col});
+    m_bulbGO->transform.position = GetPosFromRowCol(row, col) + eng::Vec3{0, 0.35f, 0};
+    m_board.bulb = {row, col};
+}
+
+void Game::CreateCharge(int color, int row, int col) {
+    int index = static_cast<int>(m_listCharge.size());
+    if (index > 1) return;
+    auto& w = eng::World::Get();
+    auto* o = w.CreateObject(color == 1 ? "RedCharge" : "BlueCharge");
+    auto* ch = o->AddComponent<Charge>(this, index, color == 1 ? 1 : 2);
+    m_listCharge.push_back(ch);
+    m_board.charges[index].color = color == 1 ? 1 : 2;
+    m_board.charges[index].cell = {row, col};
+    ch->SetRowColParams({row, col, false});
+    if (color == 1) m_redChargeScript = ch;
+    else m_blueChargeScript = ch;
+}
+
+void Game::CreateNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
+    auto& w = eng::World::Get();
+    auto* o = w.CreateObject("node_" + std::to_string(m_totalNodes));
+    auto* n = o->AddComponent<Node>(this, m_totalNodes, false);
+    n->SetRowColParams({row, col});
+    rules::NodeState ns;
+    ns.cell = {row, col};
+    ns.redRelease = {redRow, redCol};
+    ns.blueRelease = {blueRow, blueCol};
+    ns.nodeIndex = m_totalNodes;
+    m_board.nodes.push_back(ns);
+    m_listNode.push_back(n);
+    ++m_totalNodes;
+    if (row == m_board.bulb.row && col == m_board.bulb.col && m_bulbGO) {
+        // The last bead read on the bulb's cell is the bulb bead.
+        if (m_bulbNodeScript) {
+            m_bulbNodeScript->m_bulbNode = false;
+            m_board.nodes[m_bulbNodeScript->m_nodeIndex].bulbNode = false;
+        }
+        m_bulbNodeGO = o;
+        m_bulbNodeScript = n;
+        n->m_bulbNode = true;
+        m_board.nodes.back().bulbNode = true;
+        m_board.bulbNode = n->m_nodeIndex;
+    }
+}
+
+void Game::CreateEmptyNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
+    auto& w = eng::World::Get();
+    auto* o = w.CreateObject("empty_node");
+    auto* n = o->AddComponent<Node>(this, m_totalNodes, true);
+    n->SetRowColParams({row, col});
+    m_listEmptyNode.push_back(n);
+    m_board.emptyNodes.push_back({{row, col}, {redRow, redCol}, {blueRow, blueCol}, m_totalNodes});
+}
+
+Battery* Game::GetBatteryByColor(int color, eng::Vec3 pos) {
+    auto& w = eng::World::Get();
+    int place = static_cast<int>(m_listBattery.size());
+    auto* o = w.CreateObject("battery_" + std::to_string(place));
+    o->transform.position = pos;
+    auto* b = o->AddComponent<Battery>(this, place, color);
+    m_listBattery.push_back(b);
+    return b;
+}
+
+void Game::CreateBatteries(const std::vector<int>& colors, const std::vector<int>& volts) {
+    auto places = rules::BatteryPlaces(m_gridType);
+    m_board.batteries.clear();
+    for (size_t i = 0; i < places.size(); ++i) {
+        const rules::BatteryPlace& p = places[i];
+        rules::BatteryState bs;
+        bs.color = i < colors.size() ? colors[i] : rules::COLOR_PROP;
+        bs.volts = i < volts.size() ? volts[i] : 0;
+        bs.place = static_cast<int>(i);
+        bs.left = p.left;
+        bs.right = p.right;
+        bs.top = p.top;
+        bs.bottom = p.bottom;
+        bs.dir = p.dir;
+        bs.x = p.x;
+        bs.y = p.y;
+        m_board.batteries.push_back(bs);
+        Battery* b = GetBatteryByColor(bs.color, {p.x, p.y, -1.f});
+        b->SetParams({p.angle, p.left, p.right, p.top, p.bottom, p.dir, bs.volts});
+    }
+}
+
+// ---- [flow] -------------------------------------------------------------------------------------
+
+void Game::SetGameScaleUnits() {
+    float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
+    if (w > 0 && h > 0) m_AR = 1.f / (w / h);
+    float half = 13.2f;
+    if (m_AR >= 1.6f) half = 13.2f + (m_AR - 1.6f) * 9.398495f;
+    if (auto* cam = eng::Camera::main()) cam->orthographicSize = half;
+}
+
+void Game::Awake() {
+    Instance = this;
+    SetGameScaleUnits();
+    auto& w = eng::World::Get();
+    if (auto* m = w.Find("MenuIngame")) m_menuIngameScript = m->GetComponent<MenuIngame>();
+    m_gameProgressScript = GameProgress::Find();
+    if (auto* rec = w.Find("GameRecorder")) m_gameRecorder = rec->GetComponent<GameRecorder>();
+    if (m_charger_GO) m_chargerLine = m_charger_GO->GetComponentInChildren<eng::LineRenderer>();
+}
+
+void Game::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Game::Start() {
+    m_gameState = GameState::INITIALIZING;
+    m_points = 0;
+    LevelLoader* loader = LevelLoader::GetInstance();
+    if (!loader) {
+        m_loadError = "no level loader in the scene";
+        ShowLoadError();
+        return;
+    }
+    if (auto err = loader->LoadLevel(this, m_strLevelToPlay)) {
+        m_loadError = err->ToString();
+        ShowLoadError();
+        return;
+    }
+    SetAnchors();
+    SetBGPartsColor();
+    CheckTimerLevel();
+    StartCoroutine(SpawnBatteries());
+    if (GameProgress::m_startWithHints) GameProgress::m_startWithHints = false;  // the hint player comes later
+    m_flickerId = StartCoroutine(CheckLengthForFlicker());
+    Invoke("StartGame", 1.8f, [this] { StartGame(); });
+    SetStringColors();
+    if (CurrentLevel() > 5 && m_tilesColorParent_GO) m_tilesColorParent_GO->SetActive(false);
+    if (m_chargerLine) m_chargerLine->SetSortingLayer("UI_2");
+    if (m_gameRecorder) m_gameRecorder->RecordGame();
+}
+
+void Game::ShowLoadError() {
+    eng::LogError(m_loadError);
+    if (m_menuIngameScript) m_menuIngameScript->ShowLoadError(m_loadError);
+}
+
+void Game::StartGame() {
+    if (m_gameState == GameState::INITIALIZING) SetGameState(GameState::PLAYING);
+}
+
+void Game::RestartGame() { eng::World::Get().LoadScene("game"); }
+
+bool Game::ReadyForTap() const {
+    if (m_gameState != GameState::PLAYING || m_videoContinueShown || m_bLerping) return false;
+    for (Charge* c : m_listCharge)
+        if (c->m_moving || c->IsAnimationTransition()) return false;
+    for (Battery* b : m_listBattery)
+        if (b->m_color != rules::COLOR_PROP && (b->Appearing() || b->m_charging)) return false;
+    return true;
+}
+
+void Game::Update() {
+    WatchStringLength();
+    if (m_gameState == GameState::CHARGING) {
+        HandleCharger();
+        return;
+    }
+    if (m_gameState != GameState::PLAYING || m_videoContinueShown) return;
+    if (!m_bLerping) CheckTap();
+}
+
+void Game::CheckTap() {
+    if (m_menuIngameScript && m_menuIngameScript->m_gamePaused) return;
+    if (eng::Input::touchCount() == 0) return;
+    const eng::Touch& t = eng::Input::GetTouch(0);
+    if (t.phase != eng::TouchPhase::Ended) return;
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return;
+    eng::Vec3 p = cam->ScreenToWorld(t.position);
+    if (eng::Collider2D* c = eng::Physics2D::OverlapPoint(p.xy())) TapAction(c->object());
+}
+
+void Game::TapAction(eng::Object* collider) {
+    const std::string& name = collider->name();
+    if (name.find("memento") != std::string::npos || name.find("tut_btn_ok") != std::string::npos) return;
+    // Tutorial levels gate battery taps through the tutorial once it exists; until then every tap counts.
+    OnClickBattery(collider);
+}
+
+// ---- [push] -------------------------------------------------------------------------------------
+
+void Game::SetChargePushDirection(int color, int dir, int push) {
+    eng::Vec2 v = dir == 1 ? eng::Vec2{static_cast<float>(push), 0} : eng::Vec2{0, static_cast<float>(push)};
+    if (color == 1) m_redChargeDir = v;
+    else m_blueChargeDir = v;
+}
+
+eng::Vec2 Game::GetAdjacentCellFromPush(int chargeColor, int row, int col) const {
+    eng::Vec2 d = chargeColor == 1 ? m_redChargeDir : m_blueChargeDir;
+    return {col + d.x, row + d.y};
+}
+
+bool Game::IsAnyChargeSemiConducting() const { return rules::IsAnyChargeSemiConducting(m_board); }
+
+void Game::OnClickBattery(eng::Object* batteryGO) {
+    Battery* battery = batteryGO ? batteryGO->GetComponent<Battery>() : nullptr;
+    if (!battery) return;
+    for (Charge* c : m_listCharge)
+        if (c->IsAnimationTransition()) return;
+    if (battery->Appearing() || battery->m_charging) return;
+    rules::BatteryState& bs = m_board.batteries[battery->m_place];
+    if (!rules::IsTappable(bs)) return;
+    ++m_tapsAccepted;
+    if (rules::IsBatteryDead(bs)) return;
+    battery->FlashBatteryMain();
+    if (bs.volts != -1) battery->UpdateVolts(-1);
+    m_batteryClicked = true;
+    m_gameJustRecorded = false;
+
+    for (Charge* charge : m_listCharge) {
+        int i = charge->m_index;
+        rules::PushDecision d = rules::DecidePush(m_board, i, bs);
+        if (!d.acts) continue;
+        rules::SetChargePushDirection(m_board, i, bs.dir, d.push);
+        SetChargePushDirection(charge->m_color, bs.dir, d.push);
+        if (d.semiconducting) {
+            rules::HandleSemiconductorChargeMovement(m_board, i, d.push);
+            continue;
+        }
+        if (d.refusal != rules::PushRefusal::None) {
+            charge->AttemptMoveToPosition();
+            continue;
+        }
+        m_nodeDisconnected = false;
+        CheckDisconnectToNode(charge, d.target.row, d.target.col);
+        if (rules::CheckMoveToConductor(m_board, i, d.target).taken) continue;
+        if (rules::CheckMoveToSemiconductor(m_board, i, d.target, bs.dir).taken) continue;
+        if (m_board.charges[i].inSemiconduction) continue;
+        if (!m_nodeDisconnected && !m_gameJustRecorded && !IsAnyChargeSemiConducting()) {
+            if (m_gameRecorder) m_gameRecorder->RecordGame();
+            m_gameJustRecorded = true;
+        }
+        charge->SetRowColParams({d.target.row, d.target.col, true});
+    }
+}
+
+void Game::SetAnchors() { rules::SetAnchors(m_board); }
+
+void Game::CheckDisconnectToNode(Charge* charge, int targetRow, int targetCol) {
+    int node = rules::FindNodeToDisconnect(m_board, charge->m_index, {targetRow, targetCol});
+    if (node < 0) return;
+    m_nodeDisconnected = true;
+    if (!m_gameJustRecorded && !IsAnyChargeSemiConducting()) {
+        if (m_gameRecorder) m_gameRecorder->RecordGame();
+        m_gameJustRecorded = true;
+    }
+    rules::DisconnectNode(m_board, charge->m_index, node);
+    if (node >= static_cast<int>(m_listNode.size())) return;
+    Node* n = m_listNode[node];
+    n->HideLines();
+    eng::Vec3 at = n->object()->position();
+    SpawnFx(FxKind::ReleaseSpark, at, 1.5f);
+    if (CurrentLevel() <= 0) SpawnFx(FxKind::Tick, at + eng::Vec3{0, 0.6f, 0}, 1.5f);
+    RefreshSegments();
+}
+
+void Game::CheckReconnectToNode(Charge* charge, int targetRow, int targetCol) {
+    rules::PickUp p = rules::CheckReconnectToNode(m_board, charge->m_index, {targetRow, targetCol});
+    if (p.node < 0 || p.node >= static_cast<int>(m_listNode.size())) return;
+    Node* n = m_listNode[p.node];
+    if (p.segmentShown) n->SetLine(charge->m_index == rules::RED_CHARGE);
+    RefreshSegments();
+}
+
+void Game::SetStringColors() {
+    auto colors = rules::StringColors(m_board);
+    for (size_t i = 0; i < m_listNode.size() && i < colors.size(); ++i) {
+        if (colors[i] == rules::SegmentColor::Red) m_listNode[i]->SetLine(true);
+        else if (colors[i] == rules::SegmentColor::Blue) m_listNode[i]->SetLine(false);
+        else m_listNode[i]->HideLines();
+    }
+    RefreshSegments();
+}
+
+void Game::RefreshSegments() {
+    // A released bead shows nothing; the red charge's own segment shows while it has an anchor.
+    for (size_t i = 0; i < m_listNode.size(); ++i)
+        if (!m_board.nodes[i].Connected()) m_listNode[i]->HideLines();
+    if (m_redChargeScript && m_redChargeScript->m_redLine_GO)
+        m_redChargeScript->m_redLine_GO->SetActive(m_board.charges[0].anchor != rules::ANCHOR_NONE);
+}
+
+void Game::WatchStringLength() {
+    if (m_gameState == GameState::LOST || m_gameState == GameState::WON || m_videoContinueShown) return;
+    if (m_gameState == GameState::INITIALIZING && !m_loadError.empty()) return;
+    if (m_listCharge.size() < 2) return;
+    Charge* red = m_listCharge[0];
+    Charge* blue = m_listCharge[1];
+    // Red end, every third frame.
+    if (eng::Time::frameCount() % 3 == 0) {
+        if (eng::Object* anchor = red->AnchorObject()) {
+            float d = eng::Vec3::Distance(red->object()->position(), anchor->position());
+            rules::SegmentTension t = rules::TensionForLength(d);
+            if (t == rules::SegmentTension::Broken) {
+                GameLost(1, ScoreBoard_Enemy::STRING);
+                return;
+            }
+            bool vib = t == rules::SegmentTension::Vibrating;
+            if (vib != red->m_vibrating) {
+                red->m_vibrating = vib;
+                red->SetLineSpeed(vib ? 2.f : 0.38f, vib);
+            }
+        }
+    }
+    int last = rules::LastNode(m_board);
+    if (last >= static_cast<int>(m_listNode.size())) last = -1;
+    if (last >= 0) {
+        Node* n = m_listNode[last];
+        float d = eng::Vec3::Distance(n->object()->position(), blue->object()->position());
+        rules::SegmentTension t = rules::TensionForLength(d);
+        if (t == rules::SegmentTension::Broken) {
+            m_nodeScriptBreaking = n;
+            GameLost(2, ScoreBoard_Enemy::STRING);
+            return;
+        }
+        bool vib = t == rules::SegmentTension::Vibrating;
+        if (vib != n->m_vibrating) {
+            n->m_vibrating = vib;
+            n->SetLineSpeed(vib ? 2.f : 0.38f, vib);
+        }
+    }
+    // Beads that left the blue end stop vibrating.
+    for (Node* n : m_listNode)
+        if (n->m_vibrating && (last < 0 || n != m_listNode[last])) {
+            n->m_vibrating = false;
+            n->SetLineSpeed(0.38f, false);
+        }
+}
+
+eng::Task Game::CheckLengthForFlicker() {
+    while (m_gameState != GameState::PLAYING) co_await eng::NextFrame();
+    if (m_bulbGO) {
+        m_filamentGO = m_bulbGO->Find("filament");
+        if (m_filamentGO) m_filamentRenderer = m_filamentGO->GetComponent<eng::SpriteRenderer>();
+    }
+    float delay = 2.f;
+    auto& rng = eng::Random::Global();
+    while (m_gameState == GameState::PLAYING || m_gameState == GameState::CHARGING) {
+        co_await eng::Wait(delay);
+        if (m_gameState == GameState::WON || m_gameState == GameState::LOST) co_return;
+        rules::ChainMeasure m = rules::MeasureChain(m_board);
+        if (!rules::IsStringShortForFlicker(m)) {
+            delay = 2.f;
+            continue;
+        }
+        float maxAlpha;
+        if (m.length <= 4) {
+            maxAlpha = 0.8f;
+            delay = 0.15f + rng.Range(0.f, 0.2f);
+        } else if (m.length <= 6) {
+            maxAlpha = 0.6f;
+            delay = 0.2f + rng.Range(0.f, 0.3f);
+        } else {
+            maxAlpha = 0.4f;
+            delay = 0.3f + rng.Range(0.f, 1.f);
+        }
+        FilamentAnimate(maxAlpha);
+        if (m_gameState == GameState::WON || m_gameState == GameState::LOST) co_return;
+    }
+}
+
+void Game::CheckButtonCagePress(Charge* charge) { rules::CheckButtonCagePress(m_board, charge->m_index); }
+
+// ---- [end] --------------------------------------------------------------------------------------
+
+void Game::CheckGameWon() {
+    for (Charge* c : m_listCharge)
+        if (c->m_moving) return;
+    int onBulb = rules::CountChargesOnBulb(m_board);
+    if (rules::CheckGameWon(m_board) && m_gameState == GameState::PLAYING) WinSequence();
+    if (m_bulbScript) m_bulbScript->SetOpacity(onBulb > 0 ? 0.5f : 1.f);
+}
+
+void Game::WinSequence() {
+    if (m_menuIngameScript) m_menuIngameScript->HideHUD();
+    for (Charge* c : m_listCharge) c->GameEndTrigger();
+    ActivateFilament();
+    StartCoroutine(MakeBGPartsBrighter());
+    SetGameState(GameState::WON);
+    if (m_bulbGO) SpawnFx(FxKind::Confetti, m_bulbGO->position(), 3.f);
+    if (m_menuIngameScript) m_menuIngameScript->ShowScoreboardWon(m_starsCollected);
+    DestroyPulsars();
+    Invoke("ShowBulbFinal", 0.4f, [this] { ShowBulbFinal(); });
+    Invoke("DestroyBatteries", 0.4f, [this] { DestroyBatteries(); });
+    Invoke("DestroyNodes", 0.4f, [this] { DestroyNodes(); });
+    if (m_tilesColorParent_GO) m_tilesColorParent_GO->SetActive(false);
+}
+
+void Game::ActivateFilament() {
+    StopCoroutine(m_flickerId);
+    StopCoroutine(m_filamentFlashId);
+    if (m_filamentGO) {
+        m_filamentGO->SetActive(true);
+        if (m_filamentRenderer) m_filamentRenderer->color = eng::Color::White();
+    }
+}
+
+void Game::FilamentAnimate(float maxAlpha) {
+    StopCoroutine(m_filamentFlashId);
+    m_filamentFlashId = StartCoroutine(FilamentFlash(maxAlpha));
+}
+
+eng::Task Game::FilamentFlash(float maxAlpha) {
+    for (Charge* c : m_listCharge) c->TriggerExcited();
+    if (!m_filamentGO || !m_filamentRenderer) co_return;
+    m_filamentGO->SetActive(true);
+    m_filamentRenderer->color = eng::Color::White();
+    co_await eng::Wait(0.05f);
+    float elapsed = 0;
+    while (true) {
+        co_await eng::NextFrame();
+        elapsed += eng::Time::deltaTime();
+        float a = std::max(0.f, maxAlpha - 4.5f * elapsed);
+        m_filamentRenderer->color.a = a;
+        if (a <= 0) break;
+    }
+    if (m_gameState != GameState::WON && m_gameState != GameState::LOST) m_filamentGO->SetActive(false);
+}
+
+void Game::ShowBulbFinal() {
+    if (!m_bulbScript) return;
+    m_bulbScript->SetOpacity(1.f);
+    m_bulbScript->GameEndGlow();
+}
+
+eng::Task Game::MakeBGPartsBrighter() {
+    co_await eng::Wait(0.4f);
+    float level = m_BGPartColor;
+    while (level < 255.f) {
+        level = std::min(255.f, level + 100.f * eng::Time::deltaTime());
+        for (eng::Object* o : m_listBGParts)
+            if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color::Grey(level / 255.f);
+        co_await eng::NextFrame();
+    }
+}
+
+void Game::SetBGPartsColor() {
+    for (eng::Object* o : m_listBGParts)
+        if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color::Grey(m_BGPartColor / 255.f);
+}
+
+void Game::GameLost(int charge, ScoreBoard_Enemy enemy) {
+    m_chargeDied = charge;
+    m_scoreboardEnemy = enemy;
+    if (charge == -1) {
+        GameLostVideoNoContinue();
+        return;
+    }
+    m_videoContinueShown = true;
+    if (m_menuIngameScript) m_menuIngameScript->ShowVideoContinue(enemy);
+}
+
+void Game::ContinueAfterVideo() {
+    if (m_gameRecorder) m_gameRecorder->RestoreRecordedGame();
+    m_videoContinueShown = false;
+    m_bLerping = false;
+    RestoreBulbOpacity();
+}
+
+void Game::GameLostVideoNoContinue() {
+    m_videoContinueShown = false;
+    if (m_menuIngameScript) m_menuIngameScript->HideHUD();
+    SetGameState(GameState::LOST);
+    if (m_scoreboardEnemy != ScoreBoard_Enemy::TIMER) {
+        if (m_scoreboardEnemy == ScoreBoard_Enemy::STRING) {
+            if (m_chargeDied == 1 && m_redChargeScript) m_redChargeScript->MoveLineBreakFX();
+            else if (m_nodeScriptBreaking) m_nodeScriptBreaking->MoveLineBreakFX();
+        }
+    }
+    if (m_chargeDied == 2) {
+        BlueChargeExplode(m_scoreboardEnemy);
+        if (m_bothChargesExplode) RedChargeExplode();
+        else if (m_redChargeScript) m_redChargeScript->TriggerSad2();
+    } else if (m_chargeDied == 1) {
+        RedChargeExplode();
+        if (m_scoreboardEnemy == ScoreBoard_Enemy::INSULATOR && m_redChargeScript) m_redChargeScript->DestroyLinesDelayed(1.2f);
+        if (m_bothChargesExplode) BlueChargeExplode(m_scoreboardEnemy);
+        else if (m_blueChargeScript) m_blueChargeScript->TriggerSad2();
+    }
+    StartCoroutine(GameLostDelay(m_chargeDied, m_scoreboardEnemy));
+}
+
+eng::Task Game::GameLostDelay(int charge, ScoreBoard_Enemy enemy) {
+    if (enemy != ScoreBoard_Enemy::TIMER) co_await eng::Wait(2.2f);
+    if (m_menuIngameScript) m_menuIngameScript->ShowScoreboardLost(charge, enemy);
+}
+
+void Game::RedChargeExplode() {
+    if (m_redChargeScript) m_redChargeScript->Explode();
+}
+
+void Game::BlueChargeExplode(ScoreBoard_Enemy enemy) {
+    if (!m_blueChargeScript) return;
+    m_blueChargeScript->Explode();
+    if (enemy == ScoreBoard_Enemy::INSULATOR) {
+        int last = rules::LastNode(m_board);
+        if (last >= 0 && last < static_cast<int>(m_listNode.size())) m_listNode[last]->DestroyLinesDelayed(1.2f);
+    }
+}
+
+void Game::RestoreBulbOpacity() {
+    if (m_bulbScript) m_bulbScript->SetOpacity(rules::CountChargesOnBulb(m_board) > 0 ? 0.5f : 1.f);
+}
+
+void Game::CheckTimerLevel() {
+    if (CurrentObjective() == 3) m_timerId = StartCoroutine(TimerCountdown());
+}
+
+eng::Task Game::TimerCountdown() {
+    int total = rules::TimerValues::TimeLimitForLevel(CurrentLevel());
+    m_timeLeft = total;
+    if (m_menuIngameScript) m_menuIngameScript->UpdateTimerDisplay(m_timeLeft, total);
+    while (m_timeLeft > 0) {
+        while (m_menuIngameScript && m_menuIngameScript->m_gamePaused) co_await eng::NextFrame();
+        while (m_videoContinueShown) co_await eng::NextFrame();
+        co_await eng::Wait(1.f);
+        if (m_gameState == GameState::WON || m_gameState == GameState::LOST) co_return;
+        --m_timeLeft;
+        if (m_menuIngameScript) m_menuIngameScript->UpdateTimerDisplay(m_timeLeft, total);
+    }
+    if (total < 0) co_return;
+    SetGameState(GameState::LOST);
+    m_chargeDied = -1;
+    m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
+    GameLostVideoNoContinue();
+}
+
+void Game::DestroyBatteries() {
+    for (Battery* b : m_listBattery) b->DestroyBattery();
+    m_listBattery.clear();
+}
+
+void Game::DestroyNodes() {
+    // The rules keep the beads; their pictures go, and nothing may reach them any more.
+    for (Node* n : m_listNode) n->DestroyNode();
+    m_listNode.clear();
+    m_bulbNodeGO = nullptr;
+    m_bulbNodeScript = nullptr;
+}
+
+void Game::DestroyPulsars() {
+    auto& w = eng::World::Get();
+    if (m_pulsarRed_GO) w.Destroy(m_pulsarRed_GO);
+    if (m_pulsarBlue_GO) w.Destroy(m_pulsarBlue_GO);
+    m_pulsarRed_GO = m_pulsarBlue_GO = nullptr;
+}
+
+// ---- [batteries] --------------------------------------------------------------------------------
+
+eng::Task Game::SpawnBatteries() {
+    std::vector<int> order;
+    for (size_t i = 0; i < m_listBattery.size(); ++i) order.push_back(static_cast<int>(i));
+    auto& rng = eng::Random::Global();
+    for (size_t i = 0; i < order.size(); ++i) {
+        int j = rng.Range(static_cast<int>(i), static_cast<int>(order.size()));
+        std::swap(order[i], order[j]);
+    }
+    for (int idx : order) {
+        m_listBattery[idx]->SpawnBattery();
+        co_await eng::Wait(0.1f);
+    }
+}
+
+// ---- [charger] ----------------------------------------------------------------------------------
+
+eng::Vec3 Game::GetWorldPos() const {
+    if (eng::Input::touchCount() == 0 || !eng::Camera::main()) return {};
+    return eng::Camera::main()->ScreenToWorld(eng::Input::GetTouch(0).position);
+}
+
+void Game::OnChargerBtnClick() {
+    if (m_menuIngameScript && m_menuIngameScript->m_gamePaused) return;
+    if (m_gameState == GameState::CHARGING || m_hintsMode || m_gameState != GameState::PLAYING) return;
+    int stock = m_gameProgressScript ? m_gameProgressScript->GetBatteryCharger() : 0;
+    if (stock <= 0) {
+        if (m_menuIngameScript) m_menuIngameScript->ShowVideoCharge();
+        return;
+    }
+    SetGameState(GameState::CHARGING);
+    if (m_charger_GO) m_charger_GO->SetActive(true);
+    m_chargerBtnPos = GetWorldPos();
+    m_chargerBtnPos.z = m_chargerZ;
+    if (m_chargerLine) m_chargerLine->points = {m_chargerBtnPos, m_chargerBtnPos};
+}
+
+void Game::HandleCharger() {
+    if (eng::Input::touchCount() > 0 && eng::Input::GetTouch(0).phase == eng::TouchPhase::Ended) {
+        eng::Vec3 p = GetWorldPos();
+        if (eng::Collider2D* c = eng::Physics2D::OverlapPoint(p.xy())) CheckChargeBattery(c->object());
+        StopCharger();
+        return;
+    }
+    eng::Vec3 f = GetWorldPos();
+    f.z = m_chargerZ;
+    if (m_charger_GO) m_charger_GO->transform.position = f;
+    if (!m_chargerLine) return;
+    float d = eng::Vec3::Distance(m_chargerBtnPos, f);
+    int n = d <= 6 ? 3 : d < 12 ? 9 : 15;
+    auto& pts = m_chargerLine->points;
+    pts.resize(n + 2);
+    pts[0] = m_chargerBtnPos;
+    auto& rng = eng::Random::Global();
+    for (int k = 1; k <= n; ++k) {
+        eng::Vec3 p = eng::Lerp(m_chargerBtnPos, f, static_cast<float>(k) / (n + 2));
+        auto j = rng.InsideUnitSphere();
+        pts[k] = {p.x + j.x * 0.25f, p.y + j.y * 0.25f, m_chargerZ};
+    }
+    pts[n + 1] = f;
+}
+
+void Game::CheckChargeBattery(eng::Object* batteryGO) {
+    if (!batteryGO || batteryGO->name().find("battery") == std::string::npos) return;
+    Battery* b = batteryGO->GetComponent<Battery>();
+    if (!b || !b->TryChargingBattery()) return;
+    if (m_gameProgressScript) {
+        m_gameProgressScript->SetBatteryCharger(m_gameProgressScript->GetBatteryCharger() - 1);
+        m_gameProgressScript->Save();
+    }
+    if (m_menuIngameScript) m_menuIngameScript->UpdateChargerDisplay();
+}
+
+void Game::StopCharger() {
+    SetGameState(GameState::PLAYING);
+    if (m_charger_GO) m_charger_GO->SetActive(false);
+}
+
+}  // namespace game

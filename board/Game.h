@@ -1,0 +1,205 @@
+#pragma once
+// The controller of one match on the puzzle board.
+//
+// Sections:
+//   [state]      the board data the rules read (rules::BoardState) and the match state
+//   [creation]   operations the level loader calls record by record
+//   [geometry]   cell centres, grid size
+//   [flow]       scene start, per-frame loop, tap routing
+//   [push]       battery taps (the push rule) and the string's release and pick-up
+//   [end]        win and loss, filament, countdown, clean-ups
+//   [charger]    dragging the charger spark onto a battery
+//
+// The rule decisions are plain functions in rules/; this class calls them at the moments the timed
+// sequences reach, and keeps the entities that draw the board.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/render/Renderers.h"
+#include "rules/Board.h"
+#include "rules/LevelFile.h"
+#include "rules/Outcome.h"
+#include "rules/StringRules.h"
+
+namespace game {
+
+class Battery;
+class Bulb;
+class Charge;
+class GameProgress;
+class GameRecorder;
+class MenuIngame;
+class Node;
+
+class Game : public eng::Behaviour {
+public:
+    enum class GameState { INITIALIZING = 0, PLAYING = 1, LOST = 2, WON = 3, CHARGING = 4, TUTORIAL_POPUP = 5 };
+    using ScoreBoard_Enemy = rules::ScoreBoard_Enemy;
+
+    static Game* Instance;
+    // The level file the "game" scene builds: a level name under "Levels/" or a path to a file.
+    static std::string m_strLevelToPlay;
+
+    // ---- [state] ----------------------------------------------------------------------------
+    MenuIngame* m_menuIngameScript = nullptr;
+    GameProgress* m_gameProgressScript = nullptr;
+    int m_gridType = 1;
+    int MAX_COLUMNS = 6;
+    int MAX_ROWS = 6;
+    float TOP_LEFT_X = -5.f;
+    float TOP_LEFT_Y = 5.f;
+    float CELL_SPACING = 2.f;
+    GameState m_gameState = GameState::INITIALIZING;
+    static constexpr float INSULATOR_COLLISION_DIST = 1.96f;
+    static constexpr float INSULATOR_ANGRY_DIST = 4.f;
+    static constexpr float COLLECTABLE_COLLISION_DIST = 0.8f;
+    int m_points = 0;
+    int m_starsCollected = 0;
+    int m_totalNodes = 0;
+    eng::Vec2 m_blueChargeDir;
+    eng::Vec2 m_redChargeDir;
+    bool m_bLerping = false;
+
+    std::vector<Battery*> m_listBattery;
+    std::vector<Charge*> m_listCharge;
+    std::vector<Node*> m_listNode;
+    std::vector<Node*> m_listEmptyNode;
+    std::vector<eng::Object*> m_listBGParts;
+    std::vector<eng::Object*> m_listCells;
+    std::vector<eng::SpriteRenderer*> m_listCellsRenderer;
+    eng::Object* m_cellsParent_GO = nullptr;
+
+    eng::Object* m_bulbGO = nullptr;
+    Bulb* m_bulbScript = nullptr;
+    eng::Object* m_bulbNodeGO = nullptr;
+    Node* m_bulbNodeScript = nullptr;
+    bool m_hintsMode = false;
+    bool m_batteryClicked = false;
+    eng::Object* m_filamentGO = nullptr;
+    eng::SpriteRenderer* m_filamentRenderer = nullptr;
+    eng::Object* m_charger_GO = nullptr;
+    eng::LineRenderer* m_chargerLine = nullptr;
+    Charge* m_redChargeScript = nullptr;
+    Charge* m_blueChargeScript = nullptr;
+    eng::Object* m_pulsarRed_GO = nullptr;
+    eng::Object* m_pulsarBlue_GO = nullptr;
+    int m_batteryTapCount = 0;
+    bool m_bothChargesExplode = false;
+    int m_chargeDied = 0;
+    ScoreBoard_Enemy m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
+    bool m_videoContinueShown = false;
+    Node* m_nodeScriptBreaking = nullptr;
+    GameRecorder* m_gameRecorder = nullptr;
+    bool m_gameJustRecorded = false;
+    eng::Object* m_tilesColorParent_GO = nullptr;
+    float m_BGPartColor = 180.f;
+    float m_AR = 1.6f;
+    static constexpr int SET_UNLOCK_STARS[7] = {32, 80, 135, 190, 275, 325, 385};
+    bool m_nodeDisconnected = false;
+    eng::Vec3 m_chargerBtnPos;
+    float m_chargerZ = -5.f;
+
+    // The rules' view of the board: one copy, read by the entities through the board.
+    rules::BoardState m_board;
+    // Why the level could not be built, or empty.
+    std::string m_loadError;
+    int m_tapsAccepted = 0;
+    int m_timeLeft = -1;
+
+    // ---- [creation] -------------------------------------------------------------------------
+    void CreateGrid(int gridType);
+    void CreateBulb(int row, int col);
+    void CreateCharge(int color, int row, int col);
+    void CreateNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol);
+    void CreateEmptyNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol);
+    void CreateBatteries(const std::vector<int>& colors, const std::vector<int>& volts);
+    Battery* GetBatteryByColor(int color, eng::Vec3 pos);
+
+    // ---- [geometry] -------------------------------------------------------------------------
+    eng::Vec3 GetPosFromRowCol(int row, int col) const;
+    eng::Vec3 GetTopLeftGrid() const { return {TOP_LEFT_X, TOP_LEFT_Y, 0}; }
+    float GetCellSpacing() const { return CELL_SPACING; }
+    float GetMaxRows() const { return static_cast<float>(MAX_ROWS); }
+    float GetMaxColumns() const { return static_cast<float>(MAX_COLUMNS); }
+    void SetGridParams();
+    bool LocationOffsetApplies() const;
+    // The object an anchor index of the rules names (a bead or the blue charge), or null.
+    eng::Object* AnchorObject(int anchor) const;
+
+    // ---- [flow] -----------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void SetGameState(GameState s) { m_gameState = s; }
+    void StartGame();
+    void RestartGame();
+    void SetGameScaleUnits();
+    void CheckTap();
+    void TapAction(eng::Object* collider);
+    // True when the board would take a tap now: playing, nothing moving, no battery appearing.
+    bool ReadyForTap() const;
+
+    // ---- [push] -----------------------------------------------------------------------------
+    void OnClickBattery(eng::Object* batteryGO);
+    void SetChargePushDirection(int color, int dir, int push);
+    eng::Vec2 GetAdjacentCellFromPush(int chargeColor, int row, int col) const;
+    static int GetSign(int n) { return (n > 0) - (n < 0); }
+    void SetAnchors();
+    void CheckDisconnectToNode(Charge* charge, int targetRow, int targetCol);
+    void CheckReconnectToNode(Charge* charge, int targetRow, int targetCol);
+    void SetStringColors();
+    void RefreshSegments();  // shows each bead's segment as the chain now stands
+    eng::Task CheckLengthForFlicker();
+    void WatchStringLength();
+    bool IsAnyChargeSemiConducting() const;
+    void CheckButtonCagePress(Charge* charge);
+
+    // ---- [end] ------------------------------------------------------------------------------
+    void CheckGameWon();
+    void ActivateFilament();
+    void FilamentAnimate(float maxAlpha);
+    void ShowBulbFinal();
+    eng::Task MakeBGPartsBrighter();
+    void GameLost(int charge, ScoreBoard_Enemy enemy);
+    void GameLostVideoNoContinue();
+    eng::Task GameLostDelay(int charge, ScoreBoard_Enemy enemy);
+    void RedChargeExplode();
+    void BlueChargeExplode(ScoreBoard_Enemy enemy);
+    void RestoreBulbOpacity();
+    // The continue offer was taken: back to the position before the fatal tap.
+    void ContinueAfterVideo();
+    void CheckTimerLevel();
+    eng::Task TimerCountdown();
+    void DestroyBatteries();
+    void DestroyNodes();
+    void DestroyPulsars();
+    void SetBGPartsColor();
+
+    // ---- [charger] --------------------------------------------------------------------------
+    void OnChargerBtnClick();
+    void HandleCharger();
+    void CheckChargeBattery(eng::Object* batteryGO);
+    void StopCharger();
+    eng::Vec3 GetWorldPos() const;
+
+    // The level currently played, as the progress store's shared values say.
+    static int CurrentLevel();
+    static int CurrentLocation();
+    static int CurrentObjective();
+
+private:
+    eng::Task SpawnBatteries();
+    eng::Task FilamentFlash(float maxAlpha);
+    void ShowLoadError();
+    void WinSequence();
+    eng::CoroutineId m_flickerId = 0;
+    eng::CoroutineId m_filamentFlashId = 0;
+    eng::CoroutineId m_timerId = 0;
+    bool m_chargerSoundOn = false;
+};
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "rules/Tap.h"
+
+#include "rules/ElementHooks.h"
+
+namespace rules {
+
+TapResult ApplyTap(BoardState& state, int batteryIndex) {
+  TapResult result;
+  if (batteryIndex < 0 || static_cast<std::size_t>(batteryIndex) >= state.batteries.size()) return result;
+  BatteryState& battery = state.batteries[static_cast<std::size_t>(batteryIndex)];
+  if (!IsTappable(battery)) return result;
+  result.accepted = true;
+
+  if (IsBatteryDead(battery)) {
+    result.batteryDead = true;
+    return result;
+  }
+  // Timed board: the tap animation, then the volt; the last volt kills the battery after this tap.
+  result.volts = SpendVolt(battery);
+  const BatteryState tapped = battery;
+
+  // At most one snapshot per tap, taken before the tap's first change, none while a charge is
+  // inside a semiconductor.
+  bool gameJustRecorded = false;
+  auto recordGame = [&] {
+    if (gameJustRecorded || IsAnyChargeSemiConducting(state)) return;
+    result.snapshot = RecordGame(state);
+    result.snapshotTaken = true;
+    gameJustRecorded = true;
+  };
+
+  // The push rule, red first. Cells stay as they were before the tap until the movements land.
+  for (int index : {RED_CHARGE, BLUE_CHARGE}) {
+    ChargeMove& move = result.charges[static_cast<std::size_t>(index)];
+    move.from = move.to = state.charges[static_cast<std::size_t>(index)].cell;
+    move.decision = DecidePush(state, index, tapped);
+    const PushDecision& decision = move.decision;
+    if (!decision.acts) continue;
+    SetChargePushDirection(state, index, tapped.dir, decision.push);
+
+    if (decision.semiconducting) {
+      const ElementMove step = HandleSemiconductorChargeMovement(state, index, decision.push);
+      move.kind = ChargeMoveKind::SemiconductorStep;
+      if (step.landing) {
+        move.to = *step.landing;
+        move.landed = true;
+      }
+      continue;
+    }
+    if (decision.refusal != PushRefusal::None) {
+      move.kind = ChargeMoveKind::Bumped;  // timed board: the 0.3 s bump sequence
+      continue;
+    }
+
+    bool nodeDisconnected = false;
+    const int node = FindNodeToDisconnect(state, index, decision.target);
+    if (node >= 0) {
+      nodeDisconnected = true;
+      recordGame();  // before the relink: the snapshot holds the chain as it was
+      DisconnectNode(state, index, node);
+      move.releasedNode = node;  // timed board: release effect and sound
+    }
+
+    ElementMove taken = CheckMoveToConductor(state, index, decision.target);
+    if (!taken.taken) taken = CheckMoveToSemiconductor(state, index, decision.target, tapped.dir);
+    if (taken.taken) {
+      move.kind = ChargeMoveKind::TakenByElement;
+      if (taken.landing) {
+        move.to = *taken.landing;
+        move.landed = true;
+      }
+      continue;
+    }
+    if (state.charges[static_cast<std::size_t>(index)].inSemiconduction) {
+      move.kind = ChargeMoveKind::TakenByElement;
+      continue;
+    }
+
+    if (!nodeDisconnected) recordGame();
+    move.kind = ChargeMoveKind::Stepped;  // timed board: the 0.3 s plain movement
+    move.to = decision.target;
+    move.landed = true;
+  }
+
+  // The string watch. The anchors are now as the releases left them; a charge moves in a straight
+  // line, and the distance from a fixed bead to it (or between the two charges moving alike) is
+  // largest at one end of the movement, so the start and the end of the movements cover it all.
+  const ChargeMove& red = result.charges[RED_CHARGE];
+  const ChargeMove& blue = result.charges[BLUE_CHARGE];
+  result.loss = CheckStringBreak(MeasureEndSegments(state, red.from, blue.from));
+  if (!result.loss) result.loss = CheckStringBreak(MeasureEndSegments(state, red.to, blue.to));
+
+  // The movements end, red's first: pick-up, then the cage button, for each charge that landed.
+  bool anyLanded = false;
+  for (int index : {RED_CHARGE, BLUE_CHARGE}) {
+    ChargeMove& move = result.charges[static_cast<std::size_t>(index)];
+    if (!move.landed) continue;
+    anyLanded = true;
+    state.charges[static_cast<std::size_t>(index)].cell = move.to;
+    move.pickUp = CheckReconnectToNode(state, index, move.to);
+    CheckButtonCagePress(state, index);
+  }
+  // The win test once the last of the tap's movements has ended, a bump's end included, so a
+  // landing that ends while the other charge is still bumping is not missed.
+  if (anyLanded) result.won = CheckGameWon(state);
+
+  // EXTENSION POINT: insulators and lone charges act through distances over time, between taps;
+  // their losses are added here once their rules exist.
+  return result;
+}
+
+}  // namespace rules

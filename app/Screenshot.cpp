@@ -4,7 +4,7 @@
 #include "app/Commands.h"
 #include "engine/core/World.h"
 #include "engine/sdl/Runner.h"
-#include "app/TapDriver.h"
+#include "scenes/TapDriver.h"
 #include "scenes/GameHooks.h"
 
 namespace app {
@@ -30,7 +30,7 @@ int RunScreenshot(Args& args) {
     if (args.error.empty() && (at < 0 || at > 3600)) args.error = "--at wants seconds between 0 and 3600";
     if (args.error.empty() && (language < 0 || language > 6)) args.error = "--language wants 0 to 6";
     std::vector<int> taps;
-    if (args.error.empty()) args.error = ParseTapList(args.Get("taps"), taps);
+    if (args.error.empty()) args.error = game::ParseTapList(args.Get("taps"), taps);
     if (!args.error.empty()) {
         std::fprintf(stderr, "voltina screenshot: %s\n", args.error.c_str());
         return 2;
@@ -50,7 +50,7 @@ int RunScreenshot(Args& args) {
     }
     if (!eng::World::Get().LoadSceneNow(scene)) return 2;
     // Taps go in as the board becomes ready; the picture is taken at the asked time.
-    TapDriver driver(runner, taps, 0.5f);
+    game::TapDriver driver(runner, taps, 0.5f);
     while (eng::World::Get().time() + runner.fixedDt() * 0.5 < at) {
         driver.BeforeStep();
         runner.Step();

@@ -3,6 +3,7 @@
 // a matching idea: 3 is a heart-shaped frame for her and a star-shaped one for him, 7 a crown, ...
 //
 // Sections: [hair helpers] [red hair] [blue hair] [eyewear] [neck pieces] [registration]
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -58,42 +59,83 @@ void Strand(Canvas& c, const HairColors& h, float x0, float y0, float cx, float 
     c.Stroke();
 }
 
-// The hair that covers the top of the head, ending in a fringe. `fringe` scallops hang from the
-// left to the right between angles a0 and a1 (through the top of the head); depth is how far down
-// the fringe reaches at its lowest.
-void CapPath(Canvas& c, float a0, float a1, float lift, int scallops, float fringeY, float depth) {
-    const Pt start = OnHead(a0, 0.02f);
+// Hair hugging the head: an outer edge over the crown and an inner edge framing the face, with side
+// locks down to `sideBottom` and a fringe of `tips` points hanging to `fringeY` + `depth`.
+struct Frame {
+    float puff = 0.07f;        // how far the hair stands off the head
+    float sideBottom = 0.95f;  // where the side locks end
+    float lock = 0.2f;         // thickness of the side locks
+    float fringeY = 0.46f;     // top of the fringe's scallops
+    float depth = 0.18f;       // how far the fringe's tips hang below fringeY
+    int tips = 4;
+    float sweep = 0.f;         // leans the tips sideways (positive: to the right)
+};
+
+float HalfWidthAt(float y, float rx, float ry) {
+    const float t = (y - kCy) / ry;
+    return rx * std::sqrt(std::max(0.f, 1.f - t * t));
+}
+
+void FramePath(Canvas& c, const Frame& f) {
+    const float rxo = kRx + f.puff, ryo = kRy + f.puff;
+    const float rxi = kRx - f.lock, ryi = kRy - f.lock * 0.4f;
+    const float yb = f.sideBottom;
+    const float yStart = yb - f.lock * 0.3f;
+    const float aL = kPi - std::asin(std::clamp((yStart - kCy) / ryo, -1.f, 1.f));
+    const float aR = 2 * kPi + std::asin(std::clamp((yStart - kCy) / ryo, -1.f, 1.f));
     c.BeginPath();
-    c.MoveTo(start.x, start.y);
-    const int n = 24;
-    for (int i = 1; i <= n; ++i) {
-        const float a = a0 + (a1 - a0) * i / n;
-        const float bump = lift * std::sin(kPi * i / n);
-        const Pt p = OnHead(a, 0.02f + bump);
-        c.LineTo(p.x, p.y);
+    const int n = 40;
+    for (int i = 0; i <= n; ++i) {
+        const float a = aL + (aR - aL) * i / n;
+        const float x = kCx + rxo * std::cos(a), y = kCy + ryo * std::sin(a);
+        if (i == 0) c.MoveTo(x, y);
+        else c.LineTo(x, y);
     }
-    // Back along the fringe, right to left, in rounded scallops.
-    const Pt end = OnHead(a1, 0.02f);
-    const float left = start.x, right = end.x;
-    float px = right, py = end.y;
-    for (int i = 0; i < scallops; ++i) {
-        const float t1 = static_cast<float>(i + 1) / scallops;
-        const float nx = right + (left - right) * t1;
-        const float ny = i + 1 == scallops ? start.y : fringeY + depth * 0.35f * ((i % 2) ? 1.f : 0.f);
-        const float mx = 0.5f * (px + nx);
-        c.QuadTo(mx, std::max(py, ny) + depth, nx, ny);
-        px = nx, py = ny;
+    const float xoR = kCx + rxo * std::cos(aR);
+    const float xiB = HalfWidthAt(yb - f.lock * 0.5f, rxi, ryi);
+    // Right lock tapers to a point, then the edge runs up the face.
+    c.QuadTo(xoR, yb - 0.02f, xoR - f.lock * 0.45f, yb + 0.06f);
+    c.QuadTo(kCx + xiB + f.lock * 0.05f, yb - 0.02f, kCx + xiB, yb - f.lock * 0.5f);
+    const int m = 12;
+    const float y0 = yb - f.lock * 0.5f;
+    for (int i = 1; i <= m; ++i) {
+        const float y = y0 + (f.fringeY - y0) * i / m;
+        c.LineTo(kCx + HalfWidthAt(y, rxi, ryi), y);
     }
+    // The fringe, right to left: locks with rounded sides, pointed tips and sharp notches between.
+    const float right = kCx + HalfWidthAt(f.fringeY, rxi, ryi), left = kCx - HalfWidthAt(f.fringeY, rxi, ryi);
+    const float step = (right - left) / f.tips;
+    float vx = right;
+    for (int k = 0; k < f.tips; ++k) {
+        const float tipX = right - step * (k + 0.5f) + f.sweep;
+        const float tipY = f.fringeY + f.depth * (k % 2 ? 0.8f : 1.f);
+        const float nx = right - step * (k + 1);
+        c.QuadTo(vx + f.sweep * 0.2f, f.fringeY + f.depth * 0.75f, tipX, tipY);
+        c.QuadTo(nx + f.sweep * 0.6f, f.fringeY + f.depth * 0.6f, nx, f.fringeY);
+        vx = nx;
+    }
+    for (int i = 1; i <= m; ++i) {
+        const float y = f.fringeY + (y0 - f.fringeY) * i / m;
+        c.LineTo(kCx - HalfWidthAt(y, rxi, ryi), y);
+    }
+    const float xoL = kCx + rxo * std::cos(aL);
+    c.QuadTo(kCx - xiB - f.lock * 0.05f, yb - 0.02f, xoL + f.lock * 0.45f, yb + 0.06f);
+    c.QuadTo(xoL, yb - 0.02f, xoL, yStart);
     c.ClosePath();
 }
 
-// A rounded lock of hair hanging from (x, y), `len` long, curling outwards by `curl`.
-void LockPath(Canvas& c, float x, float y, float width, float len, float curl) {
+void FrameHair(Canvas& c, const HairColors& h, const Frame& f) {
+    FramePath(c, f);
+    PaintHair(c, h, kTop - f.puff, f.sideBottom);
+    // Shine across the crown and down one side.
+    c.SetStroke(Alpha(Lighter(h.base, 0.7f), 0.6f), 0.06f);
     c.BeginPath();
-    c.MoveTo(x - width * 0.5f, y);
-    c.CubicTo(x - width * 0.6f + curl * 0.3f, y + len * 0.5f, x - width * 0.3f + curl, y + len * 0.85f, x + curl, y + len);
-    c.CubicTo(x + width * 0.4f + curl * 0.6f, y + len * 0.8f, x + width * 0.6f, y + len * 0.4f, x + width * 0.5f, y);
-    c.ClosePath();
+    c.Arc(kCx, kCy + 0.05f, kRx - 0.02f, kPi * 1.22f, kPi * 1.42f);
+    c.Stroke();
+    c.SetStroke(Alpha(Lighter(h.base, 0.7f), 0.45f), 0.035f);
+    c.BeginPath();
+    c.Arc(kCx, kCy + 0.05f, kRx - 0.02f, kPi * 1.47f, kPi * 1.55f);
+    c.Stroke();
 }
 
 void HairTie(Canvas& c, float x, float y, float r, const Color& col) {
@@ -156,29 +198,17 @@ void GoldCrown(Canvas& c, float cx, float base, float w, float h, int points, co
 
 // ---------------------------------------------------------------------------------- [red hair]
 
-void RedPlain(Canvas& c) {  // 0: a soft side-swept fringe with two cheek locks
-    const HairColors& h = kBrown;
-    for (float s : {-1.f, 1.f}) {
-        LockPath(c, kCx + s * 0.66f, 0.52f, 0.2f, 0.5f, s * 0.06f);
-        PaintHair(c, h, 0.5f, 1.05f);
-    }
-    CapPath(c, kPi * 1.08f, kPi * 1.92f, 0.05f, 4, 0.5f, 0.1f);
-    PaintHair(c, h, 0.1f, 0.62f);
-    Strand(c, h, 0.62f, 0.3f, 0.85f, 0.18f, 1.15f, 0.2f);
-    // A side-swept curl over the brow.
-    c.BeginPath();
-    c.MoveTo(0.55f, 0.42f);
-    c.QuadTo(0.95f, 0.22f, 1.35f, 0.4f);
-    c.QuadTo(1.05f, 0.36f, 0.8f, 0.58f);
-    c.QuadTo(0.7f, 0.5f, 0.55f, 0.42f);
-    c.ClosePath();
-    PaintHair(c, h, 0.25f, 0.6f);
+void RedPlain(Canvas& c) {  // 0: a soft bob with a side-swept fringe
+    Frame f;
+    f.sideBottom = 1.02f;
+    f.sweep = -0.06f;
+    FrameHair(c, kBrown, f);
 }
 
 void RedPigtails(Canvas& c) {  // 1
     const HairColors& h = kChestnut;
     for (float s : {-1.f, 1.f}) {
-        const float x = kCx + s * 0.92f, y = 0.52f;
+        const float x = kCx + s * 0.9f, y = 0.5f;
         c.BeginPath();
         c.MoveTo(x - s * 0.05f, y - 0.12f);
         c.CubicTo(x + s * 0.3f, y - 0.1f, x + s * 0.32f, y + 0.42f, x + s * 0.12f, y + 0.62f);
@@ -186,44 +216,54 @@ void RedPigtails(Canvas& c) {  // 1
         c.ClosePath();
         PaintHair(c, h, y - 0.12f, y + 0.6f);
         Strand(c, h, x + s * 0.02f, y, x + s * 0.2f, y + 0.15f, x + s * 0.13f, y + 0.4f, 0.04f);
-        HairTie(c, x - s * 0.06f, y - 0.05f, 0.075f, Color::Hex(0xff5fa2));
     }
-    CapPath(c, kPi * 1.02f, kPi * 1.98f, 0.07f, 5, 0.48f, 0.1f);
-    PaintHair(c, h, 0.1f, 0.6f);
-    Strand(c, h, 0.55f, 0.35f, 0.75f, 0.15f, 1.05f, 0.17f);
-    Strand(c, h, 1.2f, 0.2f, 1.4f, 0.25f, 1.5f, 0.38f, 0.035f);
+    Frame f;
+    f.sideBottom = 0.72f;
+    f.lock = 0.16f;
+    f.tips = 5;
+    f.depth = 0.1f;
+    FrameHair(c, h, f);
+    for (float s : {-1.f, 1.f}) HairTie(c, kCx + s * 0.84f, 0.42f, 0.08f, Color::Hex(0xff5fa2));
 }
 
 void RedLongWavy(Canvas& c) {  // 2
     const HairColors& h = kBlonde;
-    for (float s : {-1.f, 1.f}) {
-        const float x = kCx + s * 0.78f;
+    for (float s : {-1.f, 1.f}) {  // long waves down the sides
+        const float x = kCx + s * 0.74f;
         c.BeginPath();
-        c.MoveTo(x - s * 0.05f, 0.38f);
-        c.CubicTo(x + s * 0.2f, 0.7f, x - s * 0.02f, 1.0f, x + s * 0.16f, 1.3f);
-        c.CubicTo(x + s * 0.26f, 1.5f, x + s * 0.05f, 1.68f, x - s * 0.08f, 1.72f);
-        c.CubicTo(x - s * 0.02f, 1.52f, x - s * 0.16f, 1.38f, x - s * 0.12f, 1.15f);
-        c.CubicTo(x - s * 0.08f, 0.95f, x - s * 0.2f, 0.8f, x - s * 0.16f, 0.55f);
+        c.MoveTo(x - s * 0.1f, 0.6f);
+        c.CubicTo(x + s * 0.28f, 0.75f, x + s * 0.06f, 1.05f, x + s * 0.22f, 1.3f);
+        c.CubicTo(x + s * 0.32f, 1.5f, x + s * 0.12f, 1.7f, x - s * 0.04f, 1.74f);
+        c.CubicTo(x + s * 0.02f, 1.55f, x - s * 0.12f, 1.42f, x - s * 0.1f, 1.2f);
+        c.CubicTo(x - s * 0.08f, 1.0f, x - s * 0.16f, 0.85f, x - s * 0.14f, 0.7f);
         c.ClosePath();
-        PaintHair(c, h, 0.4f, 1.7f);
-        Strand(c, h, x + s * 0.02f, 0.6f, x + s * 0.12f, 0.95f, x + s * 0.02f, 1.2f, 0.04f);
+        PaintHair(c, h, 0.6f, 1.75f);
+        Strand(c, h, x + s * 0.05f, 0.8f, x + s * 0.14f, 1.05f, x + s * 0.1f, 1.3f, 0.04f);
     }
-    CapPath(c, kPi * 1.0f, kPi * 2.0f, 0.08f, 3, 0.46f, 0.12f);
-    PaintHair(c, h, 0.1f, 0.6f);
-    Strand(c, h, 0.5f, 0.4f, 0.7f, 0.14f, 1.0f, 0.13f);
-    Strand(c, h, 1.25f, 0.17f, 1.45f, 0.22f, 1.55f, 0.4f, 0.035f);
+    Frame f;
+    f.puff = 0.09f;
+    f.sideBottom = 1.05f;
+    f.lock = 0.22f;
+    f.tips = 3;
+    f.depth = 0.14f;
+    f.sweep = 0.05f;
+    FrameHair(c, h, f);
 }
 
 void RedBun(Canvas& c) {  // 3
     const HairColors& h = kBlack;
     c.BeginPath();
-    c.Circle(kCx + 0.05f, 0.08f, 0.3f);
-    PaintHair(c, h, -0.22f, 0.38f);
-    Strand(c, h, kCx - 0.15f, 0.0f, kCx, -0.15f, kCx + 0.2f, -0.1f, 0.04f);
-    CapPath(c, kPi * 1.05f, kPi * 1.95f, 0.04f, 6, 0.45f, 0.08f);
-    PaintHair(c, h, 0.15f, 0.6f);
-    Strand(c, h, 0.58f, 0.34f, 0.8f, 0.2f, 1.1f, 0.21f);
-    Flower(c, kCx + 0.3f, 0.1f, 0.16f, Color::Hex(0xff8fb8));
+    c.Circle(kCx, 0.06f, 0.3f);
+    PaintHair(c, h, -0.24f, 0.36f);
+    Strand(c, h, kCx - 0.18f, 0.0f, kCx - 0.05f, -0.17f, kCx + 0.15f, -0.14f, 0.045f);
+    Frame f;
+    f.sideBottom = 0.8f;
+    f.lock = 0.14f;
+    f.tips = 6;
+    f.depth = 0.08f;
+    f.fringeY = 0.44f;
+    FrameHair(c, h, f);
+    Flower(c, kCx + 0.3f, 0.12f, 0.17f, Color::Hex(0xff8fb8));
 }
 
 void RedPonytail(Canvas& c) {  // 4
@@ -233,14 +273,16 @@ void RedPonytail(Canvas& c) {  // 4
     c.CubicTo(1.95f, 0.0f, 2.15f, 0.55f, 1.95f, 0.95f);
     c.CubicTo(1.9f, 1.1f, 2.0f, 1.25f, 2.1f, 1.3f);
     c.CubicTo(1.85f, 1.35f, 1.7f, 1.1f, 1.78f, 0.85f);
-    c.CubicTo(1.86f, 0.6f, 1.75f, 0.4f, 1.5f, 0.42f);
+    c.CubicTo(1.86f, 0.6f, 1.75f, 0.45f, 1.55f, 0.45f);
     c.ClosePath();
     PaintHair(c, h, 0.1f, 1.3f);
     Strand(c, h, 1.65f, 0.2f, 1.95f, 0.35f, 1.92f, 0.75f, 0.04f);
-    HairTie(c, 1.52f, 0.3f, 0.085f, Color::Hex(0x7bd86a));
-    CapPath(c, kPi * 1.04f, kPi * 1.96f, 0.05f, 4, 0.47f, 0.1f);
-    PaintHair(c, h, 0.12f, 0.6f);
-    Strand(c, h, 0.55f, 0.36f, 0.75f, 0.16f, 1.05f, 0.17f);
+    Frame f;
+    f.sideBottom = 0.78f;
+    f.lock = 0.15f;
+    f.sweep = 0.07f;
+    FrameHair(c, h, f);
+    HairTie(c, 1.55f, 0.3f, 0.09f, Color::Hex(0x7bd86a));
 }
 
 void RedCurly(Canvas& c) {  // 5: a big cloud of curls
@@ -249,46 +291,40 @@ void RedCurly(Canvas& c) {  // 5: a big cloud of curls
     c.BeginPath();
     const int n = 13;
     for (int i = 0; i < n; ++i) {
-        const float a = kPi * (0.92f + 1.16f * i / (n - 1));
+        const float a = kPi * (0.88f + 1.24f * i / (n - 1));
         const Pt p = OnHead(a, 0.12f);
         c.Circle(p.x, p.y, 0.2f + 0.04f * dice.Next());
     }
-    PaintHair(c, h, -0.15f, 0.9f);
-    CapPath(c, kPi * 1.0f, kPi * 2.0f, 0.1f, 7, 0.46f, 0.08f);
-    PaintHair(c, h, 0.0f, 0.6f);
+    PaintHair(c, h, -0.15f, 1.0f);
+    Frame f;
+    f.puff = 0.1f;
+    f.sideBottom = 1.0f;
+    f.lock = 0.18f;
+    f.tips = 7;
+    f.depth = 0.08f;
+    FrameHair(c, h, f);
+    c.SetStroke(Alpha(Lighter(h.base, 0.6f), 0.6f), 0.035f);
     for (int i = 0; i < 6; ++i) {
-        const float x = 0.45f + 0.2f * i, y = 0.22f + 0.1f * std::fabs(i - 2.5f) * 0.5f;
-        c.SetStroke(Alpha(Lighter(h.base, 0.6f), 0.6f), 0.035f);
+        const Pt p = OnHead(kPi * (1.15f + 0.14f * i), 0.0f);
         c.BeginPath();
-        c.Arc(x, y, 0.07f, kPi * 1.1f, kPi * 1.9f);
+        c.Arc(p.x, p.y + 0.02f, 0.07f, kPi * 1.1f, kPi * 1.9f);
         c.Stroke();
     }
 }
 
-void RedBob(Canvas& c) {  // 6: a pink bob with straight bangs and a star clip
+void RedBob(Canvas& c) {  // 6: a pink bob with blunt bangs and a star clip
     const HairColors& h = kPink;
+    Frame f;
+    f.puff = 0.1f;
+    f.sideBottom = 1.1f;
+    f.lock = 0.24f;
+    f.tips = 8;
+    f.depth = 0.04f;
+    f.fringeY = 0.5f;
+    FrameHair(c, h, f);
     c.BeginPath();
-    c.MoveTo(0.1f, 0.9f);
-    c.CubicTo(0.0f, 0.3f, 0.45f, 0.0f, kCx, 0.0f);
-    c.CubicTo(1.45f, 0.0f, 1.9f, 0.3f, 1.8f, 0.9f);
-    c.CubicTo(1.75f, 1.05f, 1.62f, 1.08f, 1.55f, 1.0f);
-    c.LineTo(1.5f, 0.5f);
-    c.LineTo(0.4f, 0.5f);
-    c.LineTo(0.35f, 1.0f);
-    c.CubicTo(0.28f, 1.08f, 0.15f, 1.05f, 0.1f, 0.9f);
-    c.ClosePath();
-    PaintHair(c, h, 0.0f, 1.05f);
-    c.SetStroke(h.Line(), 0.03f);
-    for (float x : {0.62f, 0.85f, 1.08f, 1.3f}) {
-        c.BeginPath();
-        c.MoveTo(x, 0.5f);
-        c.LineTo(x + 0.02f, 0.4f);
-        c.Stroke();
-    }
-    Strand(c, h, 0.4f, 0.3f, 0.7f, 0.08f, 1.1f, 0.1f);
-    c.BeginPath();
-    StarPath(c, 1.5f, 0.32f, 0.14f, 0.065f, 5, 0.2f);
-    FillAndOutline(c, Paint::Radial(1.48f, 0.28f, 0.15f, {{0, Color::Hex(0xfff6b0)}, {1, Color::Hex(0xffc21a)}}),
+    StarPath(c, 1.5f, 0.38f, 0.14f, 0.065f, 5, 0.2f);
+    FillAndOutline(c, Paint::Radial(1.48f, 0.34f, 0.15f, {{0, Color::Hex(0xfff6b0)}, {1, Color::Hex(0xffc21a)}}),
                    Color::Hex(0xa86a00), 0.025f);
 }
 
@@ -313,90 +349,105 @@ void RedTiara(Canvas& c) {  // 7: a princess's tiara on flowing hair
 
 void BluePlain(Canvas& c) {  // 0: short hair with a little quiff
     const HairColors& h = kChestnut;
-    CapPath(c, kPi * 1.1f, kPi * 1.9f, 0.04f, 5, 0.4f, 0.07f);
-    PaintHair(c, h, 0.15f, 0.5f);
+    Frame f;
+    f.puff = 0.05f;
+    f.sideBottom = 0.6f;
+    f.lock = 0.1f;
+    f.tips = 5;
+    f.depth = 0.07f;
+    f.fringeY = 0.38f;
+    FrameHair(c, h, f);
     c.BeginPath();
-    c.MoveTo(0.8f, 0.26f);
-    c.CubicTo(0.8f, 0.0f, 1.1f, -0.05f, 1.22f, 0.02f);
-    c.CubicTo(1.08f, 0.04f, 1.05f, 0.15f, 1.12f, 0.26f);
+    c.MoveTo(0.8f, 0.22f);
+    c.CubicTo(0.8f, -0.02f, 1.1f, -0.07f, 1.24f, 0.0f);
+    c.CubicTo(1.08f, 0.02f, 1.05f, 0.12f, 1.12f, 0.22f);
     c.ClosePath();
-    PaintHair(c, h, 0.0f, 0.3f);
-    Strand(c, h, 0.6f, 0.3f, 0.8f, 0.2f, 1.0f, 0.22f, 0.04f);
+    PaintHair(c, h, -0.02f, 0.25f);
 }
 
-void BlueSpiky(Canvas& c) {  // 1
+void BlueSpiky(Canvas& c) {  // 1: spikes standing up from the crown
     const HairColors& h = kBlonde;
     c.BeginPath();
-    const Pt a = OnHead(kPi * 1.05f, 0.02f);
-    c.MoveTo(a.x, a.y + 0.15f);
-    const int spikes = 7;
+    const int spikes = 6;
+    const float a0 = kPi * 1.12f, a1 = kPi * 1.88f;
+    const Pt start = OnHead(a0, 0.02f);
+    c.MoveTo(start.x, start.y + 0.05f);
     for (int i = 0; i < spikes; ++i) {
-        const float t0 = static_cast<float>(i) / spikes, t1 = static_cast<float>(i + 1) / spikes;
-        const float am = kPi * (1.05f + 0.9f * (t0 + t1) * 0.5f);
-        const float a1 = kPi * (1.05f + 0.9f * t1);
-        const Pt tip = OnHead(am, 0.3f + 0.08f * std::sin(kPi * (t0 + t1) * 0.5f));
-        const Pt base = OnHead(a1, 0.02f);
-        c.LineTo(tip.x, tip.y);
-        c.LineTo(base.x, base.y + (i + 1 == spikes ? 0.15f : 0.f));
+        const float am = a0 + (a1 - a0) * (i + 0.5f) / spikes;
+        const float ab = a0 + (a1 - a0) * (i + 1.f) / spikes;
+        const float lift = 0.26f + 0.08f * std::sin(kPi * (i + 0.5f) / spikes);
+        const Pt tip = OnHead(am - 0.06f, lift);
+        const Pt base = OnHead(ab, 0.04f);
+        c.QuadTo(OnHead(am - 0.12f, lift * 0.4f).x, OnHead(am - 0.12f, lift * 0.4f).y, tip.x, tip.y);
+        c.QuadTo(OnHead(am + 0.04f, lift * 0.35f).x, OnHead(am + 0.04f, lift * 0.35f).y, base.x, base.y);
     }
-    // Fringe of three short spikes.
-    c.LineTo(1.4f, 0.42f);
-    c.LineTo(1.2f, 0.34f);
-    c.LineTo(1.05f, 0.5f);
-    c.LineTo(0.9f, 0.34f);
-    c.LineTo(0.72f, 0.48f);
-    c.LineTo(0.6f, 0.34f);
-    c.LineTo(a.x + 0.05f, a.y + 0.2f);
     c.ClosePath();
-    c.SetFill(Paint::Linear(0, -0.1f, 0, 0.6f, {{0.f, h.Light()}, {0.45f, h.base}, {1.f, h.Dark()}}));
-    c.Fill();
-    c.SetStroke(h.Line(), 0.045f, eng::LineCap::Round, eng::LineJoin::Miter);
-    c.Stroke();
-    Strand(c, h, 0.6f, 0.22f, 0.85f, 0.08f, 1.15f, 0.12f);
+    PaintHair(c, h, -0.15f, 0.4f);
+    Frame f;
+    f.puff = 0.05f;
+    f.sideBottom = 0.6f;
+    f.lock = 0.1f;
+    f.tips = 4;
+    f.depth = 0.16f;
+    f.fringeY = 0.36f;
+    f.sweep = 0.05f;
+    FrameHair(c, h, f);
 }
 
-void BlueSidePart(Canvas& c) {  // 2: a neat comb-over
+void BlueSidePart(Canvas& c) {  // 2: a neat side parting with a swept fringe
     const HairColors& h = kBlack;
-    c.BeginPath();
-    const Pt l = OnHead(kPi * 1.08f, 0.02f), r = OnHead(kPi * 1.92f, 0.02f);
-    c.MoveTo(l.x, l.y + 0.1f);
-    c.CubicTo(0.2f, 0.05f, 0.9f, -0.1f, 1.35f, 0.05f);
-    c.CubicTo(1.6f, 0.12f, 1.75f, 0.3f, r.x, r.y + 0.1f);
-    c.CubicTo(1.6f, 0.3f, 1.45f, 0.25f, 1.25f, 0.28f);
-    c.CubicTo(0.9f, 0.32f, 0.7f, 0.5f, 0.55f, 0.5f);
-    c.CubicTo(0.45f, 0.5f, 0.35f, 0.5f, l.x, l.y + 0.1f);
+    Frame f;
+    f.puff = 0.06f;
+    f.sideBottom = 0.62f;
+    f.lock = 0.1f;
+    f.tips = 3;
+    f.depth = 0.1f;
+    f.fringeY = 0.36f;
+    f.sweep = 0.12f;
+    FrameHair(c, h, f);
+    c.BeginPath();  // the swept front lock
+    c.MoveTo(0.52f, 0.3f);
+    c.CubicTo(0.7f, 0.08f, 1.2f, 0.06f, 1.58f, 0.36f);
+    c.CubicTo(1.3f, 0.26f, 1.0f, 0.28f, 0.76f, 0.44f);
+    c.CubicTo(0.68f, 0.4f, 0.58f, 0.36f, 0.52f, 0.3f);
     c.ClosePath();
-    PaintHair(c, h, 0.0f, 0.55f);
-    c.SetStroke(h.Line(), 0.03f);
-    c.BeginPath();
-    c.MoveTo(0.62f, 0.05f);
-    c.QuadTo(0.6f, 0.2f, 0.7f, 0.32f);
-    c.Stroke();
-    Strand(c, h, 0.8f, 0.12f, 1.1f, 0.05f, 1.4f, 0.15f);
-    Strand(c, h, 0.5f, 0.3f, 0.55f, 0.2f, 0.6f, 0.12f, 0.035f);
+    PaintHair(c, h, 0.06f, 0.44f);
+    Strand(c, h, 0.85f, 0.16f, 1.15f, 0.12f, 1.4f, 0.24f, 0.035f);
 }
 
-void BlueMohawk(Canvas& c) {  // 3
+void BlueMohawk(Canvas& c) {  // 3: a tall fin over shaved sides
     const HairColors& h = kTeal;
-    // Short shaved sides.
-    CapPath(c, kPi * 1.1f, kPi * 1.9f, 0.0f, 4, 0.36f, 0.04f);
-    c.SetFill(Alpha(Color::Hex(0x2a2440), 0.35f));
+    Frame f;
+    f.puff = 0.02f;
+    f.sideBottom = 0.58f;
+    f.lock = 0.08f;
+    f.tips = 6;
+    f.depth = 0.04f;
+    f.fringeY = 0.38f;
+    FramePath(c, f);
+    c.SetFill(Alpha(Darker(h.base, 0.3f), 0.4f));
     c.Fill();
-    c.BeginPath();
-    c.MoveTo(0.78f, 0.3f);
-    for (int i = 0; i < 5; ++i) {
-        const float x = 0.78f + 0.34f * (i + 0.5f) / 5;
-        const float y = -0.28f + 0.06f * std::fabs(i - 2.f);
-        c.LineTo(x - 0.12f, y);
-        c.LineTo(0.78f + 0.34f * (i + 1) / 5, 0.1f);
+    Dice dice(3);
+    for (int i = 0; i < 40; ++i) {  // stubble
+        const float a = kPi * dice.Range(1.1f, 1.9f);
+        const Pt p = OnHead(a, -dice.Range(0.02f, 0.14f));
+        FillCircle(c, p.x, p.y, 0.012f, Alpha(Darker(h.base, 0.5f), 0.6f));
     }
-    c.LineTo(1.12f, 0.3f);
-    c.QuadTo(kCx, 0.26f, 0.78f, 0.3f);
+    c.BeginPath();
+    c.MoveTo(0.74f, 0.36f);
+    const int n = 5;
+    for (int i = 0; i < n; ++i) {
+        const float t = (i + 0.5f) / n;
+        const float x = 0.74f + 0.42f * t - 0.1f;
+        const float y = -0.3f + 0.1f * std::fabs(t - 0.45f) * 2.f;
+        c.QuadTo(x - 0.04f, y + 0.2f, x - 0.06f, y);
+        c.QuadTo(x + 0.06f, y + 0.14f, 0.74f + 0.42f * (i + 1.f) / n, 0.1f + 0.04f * i);
+    }
+    c.LineTo(1.18f, 0.36f);
+    c.QuadTo(kCx, 0.3f, 0.74f, 0.36f);
     c.ClosePath();
-    c.SetFill(Paint::Linear(0, -0.3f, 0, 0.3f, {{0.f, h.Light()}, {0.5f, h.base}, {1.f, h.Dark()}}));
-    c.Fill();
-    c.SetStroke(h.Line(), 0.04f, eng::LineCap::Round, eng::LineJoin::Round);
-    c.Stroke();
+    PaintHair(c, h, -0.3f, 0.36f);
+    Strand(c, h, 0.8f, 0.2f, 0.82f, 0.0f, 0.9f, -0.12f, 0.035f);
 }
 
 void BlueCurls(Canvas& c) {  // 4: short curls
@@ -405,15 +456,22 @@ void BlueCurls(Canvas& c) {  // 4: short curls
     const int n = 9;
     for (int i = 0; i < n; ++i) {
         const float a = kPi * (1.06f + 0.88f * i / (n - 1));
-        const Pt p = OnHead(a, 0.0f);
-        c.Circle(p.x, p.y + 0.04f, 0.15f);
+        const Pt p = OnHead(a, 0.04f);
+        c.Circle(p.x, p.y, 0.14f);
     }
-    c.Ellipse(kCx, 0.35f, 0.55f, 0.15f);
-    PaintHair(c, h, 0.0f, 0.55f);
+    PaintHair(c, h, 0.0f, 0.6f);
+    Frame f;
+    f.puff = 0.05f;
+    f.sideBottom = 0.62f;
+    f.lock = 0.12f;
+    f.tips = 6;
+    f.depth = 0.08f;
+    f.fringeY = 0.38f;
+    FrameHair(c, h, f);
+    c.SetStroke(Alpha(Darker(h.base, 0.45f), 0.7f), 0.03f);
     for (int i = 0; i < 5; ++i) {
-        c.SetStroke(Alpha(Lighter(h.base, 0.6f), 0.65f), 0.03f);
         c.BeginPath();
-        c.Arc(0.55f + 0.2f * i, 0.18f + 0.04f * std::fabs(i - 2.f), 0.06f, kPi * 1.1f, kPi * 1.9f);
+        c.Arc(0.58f + 0.19f * i, 0.3f - 0.03f * (2.f - std::fabs(i - 2.f)), 0.06f, kPi * 0.1f, kPi * 0.9f);
         c.Stroke();
     }
 }
@@ -443,20 +501,35 @@ void BlueCap(Canvas& c) {  // 5: a cap worn backwards
     Gloss(c, 0.65f, 0.15f, 0.22f, 0.08f, -0.5f, 0.55f);
 }
 
-void BluePompadour(Canvas& c) {  // 6
-    const HairColors& h = kBlack;
-    CapPath(c, kPi * 1.08f, kPi * 1.92f, 0.02f, 3, 0.4f, 0.05f);
-    PaintHair(c, h, 0.15f, 0.5f);
+void BluePompadour(Canvas& c) {  // 6: a tall glossy quiff
+    const HairColors h{Color::Hex(0x4a3a6a)};
+    Frame f;
+    f.puff = 0.04f;
+    f.sideBottom = 0.64f;
+    f.lock = 0.1f;
+    f.tips = 3;
+    f.depth = 0.06f;
+    f.fringeY = 0.34f;
+    FrameHair(c, h, f);
     c.BeginPath();
-    c.MoveTo(0.35f, 0.38f);
-    c.CubicTo(0.2f, -0.05f, 0.8f, -0.32f, 1.35f, -0.2f);
-    c.CubicTo(1.7f, -0.12f, 1.75f, 0.1f, 1.55f, 0.22f);
-    c.CubicTo(1.4f, 0.12f, 1.1f, 0.12f, 0.9f, 0.28f);
-    c.CubicTo(0.75f, 0.4f, 0.55f, 0.45f, 0.35f, 0.38f);
+    c.MoveTo(0.4f, 0.38f);
+    c.CubicTo(0.28f, 0.02f, 0.7f, -0.38f, 1.28f, -0.3f);
+    c.CubicTo(1.62f, -0.25f, 1.8f, -0.02f, 1.62f, 0.14f);
+    c.CubicTo(1.55f, 0.04f, 1.42f, 0.0f, 1.3f, 0.04f);
+    c.CubicTo(1.42f, 0.12f, 1.52f, 0.24f, 1.56f, 0.4f);
+    c.CubicTo(1.3f, 0.26f, 0.98f, 0.22f, 0.78f, 0.34f);
+    c.CubicTo(0.64f, 0.42f, 0.5f, 0.44f, 0.4f, 0.38f);
     c.ClosePath();
-    PaintHair(c, h, -0.3f, 0.45f);
-    Strand(c, h, 0.45f, 0.2f, 0.7f, -0.15f, 1.2f, -0.12f, 0.06f);
-    Strand(c, h, 0.7f, 0.25f, 1.0f, 0.0f, 1.4f, 0.02f, 0.035f);
+    PaintHair(c, h, -0.32f, 0.42f);
+    c.SetStroke(Alpha(h.Line(), 0.8f), 0.025f);
+    for (float k : {0.f, 1.f}) {  // combed grooves
+        c.BeginPath();
+        c.MoveTo(0.55f + 0.12f * k, 0.3f);
+        c.CubicTo(0.5f + 0.12f * k, 0.0f, 0.85f + 0.1f * k, -0.2f + 0.08f * k, 1.3f, -0.15f + 0.08f * k);
+        c.Stroke();
+    }
+    Strand(c, h, 0.48f, 0.12f, 0.62f, -0.2f, 1.15f, -0.24f, 0.06f);
+    Strand(c, h, 1.35f, -0.2f, 1.6f, -0.15f, 1.62f, 0.0f, 0.04f);
 }
 
 void BlueCrown(Canvas& c) {  // 7: a king's crown

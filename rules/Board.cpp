@@ -1,5 +1,6 @@
 #include "rules/Board.h"
 
+#include <iterator>
 #include <optional>
 
 #include "rules/StringRules.h"

@@ -61,7 +61,7 @@ struct KeywordInfo {
   bool element;
 };
 
-const std::array<KeywordInfo, RECORD_KEYWORD_COUNT> kKeywords = {{
+constexpr std::array<KeywordInfo, RECORD_KEYWORD_COUNT> kKeywords = {{
     {RecordKeyword::GRID_TYPE, "GRID_TYPE", kGridType, false},
     {RecordKeyword::BULB, "BULB", kRowCol, false},
     {RecordKeyword::CHARGE, "CHARGE", kCharge, false},
@@ -90,11 +90,16 @@ const std::array<KeywordInfo, RECORD_KEYWORD_COUNT> kKeywords = {{
     {RecordKeyword::HINTS, "HINTS", {}, false},
 }};
 
-const KeywordInfo& Info(RecordKeyword keyword) {
-  const auto& info = kKeywords[static_cast<std::size_t>(keyword)];
-  assert(info.keyword == keyword);
-  return info;
+// The table is indexed by the enumeration.
+constexpr bool TableInEnumOrder() {
+  for (std::size_t i = 0; i < kKeywords.size(); ++i) {
+    if (static_cast<std::size_t>(kKeywords[i].keyword) != i) return false;
+  }
+  return static_cast<std::size_t>(RecordKeyword::HINTS) + 1 == kKeywords.size();
 }
+static_assert(TableInEnumOrder());
+
+const KeywordInfo& Info(RecordKeyword keyword) { return kKeywords[static_cast<std::size_t>(keyword)]; }
 
 // Position of a named field among the fields of its kind; -1 if the record has no such field.
 int KindIndexOf(RecordKeyword keyword, std::string_view field, FieldKind kind) {
@@ -647,7 +652,9 @@ std::string WriteLevelFile(const LevelData& level) {
       break;
     case HintsForm::Kept:
       out += level.hintsLine;
-      out += "\r\n";
+      // A line ending in the keyword itself would read back as "HINTS\r", which is no keyword;
+      // without values it is written as the file's last text, like fresh steps.
+      if (level.hintsLine != "HINTS") out += "\r\n";
       break;
     case HintsForm::None:
       break;

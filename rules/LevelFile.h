@@ -134,6 +134,7 @@ enum class HintsForm {
   None,      // no HINTS record
   Recorded,  // fresh steps: "HINTS" then ",value" per value, the file's last text, no line end
   Kept,      // a HINTS line kept as text (`hintsLine`) and written back followed by CR LF
+             // (a bare "HINTS" is written without a line end, so that it reads back)
 };
 
 struct LevelData {

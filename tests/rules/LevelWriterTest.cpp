@@ -83,6 +83,7 @@ TEST(LevelWriter, HintsForms) {
       {"HINTS,3,2\r\r\n", HintsForm::Kept, "HINTS,3,2\r\r\n"},               // as read, less its own CR
       {"HINTS,+3,2", HintsForm::Kept, "HINTS,+3,2\r\n"},                     // not the writer's text
       {"HINTS,3,2\nBULB,3,3\n", HintsForm::Kept, "HINTS,3,2\r\n"},           // not the file's last text
+      {"HINTS\nBULB,3,3\n", HintsForm::Kept, "BULB,3,3,\r\nHINTS"},           // "HINTS\r" would be no keyword
       {"", HintsForm::None, ""},
   };
   for (const Case& c : cases) {

@@ -8,7 +8,7 @@
 #include "engine/sdl/Runner.h"
 #include "scenes/GameHooks.h"
 
-namespace app {
+namespace game {
 
 // "3,1,5" -> {3, 1, 5}; returns an error text or "".
 std::string ParseTapList(const std::string& text, std::vector<int>& out);
@@ -33,4 +33,4 @@ private:
     int m_flightFrames = 0;
 };
 
-}  // namespace app
+}  // namespace game

@@ -1,8 +1,8 @@
-#include "app/TapDriver.h"
+#include "scenes/TapDriver.h"
 
 #include <cstdlib>
 
-namespace app {
+namespace game {
 
 std::string ParseTapList(const std::string& text, std::vector<int>& out) {
     out.clear();
@@ -26,17 +26,17 @@ bool TapDriver::BeforeStep() {
     double now = eng::World::Get().time();
     switch (m_phase) {
         case 0:
-            if (game::BoardReadyForTap()) {
+            if (BoardReadyForTap()) {
                 m_phase = 1;
                 m_readyAt = now;
             }
             break;
         case 1:
-            if (!game::BoardReadyForTap()) {
+            if (!BoardReadyForTap()) {
                 m_phase = 0;
             } else if (now - m_readyAt + 1e-6 >= m_gap) {
                 eng::Vec2 p;
-                if (game::BatteryScreenPosition(m_taps[m_next], p)) m_runner.QueueTap(p);
+                if (BatteryScreenPosition(m_taps[m_next], p)) m_runner.QueueTap(p);
                 ++m_next;
                 m_lastTapTime = now;
                 m_phase = 2;
@@ -51,4 +51,4 @@ bool TapDriver::BeforeStep() {
     return false;
 }
 
-}  // namespace app
+}  // namespace game

@@ -280,6 +280,8 @@ eng::Task Charge::BumpSequence() {
     m_chargeInPushPull = false;
     for (Charge* c : m_gameScript->m_listCharge)
         if (c->m_moving) m_gameScript->m_bLerping = true;
+    // When the other charge landed while this one bumped, its win test was skipped: run it now.
+    m_gameScript->CheckGameWon();
 }
 
 void Charge::SetMultiRowColParamsTranslator(MultiRowColParams p) {

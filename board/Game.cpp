@@ -61,8 +61,6 @@ eng::Object* Game::AnchorObject(int anchor) const {
 void Game::CreateGrid(int gridType) {
     m_gridType = gridType;
     SetGridParams();
-    m_board.gridType = gridType;
-    m_board.maxRows = MAX_ROWS;
     auto& w = eng::World::Get();
     if (!m_cellsParent_GO) m_cellsParent_GO = w.CreateObject("Cells");
     float y = TOP_LEFT_Y - (LocationOffsetApplies() ? CELL_SPACING * 0.5f : 0.f);
@@ -90,7 +88,6 @@ void Game::CreateBulb(int row, int col) {
     m_bulbScript = m_bulbGO->AddComponent<Bulb>();
     m_bulbScript->SetRowColParams({row, col});
     m_bulbGO->transform.position = GetPosFromRowCol(row, col) + eng::Vec3{0, 0.35f, 0};
-    m_board.bulb = {row, col};
 }
 
 void Game::CreateCharge(int color, int row, int col) {
@@ -100,38 +97,25 @@ void Game::CreateCharge(int color, int row, int col) {
     auto* o = w.CreateObject(color == 1 ? "RedCharge" : "BlueCharge");
     auto* ch = o->AddComponent<Charge>(this, index, color == 1 ? 1 : 2);
     m_listCharge.push_back(ch);
-    m_board.charges[index].color = color == 1 ? 1 : 2;
-    m_board.charges[index].cell = {row, col};
     ch->SetRowColParams({row, col, false});
     if (color == 1) m_redChargeScript = ch;
     else m_blueChargeScript = ch;
 }
 
 void Game::CreateNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
+    // The rules already hold the bead (release cells, bulb bead); this gives it its picture.
+    (void)redRow, (void)redCol, (void)blueRow, (void)blueCol;
     auto& w = eng::World::Get();
     auto* o = w.CreateObject("node_" + std::to_string(m_totalNodes));
     auto* n = o->AddComponent<Node>(this, m_totalNodes, false);
     n->SetRowColParams({row, col});
-    rules::NodeState ns;
-    ns.cell = {row, col};
-    ns.redRelease = {redRow, redCol};
-    ns.blueRelease = {blueRow, blueCol};
-    ns.nodeIndex = m_totalNodes;
-    m_board.nodes.push_back(ns);
     m_listNode.push_back(n);
-    ++m_totalNodes;
-    if (row == m_board.bulb.row && col == m_board.bulb.col && m_bulbGO) {
-        // The last bead read on the bulb's cell is the bulb bead.
-        if (m_bulbNodeScript) {
-            m_bulbNodeScript->m_bulbNode = false;
-            m_board.nodes[m_bulbNodeScript->m_nodeIndex].bulbNode = false;
-        }
+    if (m_totalNodes == m_board.bulbNode) {
         m_bulbNodeGO = o;
         m_bulbNodeScript = n;
         n->m_bulbNode = true;
-        m_board.nodes.back().bulbNode = true;
-        m_board.bulbNode = n->m_nodeIndex;
     }
+    ++m_totalNodes;
 }
 
 void Game::CreateEmptyNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
@@ -139,8 +123,8 @@ void Game::CreateEmptyNode(int row, int col, int redRow, int redCol, int blueRow
     auto* o = w.CreateObject("empty_node");
     auto* n = o->AddComponent<Node>(this, m_totalNodes, true);
     n->SetRowColParams({row, col});
+    (void)redRow, (void)redCol, (void)blueRow, (void)blueCol;
     m_listEmptyNode.push_back(n);
-    m_board.emptyNodes.push_back({{row, col}, {redRow, redCol}, {blueRow, blueCol}, m_totalNodes});
 }
 
 Battery* Game::GetBatteryByColor(int color, eng::Vec3 pos) {
@@ -154,22 +138,12 @@ Battery* Game::GetBatteryByColor(int color, eng::Vec3 pos) {
 }
 
 void Game::CreateBatteries(const std::vector<int>& colors, const std::vector<int>& volts) {
+    // Colours and volts are in the rules' battery list already; each place gets its battery.
+    (void)colors, (void)volts;
     auto places = rules::BatteryPlaces(m_gridType);
-    m_board.batteries.clear();
-    for (size_t i = 0; i < places.size(); ++i) {
+    for (size_t i = 0; i < places.size() && i < m_board.batteries.size(); ++i) {
         const rules::BatteryPlace& p = places[i];
-        rules::BatteryState bs;
-        bs.color = i < colors.size() ? colors[i] : rules::COLOR_PROP;
-        bs.volts = i < volts.size() ? volts[i] : 0;
-        bs.place = static_cast<int>(i);
-        bs.left = p.left;
-        bs.right = p.right;
-        bs.top = p.top;
-        bs.bottom = p.bottom;
-        bs.dir = p.dir;
-        bs.x = p.x;
-        bs.y = p.y;
-        m_board.batteries.push_back(bs);
+        const rules::BatteryState& bs = m_board.batteries[i];
         Battery* b = GetBatteryByColor(bs.color, {p.x, p.y, -1.f});
         b->SetParams({p.angle, p.left, p.right, p.top, p.bottom, p.dir, bs.volts});
     }
@@ -214,13 +188,17 @@ void Game::Start() {
         return;
     }
     SetAnchors();
+    CreateFillers();
+    CreateProps();
     SetBGPartsColor();
     CheckTimerLevel();
+    SetCageBorders();
     StartCoroutine(SpawnBatteries());
     if (GameProgress::m_startWithHints) GameProgress::m_startWithHints = false;  // the hint player comes later
     m_flickerId = StartCoroutine(CheckLengthForFlicker());
     Invoke("StartGame", 1.8f, [this] { StartGame(); });
     SetStringColors();
+    RemoveAlreadyCollectedCollectable();
     if (CurrentLevel() > 5 && m_tilesColorParent_GO) m_tilesColorParent_GO->SetActive(false);
     if (m_chargerLine) m_chargerLine->SetSortingLayer("UI_2");
     if (m_gameRecorder) m_gameRecorder->RecordGame();
@@ -253,7 +231,11 @@ void Game::Update() {
         return;
     }
     if (m_gameState != GameState::PLAYING || m_videoContinueShown) return;
+    UpdateInsulators();
+    UpdateLoneCharges();
+    UpdateCollectables();
     if (!m_bLerping) CheckTap();
+    if (CurrentLevel() <= 5 && eng::Time::frameCount() % 3 == 0) CheckTileColors();
 }
 
 void Game::CheckTap() {
@@ -311,7 +293,7 @@ void Game::OnClickBattery(eng::Object* batteryGO) {
         rules::SetChargePushDirection(m_board, i, bs.dir, d.push);
         SetChargePushDirection(charge->m_color, bs.dir, d.push);
         if (d.semiconducting) {
-            rules::HandleSemiconductorChargeMovement(m_board, i, d.push);
+            HandleSemiconductorChargeMovement(charge, d.push);
             continue;
         }
         if (d.refusal != rules::PushRefusal::None) {
@@ -320,8 +302,8 @@ void Game::OnClickBattery(eng::Object* batteryGO) {
         }
         m_nodeDisconnected = false;
         CheckDisconnectToNode(charge, d.target.row, d.target.col);
-        if (rules::CheckMoveToConductor(m_board, i, d.target).taken) continue;
-        if (rules::CheckMoveToSemiconductor(m_board, i, d.target, bs.dir).taken) continue;
+        if (CheckMoveToConductor(charge, d.target.row, d.target.col)) continue;
+        if (CheckMoveToSemiconductor(charge, d.target.row, d.target.col, bs.dir)) continue;
         if (m_board.charges[i].inSemiconduction) continue;
         if (!m_nodeDisconnected && !m_gameJustRecorded && !IsAnyChargeSemiConducting()) {
             if (m_gameRecorder) m_gameRecorder->RecordGame();
@@ -331,7 +313,8 @@ void Game::OnClickBattery(eng::Object* batteryGO) {
     }
 }
 
-void Game::SetAnchors() { rules::SetAnchors(m_board); }
+// The chain is linked when the rules build the board; the scene start keeps its step for it.
+void Game::SetAnchors() {}
 
 void Game::CheckDisconnectToNode(Charge* charge, int targetRow, int targetCol) {
     int node = rules::FindNodeToDisconnect(m_board, charge->m_index, {targetRow, targetCol});
@@ -456,7 +439,6 @@ eng::Task Game::CheckLengthForFlicker() {
     }
 }
 
-void Game::CheckButtonCagePress(Charge* charge) { rules::CheckButtonCagePress(m_board, charge->m_index); }
 
 // ---- [end] --------------------------------------------------------------------------------------
 
@@ -480,6 +462,12 @@ void Game::WinSequence() {
     Invoke("ShowBulbFinal", 0.4f, [this] { ShowBulbFinal(); });
     Invoke("DestroyBatteries", 0.4f, [this] { DestroyBatteries(); });
     Invoke("DestroyNodes", 0.4f, [this] { DestroyNodes(); });
+    Invoke("DestroyCollectables", 0.4f, [this] { DestroyCollectables(); });
+    Invoke("DestroyInsulators", 0.4f, [this] { DestroyInsulators(); });
+    Invoke("DestroyConductors", 0.4f, [this] { DestroyConductors(); });
+    Invoke("DestroySemiconductors", 0.4f, [this] { DestroySemiconductors(); });
+    Invoke("DestroyLoneCharges", 0.4f, [this] { DestroyLoneCharges(); });
+    Invoke("DestroyCage", 0.4f, [this] { DestroyCage(); });
     if (m_tilesColorParent_GO) m_tilesColorParent_GO->SetActive(false);
 }
 
@@ -531,11 +519,6 @@ eng::Task Game::MakeBGPartsBrighter() {
     }
 }
 
-void Game::SetBGPartsColor() {
-    for (eng::Object* o : m_listBGParts)
-        if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color::Grey(m_BGPartColor / 255.f);
-}
-
 void Game::GameLost(int charge, ScoreBoard_Enemy enemy) {
     m_chargeDied = charge;
     m_scoreboardEnemy = enemy;
@@ -559,6 +542,7 @@ void Game::GameLostVideoNoContinue() {
     if (m_menuIngameScript) m_menuIngameScript->HideHUD();
     SetGameState(GameState::LOST);
     if (m_scoreboardEnemy != ScoreBoard_Enemy::TIMER) {
+        if (m_scoreboardEnemy == ScoreBoard_Enemy::INSULATOR) InsulatorKillPlayer(m_chargeDied);
         if (m_scoreboardEnemy == ScoreBoard_Enemy::STRING) {
             if (m_chargeDied == 1 && m_redChargeScript) m_redChargeScript->MoveLineBreakFX();
             else if (m_nodeScriptBreaking) m_nodeScriptBreaking->MoveLineBreakFX();

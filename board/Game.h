@@ -27,7 +27,16 @@
 namespace game {
 
 class Battery;
+class BlockerBase;
 class Bulb;
+class ButtonCage;
+class CageOnly;
+class CollectableBase;
+class CollectableColored;
+class ConductorBase;
+class InsulatorBase;
+class LoneChargeBase;
+class SemiconductorBase;
 class Charge;
 class GameProgress;
 class GameRecorder;
@@ -156,7 +165,6 @@ public:
     eng::Task CheckLengthForFlicker();
     void WatchStringLength();
     bool IsAnyChargeSemiConducting() const;
-    void CheckButtonCagePress(Charge* charge);
 
     // ---- [end] ------------------------------------------------------------------------------
     void CheckGameWon();
@@ -177,7 +185,6 @@ public:
     void DestroyBatteries();
     void DestroyNodes();
     void DestroyPulsars();
-    void SetBGPartsColor();
 
     // ---- [charger] --------------------------------------------------------------------------
     void OnChargerBtnClick();
@@ -185,6 +192,15 @@ public:
     void CheckChargeBattery(eng::Object* batteryGO);
     void StopCharger();
     eng::Vec3 GetWorldPos() const;
+
+    // ---- [elements] each family's members, written with the family -------------------------
+#include "board/sections/Conductors.inc"
+#include "board/sections/Semiconductors.inc"
+#include "board/sections/Insulators.inc"
+#include "board/sections/LoneCharges.inc"
+#include "board/sections/Collectables.inc"
+#include "board/sections/Blockers.inc"
+#include "board/sections/Dressing.inc"
 
     // The level currently played, as the progress store's shared values say.
     static int CurrentLevel();

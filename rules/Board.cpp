@@ -3,6 +3,7 @@
 #include <iterator>
 #include <optional>
 
+#include "rules/ElementHooks.h"
 #include "rules/StringRules.h"
 
 namespace rules {
@@ -113,6 +114,7 @@ BoardState BuildBoard(const LevelData& level) {
   }
 
   SetAnchors(state);
+  BuildElements(state);
   return state;
 }
 

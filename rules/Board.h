@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "rules/ElementState.h"
 #include "rules/Grid.h"
 #include "rules/LevelFile.h"
 
@@ -58,7 +59,7 @@ struct NodeState {
   bool Connected() const { return anchor != ANCHOR_NONE; }
 };
 
-// A loose bead (`m_listEmptyNode`): lies on the board and takes no part in play.
+// A loose bead (`m_listEmptyNode`): lies on the board, never released, picked up or counted.
 struct LooseNode {
   Cell cell;
   Cell redRelease;
@@ -97,11 +98,6 @@ struct BatteryState {
   float y = 0;
 };
 
-// Board elements. The element rules build their typed state here; for now it holds the element
-// records as read, in file order.
-struct ElementState {
-  std::vector<LevelRecord> records;
-};
 
 struct BoardState {
   int gridType = 1;

@@ -15,6 +15,16 @@
 
 namespace rules {
 
+// Turns the element records of state.elements.records into each family's typed state; called
+// once by BuildBoard after the string is linked. Each family builds its part in its own file.
+void BuildElements(BoardState& state);
+void BuildConductors(BoardState& state);
+void BuildSemiconductors(BoardState& state);
+void BuildInsulators(BoardState& state);
+void BuildLoneCharges(BoardState& state);
+void BuildCollectables(BoardState& state);
+void BuildBlockers(BoardState& state);
+
 // A move an element took over from the push rule.
 struct ElementMove {
   bool taken = false;           // the element handled the step; the push rule does nothing more

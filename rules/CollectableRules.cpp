@@ -1,0 +1,7 @@
+#include "rules/CollectableRules.h"
+
+namespace rules {
+
+void BuildCollectables(BoardState&) {}
+
+}  // namespace rules

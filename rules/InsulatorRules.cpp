@@ -1,0 +1,7 @@
+#include "rules/InsulatorRules.h"
+
+namespace rules {
+
+void BuildInsulators(BoardState&) {}
+
+}  // namespace rules

@@ -72,6 +72,8 @@ int RunBench(Args& args, const char* argv0) {
 
     // Start-up needs a display; without one SDL's offscreen driver stands in.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // A machine without a sound card measures the rest of the start-up, not the audio library's complaints.
+    if (access("/dev/snd", F_OK) != 0) setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::vector<double> starts;
     std::string self = std::filesystem::absolute(std::filesystem::path(argv0)).string();
     double startup = StartupMs(self.c_str(), runs, starts);

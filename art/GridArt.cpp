@@ -1,6 +1,6 @@
-// The board of each location, and the backdrop behind it ("BG/Game"). The board of a location: one tile per cell (2 x 2 units) with the location's own palette and
-// motif, on a framed panel. "Grid/L" is the 6 x 6 board (12 x 12 units), "Grid/9x6/L" the 9 x 6 board
-// (12 x 18 units), for locations L = 1..7:
+// The board of each location, and the backdrop behind it ("BG/Game"). A board has one tile per cell
+// (2 x 2 units) in the location's own palette and motif, on a framed panel. "Grid/L" is the 6 x 6
+// board (12 x 12 units), "Grid/9x6/L" the 9 x 6 board (12 x 18 units), for locations L = 1..7:
 //   1 living room (honey parquet)     2 kitchen (cream and mint ceramic)   3 garden (striped lawn)
 //   4 bathroom (blue mosaic)          5 workshop (steel tread plate)       6 playroom (foam puzzle mats)
 //   7 power station at night (neon circuits)

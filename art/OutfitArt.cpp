@@ -952,7 +952,7 @@ void RegisterOutfits(const AddSprite& add) {
     const Draw redHair[] = {RedPlain, RedPigtails, RedLongWavy, RedBun, RedPonytail, RedCurly, RedBob, RedTiara};
     const Draw blueHair[] = {BluePlain, BlueSpiky, BlueSidePart, BlueMohawk, BlueCurls, BlueCap, BluePompadour, BlueCrown};
     using DrawFor = void (*)(Canvas&, Who);
-    const DrawFor specs[] = {RoundGlasses, Sunglasses, ShapedGlasses, Monocle, Aviators, Glasses3D};
+    const DrawFor eyewear[] = {RoundGlasses, Sunglasses, ShapedGlasses, Monocle, Aviators, Glasses3D};
     const DrawFor necks[] = {BowTie, NeckTie, Scarf, Necklace, Medal, Bandana};
 
     for (Who who : {Who::Red, Who::Blue}) {
@@ -960,7 +960,7 @@ void RegisterOutfits(const AddSprite& add) {
         const Draw* hair = who == Who::Red ? redHair : blueHair;
         for (int i = 0; i < 8; ++i) add(f + "Hair/" + std::to_string(i), PartSprite(kHairBox, kHairBox, hair[i]));
         for (int i = 0; i < 6; ++i) {
-            const DrawFor s = specs[i], n = necks[i];
+            const DrawFor s = eyewear[i], n = necks[i];
             add(f + "Specs/" + std::to_string(i + 1), PartSprite(kBox, kBox, [s, who](Canvas& c) { s(c, who); }));
             add(f + "Neck/" + std::to_string(i + 1), PartSprite(kNeckBox, kNeckBox, [n, who](Canvas& c) { n(c, who); }));
         }

@@ -194,11 +194,15 @@ void Game::Start() {
     CheckTimerLevel();
     SetCageBorders();
     StartCoroutine(SpawnBatteries());
-    if (GameProgress::m_startWithHints) GameProgress::m_startWithHints = false;  // the hint player comes later
+    if (GameProgress::m_startWithHints) {
+        GameProgress::m_startWithHints = false;
+        LaunchHints();
+    }
     m_flickerId = StartCoroutine(CheckLengthForFlicker());
     Invoke("StartGame", 1.8f, [this] { StartGame(); });
     SetStringColors();
     RemoveAlreadyCollectedCollectable();
+    CheckReplayCountForHintsPrompt();
     if (CurrentLevel() > 5 && m_tilesColorParent_GO) m_tilesColorParent_GO->SetActive(false);
     if (m_chargerLine) m_chargerLine->SetSortingLayer("UI_2");
     if (m_gameRecorder) m_gameRecorder->RecordGame();
@@ -279,6 +283,7 @@ void Game::OnClickBattery(eng::Object* batteryGO) {
     if (battery->Appearing() || battery->m_charging) return;
     rules::BatteryState& bs = m_board.batteries[battery->m_place];
     if (!rules::IsTappable(bs)) return;
+    if (!HintAcceptsTap(battery)) return;
     ++m_tapsAccepted;
     if (rules::IsBatteryDead(bs)) return;
     battery->FlashBatteryMain();

@@ -40,6 +40,7 @@ class SemiconductorBase;
 class Charge;
 class GameProgress;
 class GameRecorder;
+class Hints;
 class MenuIngame;
 class Node;
 
@@ -201,6 +202,7 @@ public:
 #include "board/sections/Collectables.inc"
 #include "board/sections/Blockers.inc"
 #include "board/sections/Dressing.inc"
+#include "board/sections/Hints.inc"
 
     // The level currently played, as the progress store's shared values say.
     static int CurrentLevel();

@@ -20,6 +20,10 @@ endfunction()
 
 add_library(voltina_flags INTERFACE)
 target_compile_options(voltina_flags INTERFACE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports string concatenation inlined at -O3 as an overlapping memcpy (a known false positive).
+  target_compile_options(voltina_flags INTERFACE -Wno-restrict)
+endif()
 if(VOLTINA_WERROR)
   target_compile_options(voltina_flags INTERFACE -Werror)
 endif()

@@ -323,33 +323,39 @@ void Canvas::Stroke() {
 void Canvas::Clip(FillRule rule) {
     PixelRect area{0, 0, target_.width, target_.height};
     if (state_.clip) area = state_.clip->bounds;
-    auto mask = std::make_shared<ClipMask>();
     rasteriser_.Reset();
     for (const SubPath& sp : path_) rasteriser_.AddContour(sp.points.data(), sp.points.size());
 
-    // Collect the new coverage over the old clip area, then keep only the rows and columns it touches.
-    const int aw = std::max(0, area.x1 - area.x0), ah = std::max(0, area.y1 - area.y0);
-    std::vector<float> full(static_cast<size_t>(aw) * ah, 0.f);
+    // Gather the new coverage row by row (already narrowed by the old clip), then copy it into a mask
+    // just large enough for the rows and columns it touches.
+    struct Row {
+        int y, x, count;
+        size_t at;
+    };
+    std::vector<Row> rows;
+    std::vector<float> values;
     PixelRect used{area.x1, area.y1, area.x0, area.y0};
     const ClipMask* old = state_.clip.get();
     rasteriser_.Rasterise(rule, area, [&](int y, int x, int count, const float* cov) {
-        for (int i = 0; i < count; ++i) {
-            float c = cov[i];
-            if (old) c *= old->coverage[static_cast<size_t>(y - old->bounds.y0) * (old->bounds.x1 - old->bounds.x0) +
-                                       (x + i - old->bounds.x0)];
-            if (c <= 0.f) continue;
-            full[static_cast<size_t>(y - area.y0) * aw + (x + i - area.x0)] = c;
-            used.x0 = std::min(used.x0, x + i), used.x1 = std::max(used.x1, x + i + 1);
-            used.y0 = std::min(used.y0, y), used.y1 = std::max(used.y1, y + 1);
+        rows.push_back({y, x, count, values.size()});
+        const float* keep = old ? &old->coverage[static_cast<size_t>(y - old->bounds.y0) * (old->bounds.x1 - old->bounds.x0) +
+                                                 (x - old->bounds.x0)]
+                                : nullptr;
+        const size_t at = values.size();
+        values.insert(values.end(), cov, cov + count);
+        if (keep) {
+            for (int i = 0; i < count; ++i) values[at + i] *= keep[i];
         }
+        used.x0 = std::min(used.x0, x), used.x1 = std::max(used.x1, x + count);
+        used.y0 = std::min(used.y0, y), used.y1 = std::max(used.y1, y + 1);
     });
+    auto mask = std::make_shared<ClipMask>();
     if (used.Empty()) used = {0, 0, 0, 0};
     mask->bounds = used;
     const int uw = used.x1 - used.x0;
-    mask->coverage.resize(static_cast<size_t>(uw) * (used.y1 - used.y0));
-    for (int y = used.y0; y < used.y1; ++y) {
-        std::copy_n(&full[static_cast<size_t>(y - area.y0) * aw + (used.x0 - area.x0)], uw,
-                    &mask->coverage[static_cast<size_t>(y - used.y0) * uw]);
+    mask->coverage.assign(static_cast<size_t>(uw) * (used.y1 - used.y0), 0.f);
+    for (const Row& r : rows) {
+        std::copy_n(&values[r.at], r.count, &mask->coverage[static_cast<size_t>(r.y - used.y0) * uw + (r.x - used.x0)]);
     }
     state_.clip = std::move(mask);
 }

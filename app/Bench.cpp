@@ -19,8 +19,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderers.h"
+#include "engine/render/Resources.h"
 #include "engine/sdl/Runner.h"
 #include "engine/store/KeyValueStore.h"
+#include "rules/LevelFile.h"
+#include "scenes/Simulation.h"
 
 extern char** environ;
 
@@ -107,6 +110,41 @@ int RunBench(Args& args, const char* argv0) {
         std::printf("  frame, 200 sprites, headless: %.1f us update + draw list; %.1f us drawn by the software renderer at 540x960\n",
                     logic, drawn);
         eng::World::Reset();
+    }
+
+    // Simulated play: a whole level played headless, and the time to read and build a level.
+    {
+        std::string level = args.Get("level", "1_1");
+        game::SimulationOptions o;
+        o.level = level;
+        o.taps = {4};
+        o.after = 30.f;  // keeps the won board running: effects, pulses, the scoreboard
+        std::vector<double> speeds;
+        double simulated = 0;
+        for (int i = 0; i < runs; ++i) {
+            auto t0 = Clock::now();
+            game::SimulationResult r = game::RunSimulation(o);
+            double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+            simulated = r.time;
+            if (!r.error.empty() || wall <= 0) break;
+            speeds.push_back(r.time / wall);
+        }
+        std::printf("  simulated play, level %s (%.1f s of game): %.0fx real time\n", level.c_str(), simulated, Median(speeds));
+        std::vector<double> parse, build;
+        for (int i = 0; i < runs * 4; ++i) {
+            auto t0 = Clock::now();
+            rules::LevelResult lr = rules::ParseLevelText(*eng::Resources::LoadText("Levels/" + level), level);
+            parse.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+            game::SimulationOptions lo;
+            lo.level = level;
+            t0 = Clock::now();
+            {
+                game::SimulationSession s(lo);  // reads the file, builds the scene and its board, one frame
+            }
+            build.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        }
+        std::printf("  level load: %.0f us to read and parse; %.0f us to build the game scene with its board\n", Median(parse),
+                    Median(build));
     }
 
     // Store write + flush.

@@ -32,13 +32,13 @@ void Battery::BuildLook() {
     m_cutOut = AddSprite(m_rig, "cutout", "Battery/CutOut", "Batteries", 1);
     m_cutOut->color = look == 1 ? eng::Color::Hex(0xff8a96) : look == 2 ? eng::Color::Hex(0x8ccbff) : eng::Color::Grey(0.8f);
     m_cutOut->fill = 0;
-    m_flash = AddSprite(m_rig, "flash", "Battery/Flash", "Batteries", 3, {}, 1.3f);
+    m_flash = AddSprite(m_rig, "flash", "Battery/Flash", "Batteries", 3);
     m_flash->color.a = 0;
     m_voltsGO = w.CreateObject("volts", m_rig);
-    m_voltsGO->transform.position = {0, -0.02f, 0};
+    
     for (int i = 1; i <= MAX_VOLTS; ++i) {
-        // Pips stack along the battery, lowest first.
-        auto* pip = AddSprite(m_voltsGO, std::to_string(i), "Battery/Pip", "Batteries", 2, {0, -0.52f + (i - 1) * 0.2f, 0});
+        // Pips sit side by side in the window across the body.
+        auto* pip = AddSprite(m_voltsGO, std::to_string(i), "Battery/Pip", "Batteries", 2, {(i - 3.5f) * 0.145f, -0.24f, 0});
         pip->object()->SetActive(false);
     }
     m_voltsGO->SetActive(false);

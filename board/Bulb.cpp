@@ -12,15 +12,15 @@ void Bulb::SetRowColParams(RowColParams p) {
     m_row = p.row;
     m_col = p.col;
     auto* o = object();
-    auto* glow = AddSprite(o, "BulbGlow", "Bulb/Glow", "Elements", -1, {}, 3.2f);
+    auto* glow = AddSprite(o, "BulbGlow", "Bulb/Glow", "Elements", -1, {}, 1.f);
     glow->color = eng::Color::Hex(0xfff3a0, 0.9f);
     m_glow = glow->object();
     m_glow->SetActive(false);
-    AddSprite(o, "base", "Bulb/Base", "Elements", 0, {0, -0.55f, 0});
-    auto* fil = AddSprite(o, "filament", "Bulb/Filament", "Elements", 1, {0, 0.1f, 0});
+    AddSprite(o, "base", "Bulb/Base", "Elements", 0);
+    auto* fil = AddSprite(o, "filament", "Bulb/Filament", "Elements", 1);
     fil->color = eng::Color::White();
     fil->object()->SetActive(false);
-    m_glass = AddSprite(o, "glass", "Bulb/Glass", "Elements", 2, {0, 0.15f, 0});
+    m_glass = AddSprite(o, "glass", "Bulb/Glass", "Elements", 2);
     auto* steady = eng::World::Get().CreateObject("BulbSteadyGlow", o);
     m_glowSteadyFX = steady->AddComponent<eng::ParticleSystem>();
     m_glowSteadyFX->SetSprite("FX/Glow");
@@ -50,7 +50,7 @@ void Bulb::GameEndGlow() {
 void Bulb::Update() {
     if (!m_glow || !m_glow->activeSelf()) return;
     m_glowPulse += eng::Time::deltaTime();
-    float s = 3.2f + std::sin(m_glowPulse * 4.f) * 0.25f;
+    float s = 1.f + std::sin(m_glowPulse * 4.f) * 0.08f;
     m_glow->transform.scale = {s, s, 1};
 }
 

@@ -78,7 +78,8 @@ void Game::CreateGrid(int gridType) {
     m_cellsParent_GO->SetActive(false);
     int location = std::clamp(CurrentLocation(), 1, 7);
     std::string art = m_gridType == 1 ? "Grid/" + std::to_string(location) : "Grid/9x6/" + std::to_string(location);
-    auto* grid = AddSprite(nullptr, "grid", art, "Board", 0, {0, LocationOffsetApplies() ? -1.f : 0.f, 0});
+    // The grid art of locations 2 to 7 is drawn for the lowered board already.
+    auto* grid = AddSprite(nullptr, "grid", art, "Board", 0, {0, 0, 0});
     m_listBGParts.push_back(grid->object());
 }
 

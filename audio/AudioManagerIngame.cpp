@@ -1,0 +1,212 @@
+#include "audio/AudioManagerIngame.h"
+
+#include "audio/SoundClips.h"
+#include "audio/SoundPlayerCommon.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/time/Random.h"
+
+namespace game {
+
+using soundplayer::Audible;
+using soundplayer::SetSourceActive;
+
+// ---- lifecycle --------------------------------------------------------------------------------
+
+void AudioManagerIngame::Awake() {
+    Instance = this;
+    const float now = static_cast<float>(eng::Time::time());
+    m_nextChargeVoiceStamp = now;
+    m_startTimestamp = now;
+}
+
+void AudioManagerIngame::Start() { ApplyStoredSwitches(); }
+
+void AudioManagerIngame::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+AudioManagerIngame* AudioManagerIngame::CreateInScene() {
+    eng::Object* root = eng::World::Get().CreateObject("AudioManagerIngame");
+    auto* player = root->AddComponent<AudioManagerIngame>();
+
+    auto source = [root](const char* name, const char* clip, float volume, bool loop, bool music) {
+        auto* s = root->CreateChild(name)->AddComponent<eng::AudioSource>();
+        s->clip = clip ? clip : "";
+        s->volume = volume;
+        s->loop = loop;
+        s->music = music;
+        return s;
+    };
+    player->m_audioSource = source("OneShot", nullptr, 1.f, false, false);
+    player->m_audioSourceLooping_Charger = source("ChargerLoop", sounds::BATTERY_CHARGER_LOOP, 0.55f, true, false);
+    player->m_audioSourceLooping_Cable = source("CableLoop", sounds::CABLE_STRETCH_LOOP, 0.6f, true, false);
+    player->m_musicSource = source("Music", sounds::MUSIC_LEVEL, 0.5f, true, true);
+
+    for (int i = 0; i < TOTAL_MALE_CHARGE_VOICE; ++i) player->m_maleChargeVoice[i] = sounds::MALE_VOICES[i];
+    for (int i = 0; i < TOTAL_FEMALE_CHARGE_VOICE; ++i) player->m_femaleChargeVoice[i] = sounds::FEMALE_VOICES[i];
+    player->m_chargeExplode = sounds::CHARGE_EXPLODE;
+    player->m_batteryDie = sounds::BATTERY_DIE;
+    player->m_batteryRevive = sounds::BATTERY_REVIVE;
+    player->m_batteryTap = sounds::BATTERY_TAP;
+    player->m_batteryChargerLooping = sounds::BATTERY_CHARGER_LOOP;
+    player->m_insualtorKill = sounds::INSULATOR_KILL;
+    player->m_insualtorSurprise = sounds::INSULATOR_SURPRISE;
+    player->m_insualtorAngry = sounds::INSULATOR_ANGRY;
+    player->m_insulatorLaugh = sounds::INSULATOR_LAUGH;
+    player->m_cableBreak = sounds::CABLE_BREAK;
+    player->m_conductorTeleport = sounds::CONDUCTOR_TELEPORT;
+    player->m_semiconductorSuction = sounds::SEMICONDUCTOR_SUCTION;
+    player->m_collectableStar = sounds::COLLECTABLE_STAR;
+    player->m_collectableCoin = sounds::COLLECTABLE_COIN;
+    player->m_collectableMemento = sounds::COLLECTABLE_MEMENTO;
+    player->m_collectableVoltage = sounds::COLLECTABLE_VOLTAGE;
+    player->m_collectableStarEntry = sounds::COLLECTABLE_STAR_ENTRY;
+    player->m_gameWon = sounds::GAME_WON;
+    player->m_winTrophy = sounds::WIN_TROPHY;
+    player->m_balloonBurst = sounds::BALLOON_BURST;
+    player->m_nodeDisconnect = sounds::NODE_DISCONNECT;
+    player->m_loneChargeAttract = sounds::LONE_CHARGE_ATTRACT;
+    player->m_loneChargeRepel = sounds::LONE_CHARGE_REPEL;
+    player->m_coinReward = sounds::COIN_REWARD;
+    player->m_cageOpen = sounds::CAGE_OPEN;
+    player->m_levelEntry = sounds::LEVEL_ENTRY;
+    player->m_btnClick = sounds::BTN_CLICK;
+    player->m_curtainSlide = sounds::CURTAIN_SLIDE;
+    player->m_psychoMovement = sounds::PSYCHO_MOVEMENT;
+    player->m_timeUp = sounds::TIME_UP;
+    player->m_timerTick = sounds::TIMER_TICK;
+    return player;
+}
+
+// ---- voices -----------------------------------------------------------------------------------
+
+void AudioManagerIngame::PlayChargeVoice(int chargeColor) {
+    const float now = static_cast<float>(eng::Time::time());
+    if (now < m_nextChargeVoiceStamp) return;
+    if (m_insulatorVoicePlaying || m_chargeVoicePlaying) return;
+
+    eng::Random& random = eng::Random::Global();
+    const auto& voices = chargeColor == MALE_CHARGE_COLOR ? m_maleChargeVoice : m_femaleChargeVoice;
+    PlayOneShot(voices[random.Range(0, static_cast<int>(voices.size()))]);
+
+    m_nextChargeVoiceStamp = now + random.Range(CHARGE_VOICE_GAP_MIN, CHARGE_VOICE_GAP_MAX);
+    m_chargeVoicePlaying = true;
+    Invoke("EnableChargeVoice", VOICE_LOCK_TIME, [this] { EnableChargeVoice(); });
+}
+
+void AudioManagerIngame::PlayInsulatorSurprise() {
+    if (m_insulatorVoicePlaying || m_chargeVoicePlaying) return;
+    PlayOneShot(m_insualtorSurprise);
+    TakeInsulatorVoiceLock();
+}
+
+void AudioManagerIngame::PlayInsulatorAngry() {
+    if (m_insulatorVoicePlaying || m_chargeVoicePlaying) return;
+    if (static_cast<float>(eng::Time::time()) < m_startTimestamp + ANGRY_VOICE_HOLD_TIME) return;
+    PlayOneShot(m_insualtorAngry);
+    TakeInsulatorVoiceLock();
+}
+
+void AudioManagerIngame::TakeInsulatorVoiceLock() {
+    m_insulatorVoicePlaying = true;
+    Invoke("EnableInsulatorVoice", VOICE_LOCK_TIME, [this] { EnableInsulatorVoice(); });
+}
+
+void AudioManagerIngame::EnableChargeVoice() { m_chargeVoicePlaying = false; }
+void AudioManagerIngame::EnableInsulatorVoice() { m_insulatorVoicePlaying = false; }
+
+// ---- effects ----------------------------------------------------------------------------------
+
+void AudioManagerIngame::PlayOneShot(const std::string& clip) {
+    if (Audible(m_audioSource)) m_audioSource->PlayOneShot(clip);
+}
+
+eng::Task AudioManagerIngame::PlayChargeExplode(float delay) {
+    co_await eng::Wait(delay);
+    PlayOneShot(m_chargeExplode);
+}
+
+void AudioManagerIngame::PlayInsulatorLaughDelayed(float delay) {
+    Invoke("PlayInsulatorLaugh", delay, [this] { PlayInsulatorLaugh(); });
+}
+
+void AudioManagerIngame::PlayCollectable(int type) {
+    switch (type) {
+        case 1: PlayOneShot(m_collectableStar); break;
+        case 2: PlayOneShot(m_collectableCoin); break;
+        case 3: PlayOneShot(m_collectableMemento); break;
+        case 4: PlayOneShot(m_collectableVoltage); break;
+        default: break;
+    }
+}
+
+void AudioManagerIngame::PlayBtnClick() { PlayOneShot(m_btnClick); }
+void AudioManagerIngame::PlayBatteryDie() { PlayOneShot(m_batteryDie); }
+void AudioManagerIngame::PlayBatteryRevive() { PlayOneShot(m_batteryRevive); }
+void AudioManagerIngame::PlayBatteryTap() { PlayOneShot(m_batteryTap); }
+void AudioManagerIngame::PlayInsulatorKill() { PlayOneShot(m_insualtorKill); }
+void AudioManagerIngame::PlayInsulatorLaugh() { PlayOneShot(m_insulatorLaugh); }
+void AudioManagerIngame::PlayCableBreak() { PlayOneShot(m_cableBreak); }
+void AudioManagerIngame::PlayConductorTeleport() { PlayOneShot(m_conductorTeleport); }
+void AudioManagerIngame::PlaySemiconductorSuction() { PlayOneShot(m_semiconductorSuction); }
+void AudioManagerIngame::PlayStarEntry() { PlayOneShot(m_collectableStarEntry); }
+void AudioManagerIngame::PlayGameWon() { PlayOneShot(m_gameWon); }
+void AudioManagerIngame::PlayNodeDisconnect() { PlayOneShot(m_nodeDisconnect); }
+void AudioManagerIngame::PlayLoneChargeAttract() { PlayOneShot(m_loneChargeAttract); }
+void AudioManagerIngame::PlayLoneChargeRepel() { PlayOneShot(m_loneChargeRepel); }
+void AudioManagerIngame::PlayCoinReward() { PlayOneShot(m_coinReward); }
+void AudioManagerIngame::PlayCageOpen() { PlayOneShot(m_cageOpen); }
+void AudioManagerIngame::PlayLevelEntry() { PlayOneShot(m_levelEntry); }
+void AudioManagerIngame::PlayTrophyWin() { PlayOneShot(m_winTrophy); }
+void AudioManagerIngame::PlayCurtainSlide() { PlayOneShot(m_curtainSlide); }
+void AudioManagerIngame::PlayPsychoMovement() { PlayOneShot(m_psychoMovement); }
+void AudioManagerIngame::PlayTimerTick() { PlayOneShot(m_timerTick); }
+void AudioManagerIngame::PlayTimeUp() { PlayOneShot(m_timeUp); }
+
+// ---- loops ------------------------------------------------------------------------------------
+
+void AudioManagerIngame::PlayChargerLooping() {
+    if (Audible(m_audioSourceLooping_Charger)) m_audioSourceLooping_Charger->Play();
+}
+void AudioManagerIngame::StopChargerLooping() {
+    if (m_audioSourceLooping_Charger) m_audioSourceLooping_Charger->Stop();
+}
+void AudioManagerIngame::PlayCableLooping() {
+    if (Audible(m_audioSourceLooping_Cable)) m_audioSourceLooping_Cable->Play();
+}
+void AudioManagerIngame::StopCableLooping() {
+    if (m_audioSourceLooping_Cable) m_audioSourceLooping_Cable->Stop();
+}
+void AudioManagerIngame::StopLoopingAudioSources() {
+    SetSourceActive(m_audioSourceLooping_Charger, false);
+    SetSourceActive(m_audioSourceLooping_Cable, false);
+}
+
+// ---- music and switches -----------------------------------------------------------------------
+
+void AudioManagerIngame::PlayMusic() {
+    if (Audible(m_musicSource)) m_musicSource->Play();
+}
+
+eng::Task AudioManagerIngame::FadeOutMusic() { return soundplayer::FadeMusic(m_musicSource, MUSIC_FADE_RATE); }
+
+void AudioManagerIngame::SetSfxPlayerStatus(int status) {
+    const bool on = status != 0;
+    SetSourceActive(m_audioSource, on);
+    SetSourceActive(m_audioSourceLooping_Charger, on);
+    SetSourceActive(m_audioSourceLooping_Cable, on);
+}
+
+void AudioManagerIngame::SetMusicPlayerStatus(int status) { SetSourceActive(m_musicSource, status != 0); }
+
+void AudioManagerIngame::ApplyStoredSwitches() {
+    const soundplayer::StoredSwitches switches = soundplayer::ReadStoredSwitches();
+    if (switches.sfx == 0) SetSfxPlayerStatus(0);
+    if (switches.music != 0)
+        PlayMusic();
+    else
+        SetMusicPlayerStatus(0);
+}
+
+}  // namespace game

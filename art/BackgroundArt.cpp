@@ -60,7 +60,7 @@ void DrawTraces(Canvas& c, Dice& dice) {
 // Out-of-focus lights: flat soft disks with a faint brighter rim, and a few pin-point stars.
 void DrawBokeh(Canvas& c, Dice& dice) {
     const float w = kBackdropWidth, h = kBackdropHeight;
-    const Color tints[] = {Color::Hex(0x8fd0ff), Color::Hex(0xff9ed8), Color::Hex(0xffe08a), Color::Hex(0xb9a8ff)};
+    const Color tints[] = {Color::Hex(0x8fd8ff), Color::Hex(0xff8fd0), Color::Hex(0xb8a4ff), Color::Hex(0x7fe8ff)};
     for (int i = 0; i < 34; ++i) {
         const float x = dice.Range(-0.5f, w + 0.5f), y = dice.Range(-0.5f, h + 0.5f);
         const float r = 0.25f + 1.3f * dice.Next() * dice.Next();

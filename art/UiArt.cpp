@@ -77,8 +77,8 @@ void DroppedCirclePath(Canvas& c, float cx, float cy, float r, float drop) {
 
 // A lightning bolt in a box of half-size 0.5 around the origin, slanting up to the right.
 void BoltPath(Canvas& c, float cx, float cy, float size) {
-    static constexpr float kBolt[][2] = {{0.16f, -0.5f},  {-0.3f, 0.07f},  {-0.03f, 0.07f},
-                                         {-0.16f, 0.5f},  {0.3f, -0.1f},   {0.03f, -0.1f}};
+    static constexpr float kBolt[][2] = {{0.2f, -0.5f},   {-0.33f, 0.08f}, {-0.03f, 0.08f},
+                                         {-0.17f, 0.5f},  {0.34f, -0.12f}, {0.05f, -0.12f}};
     for (size_t i = 0; i < std::size(kBolt); ++i) {
         const float x = cx + kBolt[i][0] * size, y = cy + kBolt[i][1] * size;
         if (i == 0) c.MoveTo(x, y);
@@ -87,19 +87,20 @@ void BoltPath(Canvas& c, float cx, float cy, float size) {
     c.ClosePath();
 }
 
-// A bolt with rounded corners: white-to-cream fill, a darker edge and a drop of shadow below it.
-void DrawBolt(Canvas& c, float cx, float cy, float size, const Color& edge, const Color& shadow) {
+// A bolt with rounded corners: a fill from `top` to `bottom`, a darker edge and a drop of shadow below it.
+void DrawBolt(Canvas& c, float cx, float cy, float size, const Color& edge, const Color& shadow,
+              const Color& top = White(), const Color& bottom = Color::Hex(0xfff2c0)) {
     c.BeginPath();
     BoltPath(c, cx, cy + size * 0.06f, size);
     c.SetFill(shadow);
     c.Fill();
-    c.SetStroke(shadow, size * 0.12f);
+    c.SetStroke(shadow, size * 0.1f);
     c.Stroke();
     c.BeginPath();
     BoltPath(c, cx, cy, size);
-    c.SetStroke(edge, size * 0.12f);
+    c.SetStroke(edge, size * 0.1f);
     c.Stroke();
-    c.SetFill(VerticalPaint(cy - size * 0.5f, cy + size * 0.5f, {{0.f, White()}, {1.f, Color::Hex(0xfff2c0)}}));
+    c.SetFill(VerticalPaint(cy - size * 0.5f, cy + size * 0.5f, {{0.f, top}, {1.f, bottom}}));
     c.Fill();
 }
 
@@ -194,7 +195,7 @@ void DrawChargerButton(Canvas& c) {
     const float cy = DrawRoundButton(c, size, kYellow);
     const float cx = size * 0.5f;
     SoftEllipse(c, cx, cy, 0.62f, 0.62f, White(0.35f));
-    DrawBolt(c, cx, cy, 1.02f, Color::Hex(0xd9650a), Alpha(Color::Hex(0xa84a05), 0.55f));
+    DrawBolt(c, cx, cy, 1.1f, Color::Hex(0xd9650a), Alpha(Color::Hex(0xa84a05), 0.55f));
     c.BeginPath();
     TwinklePath(c, cx + 0.5f, cy - 0.42f, 0.14f);
     c.SetFill(White(0.95f));
@@ -329,14 +330,16 @@ void DrawHintIcon(Canvas& c) {
     c.SetFill(Paint::Radial(cx, cy, r * 1.35f, cx - r * 0.3f, cy - r * 0.4f,
                             {{0.f, Color::Hex(0xfffbe0)}, {0.45f, Color::Hex(0xffe45a)}, {1.f, Color::Hex(0xffb21a)}}));
     c.Fill();
-    // Filament.
+    // Filament: two wires and a coil between them.
     c.BeginPath();
-    c.MoveTo(cx - 0.09f, cy + 0.3f);
-    c.LineTo(cx - 0.06f, cy + 0.08f);
-    c.LineTo(cx, cy + 0.16f);
-    c.LineTo(cx + 0.06f, cy + 0.08f);
-    c.LineTo(cx + 0.09f, cy + 0.3f);
-    c.SetStroke(Color::Hex(0xe6890c), 0.035f);
+    c.MoveTo(cx - 0.08f, cy + 0.34f);
+    c.LineTo(cx - 0.08f, cy + 0.1f);
+    for (int i = 0; i < 4; ++i) {
+        const float x0 = cx - 0.08f + 0.04f * i;
+        c.QuadTo(x0 + 0.02f, cy - 0.02f, x0 + 0.04f, cy + 0.1f);
+    }
+    c.LineTo(cx + 0.08f, cy + 0.34f);
+    c.SetStroke(Color::Hex(0xe6890c), 0.03f);
     c.Stroke();
     Gloss(c, cx - r * 0.35f, cy - r * 0.45f, r * 0.32f, r * 0.22f, -0.5f, 0.85f);
     // Screw base.
@@ -656,7 +659,7 @@ void SparkLine(Canvas& c, float x0, float y0, float x1, float y1, int steps, flo
 // The logo emblem behind the title: a glowing bulb holding a bolt, flanked by a red and a blue charge
 // joined to it by sparks. No lettering; the title is laid over it.
 void DrawLogo(Canvas& c) {
-    const float cx = 4.f, cy = 1.22f, r = 0.86f;
+    const float cx = 4.f, cy = 1.3f, r = 0.82f;
     SoftEllipse(c, cx, 1.5f, 3.9f, 1.5f, Alpha(Color::Hex(0x7d6cff), 0.35f));
     SoftEllipse(c, cx, cy, 1.9f, 1.45f, Alpha(Color::Hex(0xffd84a), 0.5f));
 
@@ -664,8 +667,8 @@ void DrawLogo(Canvas& c) {
     c.BeginPath();
     for (int i = 0; i < 9; ++i) {
         const float a = kPi + kPi * (i + 0.5f) / 9.f;
-        c.MoveTo(cx + (r + 0.2f) * std::cos(a), cy + (r + 0.2f) * std::sin(a));
-        c.LineTo(cx + (r + 0.42f) * std::cos(a), cy + (r + 0.42f) * std::sin(a));
+        c.MoveTo(cx + (r + 0.17f) * std::cos(a), cy + (r + 0.17f) * std::sin(a));
+        c.LineTo(cx + (r + 0.36f) * std::cos(a), cy + (r + 0.36f) * std::sin(a));
     }
     c.SetStroke(Alpha(Color::Hex(0xffe27a), 0.9f), 0.1f, eng::LineCap::Round);
     c.Stroke();
@@ -692,7 +695,8 @@ void DrawLogo(Canvas& c) {
                             {{0.f, Color::Hex(0xfffdf0)}, {0.35f, Color::Hex(0xfff08a)}, {0.8f, Color::Hex(0xffc22a)}, {1.f, Color::Hex(0xffa21a)}}));
     c.Fill();
     SoftEllipse(c, cx, cy + 0.05f, r * 0.75f, r * 0.75f, White(0.6f));
-    DrawBolt(c, cx + 0.02f, cy + 0.12f, 1.12f, Color::Hex(0xe07a0a), Alpha(Color::Hex(0xc06008), 0.35f));
+    DrawBolt(c, cx + 0.02f, cy + 0.1f, 1.15f, Color::Hex(0xfffbe8), Alpha(Color::Hex(0xc06008), 0.4f),
+             Color::Hex(0xffa21c), Color::Hex(0xf26a0a));
     Gloss(c, cx - r * 0.42f, cy - r * 0.5f, r * 0.32f, r * 0.2f, -0.6f, 0.9f);
     FillCircle(c, cx + r * 0.5f, cy - r * 0.55f, r * 0.07f, White(0.8f));
 

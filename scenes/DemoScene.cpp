@@ -10,6 +10,8 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Ui.h"
+#include "board/Game.h"
+#include "scenes/GameHooks.h"
 #include "scenes/Scenes.h"
 
 namespace game {
@@ -102,11 +104,17 @@ void BuildDemoScene() {
     (void)img;
     auto* label = btn->CreateChild("Text");
     label->AddComponent<eng::RectTransform>()->Stretch();
-    auto* ltxt = label->AddComponent<eng::UiText>("<color=#fff7c0ff>Tap</color> me");
+    auto* ltxt = label->AddComponent<eng::UiText>("<color=#fff7c0ff>Play</color>");
     ltxt->fontSize = 70;
     ltxt->outline = 4;
     auto* button = btn->AddComponent<eng::UiButton>();
-    button->onClick = [spin, ltxt] { ltxt->text = "Tapped " + std::to_string(++spin->clicks); };
+    // Into the level played last (the first level on a fresh start).
+    button->onClick = [spin, ltxt] {
+        ltxt->text = "Loading...";
+        ++spin->clicks;
+        SetLevelToPlay(Game::m_strLevelToPlay);
+        eng::World::Get().LoadScene("game");
+    };
 }
 
 }  // namespace game

@@ -105,9 +105,10 @@ void MenuIngame::Awake() {
     m_resultPanel = MakePanel(root, "result", {0.5f, 0.5f}, {900, 640}, {0, 0}, "UI/Panel/Card");
     m_txtResult = MakeText(m_resultPanel, "Text", "", 90, {0, 1}, {1, 1}, {-60, 170}, {0, -140});
     m_txtResultSub = MakeText(m_resultPanel, "Sub", "", 54, {0, 0.5f}, {1, 0.5f}, {-80, 140}, {0, 20});
-    MakeButton(m_resultPanel, "replay", "Replay", "UI/Button/Green", {0, -200}, {420, 150}, [] {
+    MakeButton(m_resultPanel, "replay", "Replay", "UI/Button/Green", {-200, -200}, {360, 150}, [] {
         if (Game::Instance) Game::Instance->RestartGame();
     });
+    MakeButton(m_resultPanel, "menu", "Menu", "UI/Button/Blue", {200, -200}, {360, 150}, [] { eng::World::Get().LoadScene("menu"); });
     m_resultPanel->SetActive(false);
 
     m_txtError = MakeText(root, "error", "", 44, {0, 0.5f}, {1, 0.5f}, {-80, 600}, {0, 0});

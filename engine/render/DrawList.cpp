@@ -117,10 +117,11 @@ void EmitLine(DrawList& out, const View& v, const LineRenderer& lr, const Affine
             while (pos < len - 1e-5f) {
                 float u = (along + pos) / tile + lr.textureOffset.x;
                 float frac = u - std::floor(u);
+                if (frac > 1.f - 1e-4f) frac = 0.f;  // on a repeat's edge: start the next one
                 float piece = std::min(len - pos, (1.f - frac) * tile);
-                if (piece < 1e-5f) piece = std::min(len - pos, tile);
                 Vec2 p0 = a + dir * pos, p1 = a + dir * (pos + piece);
-                quad(p0, p1, nrm, frac, frac + piece / tile, along + pos, along + pos + piece);
+                // Texture corners stay inside 0..1: backends may refuse anything else.
+                quad(p0, p1, nrm, frac, std::min(1.f, frac + piece / tile), along + pos, along + pos + piece);
                 pos += piece;
             }
         }

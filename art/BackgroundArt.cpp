@@ -102,7 +102,8 @@ void DrawGameBackdrop(Canvas& c) {
     c.SetFill(Paint::Radial(0, 0, 1, {{0.f, Black(0.f)}, {0.5f, Black(0.f)}, {0.85f, Black(0.28f)}, {1.f, Black(0.5f)}}));
     c.BeginPath();
     c.Rect(-0.81f, -0.81f, 1.62f, 1.62f);
-    c.Fill();
+    c.Circle(0, 0, 0.49f);  // the clear middle is left out rather than painted with nothing
+    c.Fill(eng::FillRule::EvenOdd);
     c.Restore();
 }
 

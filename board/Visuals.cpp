@@ -1,8 +1,21 @@
 #include "board/Visuals.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 
 namespace game {
+
+void CoverCamera::LateUpdate() {
+    auto* sr = object()->GetComponent<eng::SpriteRenderer>();
+    eng::Camera* cam = eng::Camera::main();
+    if (!sr || !sr->sprite || !cam) return;
+    float h = cam->orthographicSize * 2.f, w = h * eng::Screen::width() / static_cast<float>(eng::Screen::height());
+    float s = std::max(w / sr->sprite->def.width, h / sr->sprite->def.height) * 1.02f;
+    object()->transform.scale = {s, s, 1};
+    object()->transform.position = cam->object() ? cam->object()->position() : eng::Vec3{};
+}
 
 eng::SpriteRenderer* AddSprite(eng::Object* parent, const std::string& name, const std::string& path, const std::string& layer,
                                int order, eng::Vec3 local, float scale) {

@@ -2,11 +2,18 @@
 // Small helpers for building the board's pictures and short-lived effects.
 #include <string>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderers.h"
 
 namespace game {
+
+// Scales its object's sprite so it covers the whole view of the main camera (backdrops).
+class CoverCamera : public eng::Behaviour {
+public:
+    void LateUpdate() override;
+};
 
 eng::SpriteRenderer* AddSprite(eng::Object* parent, const std::string& name, const std::string& path,
                                const std::string& layer, int order = 0, eng::Vec3 local = {}, float scale = 1.f);

@@ -24,7 +24,7 @@ void BuildGameScene() {
     EnsureGameProgress();
     auto* cam = w.CreateObject("Main Camera");
     cam->AddComponent<eng::Camera>()->background = eng::Color::Hex(0x1b2347);
-    AddSprite(nullptr, "background", "BG/Game", "Background", 0, {0, 0, 0});
+    AddSprite(nullptr, "background", "BG/Game", "Background", 0, {0, 0, 0})->object()->AddComponent<CoverCamera>();
 
     w.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
     w.CreateObject("LevelLoader")->AddComponent<LevelLoader>();

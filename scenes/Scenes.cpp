@@ -2,19 +2,17 @@
 
 #include <functional>
 
-#if __has_include("art/ArtRegistry.h")
 #include "art/ArtRegistry.h"
-#define VOLTINA_HAVE_ART 1
-#endif
+#include "art/UiArt.h"
 #include "engine/core/World.h"
 #include "engine/render/Resources.h"
 
 namespace game {
 
 void RegisterArt() {
-#ifdef VOLTINA_HAVE_ART
-    art::RegisterAll([](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); });
-#endif
+    auto add = [](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); };
+    art::RegisterAll(add);
+    art::RegisterUiArt(add);  // the UI's own backdrop and arrow take precedence
 }
 
 void RegisterScenes() {

@@ -97,18 +97,22 @@ void MenuIngame::Awake() {
 
     m_continuePanel = MakePanel(root, "continue", {0.5f, 0.5f}, {900, 620}, {0, 0}, "UI/Panel/Card");
     m_txtContinue = MakeText(m_continuePanel, "Text", "", 62, {0, 1}, {1, 1}, {-80, 200}, {0, -150});
-    MakeText(m_continuePanel, "Ask", "Watch a video to continue?", 50, {0, 0.5f}, {1, 0.5f}, {-80, 120}, {0, 10});
-    MakeButton(m_continuePanel, "yes", "Yes", "UI/Button/Green", {-200, -190}, {340, 150}, [this] { OnClickContinueYes(); });
-    MakeButton(m_continuePanel, "no", "No", "UI/Button/Red", {200, -190}, {340, 150}, [this] { OnClickContinueNo(); });
+    auto* ask = MakeText(m_continuePanel, "Ask", "Watch a video to continue?", 50, {0, 0.5f}, {1, 0.5f}, {-80, 120}, {0, 10});
+    ask->outline = 0;
+    ask->color = eng::Color::Hex(0x3a3f6b);
+    MakeButton(m_continuePanel, "yes", "Yes", "UI/Button/Green", {-220, -190}, {400, 143}, [this] { OnClickContinueYes(); });
+    MakeButton(m_continuePanel, "no", "No", "UI/Button/Red", {220, -190}, {400, 143}, [this] { OnClickContinueNo(); });
     m_continuePanel->SetActive(false);
 
     m_resultPanel = MakePanel(root, "result", {0.5f, 0.5f}, {900, 640}, {0, 0}, "UI/Panel/Card");
     m_txtResult = MakeText(m_resultPanel, "Text", "", 90, {0, 1}, {1, 1}, {-60, 170}, {0, -140});
     m_txtResultSub = MakeText(m_resultPanel, "Sub", "", 54, {0, 0.5f}, {1, 0.5f}, {-80, 140}, {0, 20});
-    MakeButton(m_resultPanel, "replay", "Replay", "UI/Button/Green", {-200, -200}, {360, 150}, [] {
+    m_txtResultSub->outline = 0;
+    m_txtResultSub->color = eng::Color::Hex(0x3a3f6b);
+    MakeButton(m_resultPanel, "replay", "Replay", "UI/Button/Green", {-220, -200}, {400, 143}, [] {
         if (Game::Instance) Game::Instance->RestartGame();
     });
-    MakeButton(m_resultPanel, "menu", "Menu", "UI/Button/Blue", {200, -200}, {360, 150}, [] { eng::World::Get().LoadScene("menu"); });
+    MakeButton(m_resultPanel, "menu", "Menu", "UI/Button/Blue", {220, -200}, {400, 143}, [] { eng::World::Get().LoadScene("menu"); });
     m_resultPanel->SetActive(false);
 
     m_txtError = MakeText(root, "error", "", 44, {0, 0.5f}, {1, 0.5f}, {-80, 600}, {0, 0});

@@ -12,6 +12,7 @@
 #include "engine/ui/Ui.h"
 #include "board/Game.h"
 #include "scenes/GameHooks.h"
+#include "board/Visuals.h"
 #include "scenes/Scenes.h"
 
 namespace game {
@@ -27,7 +28,7 @@ public:
         if (line) {
             line->textureOffset.x = -t * 1.5f;
             for (size_t i = 0; i < line->points.size(); ++i)
-                line->points[i].y = -6.f + std::sin(t * 2.f + i * 0.8f) * 0.6f;
+                line->points[i].y = -8.6f + std::sin(t * 2.f + i * 0.8f) * 0.6f;
         }
         object()->transform.euler.z = std::sin(t) * 8.f;
     }
@@ -49,14 +50,22 @@ void BuildDemoScene() {
     auto* cam = w.CreateObject("Main Camera");
     cam->AddComponent<eng::Camera>()->orthographicSize = 13.2f;
 
-    MakeSprite("grid", "Grid/1", {0, 1, 0}, "Background", 0.9f);
-    auto* red = MakeSprite("red", "Charges/Red/Body", {-3, 3, 0}, "Charges", 1.4f);
-    MakeSprite("face", "Charges/Red/Eyes/Open", {0, 0, 0}, "Charges", 1.f)->SetParent(red, false);
-    auto* blue = MakeSprite("blue", "Charges/Blue/Body", {3, 3, 0}, "Charges", 1.4f);
-    MakeSprite("face", "Charges/Blue/Eyes/Open", {0, 0, 0}, "Charges", 1.f)->SetParent(blue, false);
-    MakeSprite("battery", "Battery/Body/1", {-4, -2, 0}, "Batteries", 1.2f);
-    MakeSprite("battery2", "Battery/Body/2", {4, -2, 0}, "Batteries", 1.2f);
-    MakeSprite("bulb", "Bulb/Glass", {0, -1, 0}, "Elements", 1.2f);
+    MakeSprite("backdrop", "BG/Game", {0, 0, 0}, "Background", 1.f)->AddComponent<CoverCamera>();
+    MakeSprite("grid", "Grid/3", {0, -1.5f, 0}, "Board", 0.75f);
+    auto charge = [&](const char* name, const std::string& folder, eng::Vec3 at) {
+        auto* o = MakeSprite(name, (folder + "Body").c_str(), at, "Charges", 1.4f);
+        for (const char* part : {"Eyes/Open", "Mouth/Happy", "Hair/1"})
+            MakeSprite(part, (folder + part).c_str(), {0, 0, 0}, "Charges", 1.f)->SetParent(o, false);
+        for (auto& c : o->children()) c->GetComponent<eng::SpriteRenderer>()->sortingOrder = 1;
+        return o;
+    };
+    charge("red", "Charges/Red/", {-3, 0.5f, 0});
+    charge("blue", "Charges/Blue/", {3, 0.5f, 0});
+    auto* b1 = MakeSprite("battery", "Battery/Body/1", {-6.3f, -3, 0}, "Batteries", 1.2f);
+    b1->transform.euler.z = 90;
+    auto* b2 = MakeSprite("battery2", "Battery/Body/2", {6.3f, -3, 0}, "Batteries", 1.2f);
+    b2->transform.euler.z = 270;
+    for (const char* part : {"Bulb/Base", "Bulb/Glass"}) MakeSprite("bulb", part, {0, -3, 0}, "Elements", 1.2f);
 
     auto* string = w.CreateObject("string");
     auto* line = string->AddComponent<eng::LineRenderer>();
@@ -64,12 +73,12 @@ void BuildDemoScene() {
     line->width = 0.35f;
     line->SetTexture("Node/Segment");
     line->textureTileLength = 1.f;
-    for (int i = 0; i < 9; ++i) line->points.push_back({-6.f + i * 1.5f, -6.f, 0});
+    for (int i = 0; i < 9; ++i) line->points.push_back({-6.f + i * 1.5f, -7.5f, 0});
     auto* spin = string->AddComponent<DemoSpinner>();
     spin->line = line;
 
     auto* fx = w.CreateObject("sparkle");
-    fx->transform.position = {0, -1, 0};
+    fx->transform.position = {0, -3, 0};
     auto* ps = fx->AddComponent<eng::ParticleSystem>();
     ps->SetSortingLayer("Effects");
     ps->SetSprite("FX/Spark");
@@ -81,6 +90,12 @@ void BuildDemoScene() {
 
     auto* canvasObj = w.CreateObject("canvas");
     canvasObj->AddComponent<eng::UiCanvas>();
+    auto* logo = canvasObj->CreateChild("logo");
+    auto* lrt = logo->AddComponent<eng::RectTransform>();
+    lrt->anchorMin = lrt->anchorMax = {0.5f, 1.f};
+    lrt->sizeDelta = {800, 300};
+    lrt->anchoredPosition = {0, -190};
+    logo->AddComponent<eng::UiImage>("UI/Logo")->preserveAspect = true;
     const char* lines[] = {"VOLTINA", "Настройки", "設定", "设置"};
     const int langs[] = {0, 4, 5, 6};
     for (int i = 0; i < 4; ++i) {
@@ -88,9 +103,9 @@ void BuildDemoScene() {
         auto* rt = t->AddComponent<eng::RectTransform>();
         rt->anchorMin = rt->anchorMax = {0.5f, 1.f};
         rt->sizeDelta = {1000, 130};
-        rt->anchoredPosition = {0, -120.f - i * 130.f};
+        rt->anchoredPosition = {0, i == 0 ? -190.f : -260.f - i * 95.f};
         auto* txt = t->AddComponent<eng::UiText>(lines[i]);
-        txt->fontSize = i == 0 ? 110.f : 80.f;
+        txt->fontSize = i == 0 ? 130.f : 60.f;
         txt->language = langs[i];
         txt->outline = i == 0 ? 6 : 0;
         txt->color = i == 0 ? eng::Color::Hex(0xffd84a) : eng::Color::White();

@@ -198,8 +198,13 @@ void MenuIngame::ShowVideoCharge() {
 }
 
 void MenuIngame::ShowLoadError(const std::string& message) {
+    // Nothing of the board was built: the card says why and offers the way back.
     m_hud->SetActive(false);
-    m_txtError->text = "<color=#ff8080ff>This level cannot be played.</color>\n" + message;
+    m_txtResult->text = "<color=#ff9a9aff>Level unavailable</color>";
+    m_txtResult->fontSize = 76;
+    m_txtResultSub->text = message;
+    m_txtResultSub->fontSize = 40;
+    m_resultPanel->SetActive(true);
 }
 
 }  // namespace game

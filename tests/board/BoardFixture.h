@@ -2,6 +2,8 @@
 // Runs the real board headless on small level texts written to a temporary folder.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,8 +18,11 @@
 
 namespace boardtest {
 
+// Each test writes into a folder of its own: tests run side by side in separate processes.
 inline std::string WriteLevel(const std::string& name, const std::string& text) {
-    auto dir = std::filesystem::temp_directory_path() / "voltina-board-tests";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "any";
+    auto dir = std::filesystem::temp_directory_path() / ("voltina-board-tests-" + std::to_string(::getpid())) / test;
     std::filesystem::create_directories(dir);
     auto path = dir / (name + ".txt");
     std::ofstream(path, std::ios::binary) << text;

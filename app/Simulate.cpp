@@ -22,7 +22,9 @@ int RunSimulate(Args& args) {
     o.objective = static_cast<int>(args.GetInt("objective", -1));
     o.location = static_cast<int>(args.GetInt("location", -1));
     std::string onLoss = args.Get("on-loss", "leave");
+    o.hints = args.Has("hints");
     if (err.empty() && !args.error.empty()) err = args.error;
+    if (err.empty() && o.hints && !o.taps.empty()) err = "--hints plays the level's own solution; leave out --taps";
     if (err.empty() && (o.tapGap < 0 || o.tapGap > 60)) err = "--tap-gap wants seconds between 0 and 60";
     if (err.empty() && (o.after < 0 || o.after > 3600)) err = "--after wants seconds between 0 and 3600";
     if (err.empty() && args.Has("objective") && (o.objective < 0 || o.objective > 3)) err = "--objective wants 0 to 3";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioManagerIngame.h"
 #include "board/Game.h"
 #include "board/Visuals.h"
 #include "engine/core/Time.h"
@@ -176,6 +177,7 @@ void Battery::UpdateVolts(int delta) {
 }
 
 void Battery::FlashBatteryDead() {
+    if (auto* audio = AudioManagerIngame::Instance) audio->PlayBatteryDie();
     m_anim->SetTrigger("death");
     if (m_glowFX_GO) m_glowFX_GO->SetActive(false);
     auto* fx = SpawnFx(FxKind::Discharge, object()->position(), 2.f);
@@ -194,6 +196,7 @@ bool Battery::TryChargingBattery() {
 
 eng::Task Battery::RechargeBattery() {
     m_charging = true;
+    if (auto* audio = AudioManagerIngame::Instance) audio->PlayBatteryRevive();
     rules::BatteryState& bs = m_gameScript->m_board.batteries[m_place];
     bool wasDead = bs.volts == 0;
     if (m_voltsGO) m_voltsGO->SetActive(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioManagerIngame.h"
 #include "board/Game.h"
 #include "board/Node.h"
 #include "board/Visuals.h"
@@ -200,6 +201,7 @@ void Charge::SetMoveTrigger(bool allowWhileConducting) {
 }
 
 eng::Task Charge::MoveToPosition(eng::Vec3 target) {
+    if (auto* audio = AudioManagerIngame::Instance) audio->PlayChargeVoice(m_color);
     ShowCells();
     eng::Vec2 d = m_color == 1 ? m_gameScript->m_redChargeDir : m_gameScript->m_blueChargeDir;
     float tiltSign = -d.x;
@@ -337,6 +339,7 @@ void Charge::MoveBy(eng::Vec2 delta) {
 }
 
 eng::Task Charge::MoveToDeltaPosition(eng::Vec3 target) {
+    if (auto* audio = AudioManagerIngame::Instance) audio->PlaySemiconductorSuction();
     m_moving = true;
     eng::Vec3 start = object()->transform.position;
     float elapsed = 0;
@@ -506,6 +509,10 @@ void Charge::SetLineSpeed(float speed, bool fast) {
 void Charge::MoveLineBreakFX() { StartCoroutine(LineBreakFX()); }
 
 eng::Task Charge::LineBreakFX() {
+    if (auto* audio = AudioManagerIngame::Instance) {
+        audio->StopCableLooping();
+        audio->PlayCableBreak();
+    }
     eng::Object* fx = SpawnFx(FxKind::LineBreak, {100, 100, 100}, 10.f);
     float elapsed = 0;
     eng::Object* anchor = AnchorObject();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioManagerIngame.h"
 #include "board/Battery.h"
 #include "board/Bulb.h"
 #include "board/Charge.h"
@@ -290,6 +291,7 @@ void Game::OnClickBattery(eng::Object* batteryGO) {
     battery->FlashBatteryMain();
     if (bs.volts != -1) battery->UpdateVolts(-1);
     m_batteryClicked = true;
+    if (auto* audio = AudioManagerIngame::Instance) audio->PlayBatteryTap();
     m_gameJustRecorded = false;
 
     for (Charge* charge : m_listCharge) {
@@ -336,6 +338,7 @@ void Game::CheckDisconnectToNode(Charge* charge, int targetRow, int targetCol) {
     n->HideLines();
     eng::Vec3 at = n->object()->position();
     SpawnFx(FxKind::ReleaseSpark, at, 1.5f);
+    if (auto* audio = AudioManagerIngame::Instance) audio->PlayNodeDisconnect();
     if (CurrentLevel() <= 0) SpawnFx(FxKind::Tick, at + eng::Vec3{0, 0.6f, 0}, 1.5f);
     RefreshSegments();
 }
@@ -385,6 +388,7 @@ void Game::WatchStringLength() {
             if (vib != red->m_vibrating) {
                 red->m_vibrating = vib;
                 red->SetLineSpeed(vib ? 2.f : 0.38f, vib);
+                SetCableSound();
             }
         }
     }
@@ -403,6 +407,7 @@ void Game::WatchStringLength() {
         if (vib != n->m_vibrating) {
             n->m_vibrating = vib;
             n->SetLineSpeed(vib ? 2.f : 0.38f, vib);
+            SetCableSound();
         }
     }
     // Beads that left the blue end stop vibrating.
@@ -456,7 +461,23 @@ void Game::CheckGameWon() {
     if (m_bulbScript) m_bulbScript->SetOpacity(onBulb > 0 ? 0.5f : 1.f);
 }
 
+void Game::SetCableSound() {
+    // The stretched-cable loop sounds while either end segment vibrates.
+    bool any = m_redChargeScript && m_redChargeScript->m_vibrating;
+    for (Node* n : m_listNode) any = any || n->m_vibrating;
+    auto* audio = AudioManagerIngame::Instance;
+    if (!audio || any == m_cableSoundOn) return;
+    m_cableSoundOn = any;
+    if (any) audio->PlayCableLooping();
+    else audio->StopCableLooping();
+}
+
 void Game::WinSequence() {
+    if (auto* audio = AudioManagerIngame::Instance) {
+        audio->StopLoopingAudioSources();
+        audio->PlayGameWon();
+    }
+    m_cableSoundOn = false;
     if (m_menuIngameScript) m_menuIngameScript->HideHUD();
     for (Charge* c : m_listCharge) c->GameEndTrigger();
     ActivateFilament();
@@ -545,9 +566,13 @@ void Game::ContinueAfterVideo() {
 
 void Game::GameLostVideoNoContinue() {
     m_videoContinueShown = false;
+    auto* audio = AudioManagerIngame::Instance;
+    if (audio) audio->StopLoopingAudioSources();
+    m_cableSoundOn = false;
     if (m_menuIngameScript) m_menuIngameScript->HideHUD();
     SetGameState(GameState::LOST);
     if (m_scoreboardEnemy != ScoreBoard_Enemy::TIMER) {
+        if (audio) audio->StartCoroutine(audio->PlayChargeExplode(1.2f));
         if (m_scoreboardEnemy == ScoreBoard_Enemy::INSULATOR) InsulatorKillPlayer(m_chargeDied);
         if (m_scoreboardEnemy == ScoreBoard_Enemy::STRING) {
             if (m_chargeDied == 1 && m_redChargeScript) m_redChargeScript->MoveLineBreakFX();
@@ -569,6 +594,7 @@ void Game::GameLostVideoNoContinue() {
 
 eng::Task Game::GameLostDelay(int charge, ScoreBoard_Enemy enemy) {
     if (enemy != ScoreBoard_Enemy::TIMER) co_await eng::Wait(2.2f);
+    else if (auto* audio = AudioManagerIngame::Instance) audio->PlayTimeUp();
     if (m_menuIngameScript) m_menuIngameScript->ShowScoreboardLost(charge, enemy);
 }
 
@@ -604,6 +630,7 @@ eng::Task Game::TimerCountdown() {
         if (m_gameState == GameState::WON || m_gameState == GameState::LOST) co_return;
         --m_timeLeft;
         if (m_menuIngameScript) m_menuIngameScript->UpdateTimerDisplay(m_timeLeft, total);
+        if (auto* audio = AudioManagerIngame::Instance) audio->PlayTimerTick();
     }
     if (total < 0) co_return;
     SetGameState(GameState::LOST);
@@ -668,6 +695,7 @@ void Game::OnChargerBtnClick() {
     m_chargerBtnPos = GetWorldPos();
     m_chargerBtnPos.z = m_chargerZ;
     if (m_chargerLine) m_chargerLine->points = {m_chargerBtnPos, m_chargerBtnPos};
+    if (auto* audio = AudioManagerIngame::Instance) audio->PlayChargerLooping();
 }
 
 void Game::HandleCharger() {
@@ -709,6 +737,7 @@ void Game::CheckChargeBattery(eng::Object* batteryGO) {
 void Game::StopCharger() {
     SetGameState(GameState::PLAYING);
     if (m_charger_GO) m_charger_GO->SetActive(false);
+    if (auto* audio = AudioManagerIngame::Instance) audio->StopChargerLooping();
 }
 
 }  // namespace game

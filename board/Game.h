@@ -203,6 +203,7 @@ public:
 #include "board/sections/Blockers.inc"
 #include "board/sections/Dressing.inc"
 #include "board/sections/Hints.inc"
+#include "board/sections/Unlocks.inc"
 
     // The level currently played, as the progress store's shared values say.
     static int CurrentLevel();
@@ -218,6 +219,8 @@ private:
     eng::CoroutineId m_filamentFlashId = 0;
     eng::CoroutineId m_timerId = 0;
     bool m_chargerSoundOn = false;
+    bool m_cableSoundOn = false;
+    void SetCableSound();
 };
 
 }  // namespace game

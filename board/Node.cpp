@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/AudioManagerIngame.h"
 #include "board/Charge.h"
 #include "board/Game.h"
 #include "board/Visuals.h"
@@ -116,6 +117,10 @@ void Node::DestroyNode() {
 void Node::MoveLineBreakFX() { StartCoroutine(LineBreakFX()); }
 
 eng::Task Node::LineBreakFX() {
+    if (auto* audio = AudioManagerIngame::Instance) {
+        audio->StopCableLooping();
+        audio->PlayCableBreak();
+    }
     eng::Object* fx = SpawnFx(FxKind::LineBreak, {100, 100, 100}, 10.f);
     eng::Object* blue = m_gameScript->m_listCharge.size() > 1 ? m_gameScript->m_listCharge[1]->object() : nullptr;
     float elapsed = 0;

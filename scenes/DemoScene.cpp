@@ -10,6 +10,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Ui.h"
+#include "audio/AudioManagerMenu.h"
 #include "board/Game.h"
 #include "scenes/GameHooks.h"
 #include "board/Visuals.h"
@@ -47,6 +48,8 @@ eng::Object* MakeSprite(const char* name, const char* path, eng::Vec3 pos, const
 
 void BuildDemoScene() {
     eng::World& w = eng::World::Get();
+    EnsureGameProgress();
+    AudioManagerMenu::CreateInScene();
     auto* cam = w.CreateObject("Main Camera");
     cam->AddComponent<eng::Camera>()->orthographicSize = 13.2f;
 

@@ -1,4 +1,5 @@
 // The "game" scene: the board with its helpers, the in-game menu and the progress store.
+#include "audio/AudioManagerIngame.h"
 #include "board/Battery.h"
 #include "board/Game.h"
 #include "board/GameRecorder.h"
@@ -26,6 +27,7 @@ void BuildGameScene() {
     cam->AddComponent<eng::Camera>()->background = eng::Color::Hex(0x1b2347);
     AddSprite(nullptr, "background", "BG/Game", "Background", 0, {0, 0, 0})->object()->AddComponent<CoverCamera>();
 
+    AudioManagerIngame::CreateInScene();
     w.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
     w.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     w.CreateObject("GameRecorder")->AddComponent<GameRecorder>();

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/sdl/Runner.h"
 #include "engine/time/Random.h"
+#include "guidance/Hints.h"
 #include "progress/GameProgress.h"
 #include "rules/StringRules.h"
 #include "scenes/GameHooks.h"
@@ -69,7 +70,7 @@ std::string SimulationResult::Json() const {
     for (size_t i = 0; i < volts.size(); ++i) o << (i ? "," : "") << volts[i];
     char t[32];
     std::snprintf(t, sizeof t, "%.4f", time);
-    o << "],\"taps_accepted\":" << tapsAccepted << ",\"time\":" << t << "}";
+    o << "],\"taps_accepted\":" << tapsAccepted << ",\"hints_left\":" << hintsLeft << ",\"time\":" << t << "}";
     return o.str();
 }
 
@@ -145,6 +146,27 @@ void SimulationSession::AnswerContinue(bool yes) {
     }
 }
 
+bool SimulationSession::PressHintsWhenPlaying(float maxSeconds) {
+    double end = eng::World::Get().time() + maxSeconds;
+    while (eng::World::Get().time() < end) {
+        Game* g = game();
+        if (!g) return false;
+        if (g->m_gameState == Game::GameState::PLAYING) {
+            g->OnHintsBtnClick();
+            return true;
+        }
+        if (g->m_gameState != Game::GameState::INITIALIZING) return false;
+        m_runner->Step();
+    }
+    return false;
+}
+
+int SimulationSession::ExpectedHintBattery() const {
+    Game* g = game();
+    if (!g || !g->m_hintsMode || !g->m_hintsScript || g->m_hintsScript->UsedUp()) return -1;
+    return g->m_hintsScript->CurrentBatteryIndex();
+}
+
 SimulationResult SimulationSession::Result() const {
     SimulationResult r;
     r.level = m_levelName;
@@ -165,8 +187,61 @@ SimulationResult SimulationSession::Result() const {
     r.continueOffer = g->m_videoContinueShown;
     for (auto& bat : b.batteries) r.volts.push_back(bat.volts);
     r.tapsAccepted = g->m_tapsAccepted;
+    if (GameProgress* gp = GameProgress::Find()) r.hintsLeft = gp->GetHintsLeft();
     return r;
 }
+
+namespace {
+
+// Where the taps of a run come from: the given list, or the hint player's expectation one tap at
+// a time (each tap through its own driver, so every tap has the same waits as a listed one).
+class TapFeed {
+public:
+    TapFeed(SimulationSession& s, const SimulationOptions& o) : m_session(s), m_options(o) {
+        if (!o.hints) m_driver = std::make_unique<TapDriver>(s.runner(), o.taps, o.tapGap);
+    }
+    void BeforeStep() {
+        if (!m_options.hints) {
+            m_driver->BeforeStep();
+            return;
+        }
+        if (!m_pressed) {
+            Game* g = m_session.game();
+            if (g && g->m_gameState == Game::GameState::PLAYING) {
+                g->OnHintsBtnClick();
+                m_pressed = true;
+            }
+            return;
+        }
+        if (m_driver && !m_driver->Done()) {
+            m_driver->BeforeStep();
+            return;
+        }
+        int next = m_session.ExpectedHintBattery();
+        if (next < 0) return;
+        if (m_driver) m_tapsBefore += m_driver->TapsSent();
+        m_driver = std::make_unique<TapDriver>(m_session.runner(), std::vector<int>{next}, m_options.tapGap);
+        m_driver->BeforeStep();
+    }
+    bool Done() const {
+        if (!m_options.hints) return m_driver->Done();
+        return m_pressed && (!m_driver || m_driver->Done()) && m_session.ExpectedHintBattery() < 0;
+    }
+    // Grows whenever a tap goes in (and, with hints, when the hint button is pressed).
+    size_t Progress() const {
+        if (!m_options.hints) return m_driver->TapsSent();
+        return (m_pressed ? 1 : 0) + m_tapsBefore + (m_driver ? m_driver->TapsSent() : 0);
+    }
+
+private:
+    SimulationSession& m_session;
+    const SimulationOptions& m_options;
+    std::unique_ptr<TapDriver> m_driver;
+    bool m_pressed = false;
+    size_t m_tapsBefore = 0;
+};
+
+}  // namespace
 
 SimulationResult RunSimulation(const SimulationOptions& options) {
     SimulationSession s(options);
@@ -176,7 +251,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
         return r;
     }
     auto& w = eng::World::Get();
-    TapDriver driver(s.runner(), options.taps, options.tapGap);
+    TapFeed feed(s, options);
     double lastProgress = w.time();
     size_t lastSent = 0;
     while (true) {
@@ -184,7 +259,7 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
         if (g && g->m_videoContinueShown && options.onLoss != OnLoss::Leave) s.AnswerContinue(options.onLoss == OnLoss::Continue);
         bool over = !g || g->m_gameState == Game::GameState::WON || g->m_gameState == Game::GameState::LOST ||
                     (g->m_videoContinueShown && options.onLoss == OnLoss::Leave);
-        if (driver.Done() || over) {
+        if (feed.Done() || over) {
             double end = w.time() + options.after;
             while (w.time() + s.runner().fixedDt() * 0.5 < end) {
                 Game* gg = s.game();
@@ -193,10 +268,10 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
             }
             break;
         }
-        driver.BeforeStep();
+        feed.BeforeStep();
         s.Step();
-        if (driver.TapsSent() != lastSent) {
-            lastSent = driver.TapsSent();
+        if (feed.Progress() != lastSent) {
+            lastSent = feed.Progress();
             lastProgress = w.time();
         }
         if (w.time() - lastProgress > options.giveUpAfter) break;  // the board never takes the next tap

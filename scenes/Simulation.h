@@ -32,6 +32,9 @@ struct SimulationOptions {
     uint64_t seed = 1;
     float frameTime = 1.f / 60.f;
     float giveUpAfter = 60.f;   // seconds without the board taking the next tap
+    // Press the hint button once the board plays, then tap the battery the hint player expects,
+    // one tap after another with the waits of `taps`, until the solution is used up.
+    bool hints = false;
 };
 
 struct SimulationResult {
@@ -46,6 +49,7 @@ struct SimulationResult {
     bool continueOffer = false;
     std::vector<int> volts;
     int tapsAccepted = 0;
+    int hintsLeft = 0;          // "hints_left" of the progress store at the end
     double time = 0;
     std::string Json() const;
 };
@@ -68,6 +72,10 @@ public:
     // Steps until no charge moves (or the time runs out).
     void Settle(float maxSeconds = 5.f);
     void AnswerContinue(bool yes);
+    // Steps until the board plays, then presses the hint button. False when it never got to play.
+    bool PressHintsWhenPlaying(float maxSeconds = 10.f);
+    // The battery place the hint player expects next, or -1 (no hints, or the solution used up).
+    int ExpectedHintBattery() const;
     SimulationResult Result() const;
 
 private:

@@ -207,4 +207,14 @@ void MenuIngame::ShowLoadError(const std::string& message) {
     m_resultPanel->SetActive(true);
 }
 
+// ---- hint button: stand-ins the hint player calls until the full in-game menu lands ----
+void MenuIngame::DisableHintsBtn() {}
+void MenuIngame::AnimateHintsButton(const std::string&) {}
+void MenuIngame::DestroyHintsBtn() {}
+void MenuIngame::UpdateHintsDisplay(int) { RefreshCounters(); }
+void MenuIngame::ShowVideoHint() {}
+void MenuIngame::RestartGame() {
+    if (Game::Instance) Game::Instance->RestartGame();
+}
+
 }  // namespace game

@@ -34,6 +34,14 @@ public:
 
     static std::string ContinueText(rules::ScoreBoard_Enemy enemy);
 
+    // ---- hint button: stand-ins the hint player calls until the full in-game menu lands ----
+    void DisableHintsBtn();
+    void AnimateHintsButton(const std::string& strAnim);
+    void DestroyHintsBtn();
+    void UpdateHintsDisplay(int hintsLeft);
+    void ShowVideoHint();
+    void RestartGame();
+
 private:
     eng::Object* MakePanel(eng::Object* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size, eng::Vec2 pos,
                            const std::string& sprite);

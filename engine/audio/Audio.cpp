@@ -8,16 +8,23 @@ std::vector<std::string>& Log() {
     return v;
 }
 
+// Long headless runs keep only the recent part of the log.
+void Record(std::string line) {
+    auto& v = Log();
+    if (v.size() >= 4096) v.erase(v.begin(), v.begin() + 2048);
+    v.push_back(std::move(line));
+}
+
 class SilentAudio : public AudioBackend {
 public:
     int PlayClip(const std::string& clip, float, bool loop) override {
-        Log().push_back((loop ? "loop:" : "play:") + clip);
+        Record((loop ? "loop:" : "play:") + clip);
         return loop ? 1 : -1;
     }
     void StopChannel(int) override {}
     void SetChannelVolume(int, float) override {}
     bool ChannelPlaying(int channel) const override { return channel >= 0; }
-    void PlayMusic(const std::string& clip, float, bool) override { Log().push_back("music:" + clip); }
+    void PlayMusic(const std::string& clip, float, bool) override { Record("music:" + clip); }
     void SetMusicVolume(float) override {}
     void StopMusic() override {}
 };

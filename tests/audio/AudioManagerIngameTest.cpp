@@ -98,8 +98,13 @@ TEST_F(IngameAudioTest, AngryInsulatorWaitsThreeSecondsAfterCreation) {
 
 TEST_F(IngameAudioTest, KillAndLaughIgnoreTheLocksAndTakeNone) {
     AudioManagerIngame* player = MakePlayer();
-    player->PlayInsulatorSurprise();  // holds the insulator lock
-    TakeLog();
+    player->PlayInsulatorKill();  // takes no lock...
+    player->PlayChargeVoice(1);   // ...so a charge voice may follow at once
+    std::vector<std::string> log = TakeLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "play:Sounds/insulator_kill");
+
+    // While the charge voice holds the lock, kill and the delayed laugh still sound.
     player->PlayInsulatorKill();
     player->PlayInsulatorLaughDelayed(0.6f);
     EXPECT_EQ(TakeLog(), std::vector<std::string>{"play:Sounds/insulator_kill"});
@@ -108,11 +113,10 @@ TEST_F(IngameAudioTest, KillAndLaughIgnoreTheLocksAndTakeNone) {
     Advance(0.15f);
     EXPECT_EQ(TakeLog(), std::vector<std::string>{"play:Sounds/insulator_laugh"});
 
-    Advance(1.5f);  // the surprise's lock is over; kill and laugh left nothing behind
-    EXPECT_FALSE(player->m_insulatorVoicePlaying);
-    EXPECT_FALSE(player->m_chargeVoicePlaying);
-    player->PlayChargeVoice(1);
-    EXPECT_EQ(Voices(TakeLog()), 1);
+    // The charge voice's lock ends 2 s after it started; the laugh left no lock of its own.
+    Advance(1.5f);
+    player->PlayInsulatorSurprise();
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{"play:Sounds/insulator_surprise"});
 }
 
 // ---- cues and clips -----------------------------------------------------------------------------

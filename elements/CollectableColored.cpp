@@ -1,0 +1,162 @@
+#include "elements/CollectableColored.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "audio/AudioManagerIngame.h"
+#include "board/Charge.h"
+#include "board/Game.h"
+#include "elements/CollectableLook.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/time/Random.h"
+#include "progress/GameProgress.h"
+#include "rules/CollectableRules.h"
+#include "screens/MenuIngame.h"
+
+namespace game {
+namespace {
+
+AudioManagerIngame* Audio() { return AudioManagerIngame::Instance; }
+
+}  // namespace
+
+CollectableColored::CollectableColored(Game* game, int row, int col, int color, int points)
+    : CollectableBase(game, row, col), m_color(color), m_points(points), m_ID(m_totalCount) {
+    m_type = rules::CollectableType::COLLECTABLE_COLORED;
+    EnsureRecordKey();
+    CollectablePicture p = BuildCollectablePicture(m_color, m_ID, game->GetPosFromRowCol(row, col));
+    m_GO = p.root;
+    m_anim = p.anim;
+    m_starPick_FX = p.starPickFx;
+}
+
+void CollectableColored::EnsureRecordKey() const {
+    GameProgress* gp = m_GameScript ? m_GameScript->m_gameProgressScript : nullptr;
+    if (!gp || !gp->Store()) return;
+    const std::string level = std::to_string(Game::CurrentLevel());
+    const std::string objective = std::to_string(Game::CurrentObjective());
+    const std::string id = std::to_string(m_ID);
+    std::string key;
+    if (m_color == rules::COLLECTABLE_SPIN_TOKEN) key = GameProgress::KEY_COIN_INVISIBLE + level + "_" + objective + id;
+    else if (m_color == rules::COLLECTABLE_VOLTS) key = GameProgress::KEY_COLLECTABLE_VOLTS + level + "_" + objective + id;
+    else if (rules::IsPhotograph(m_color)) key = GameProgress::KEY_MEMENTO + level + "_" + id;
+    else return;
+    if (!gp->Store()->HasKey(key)) gp->Store()->SetInt(key, 0);
+}
+
+void CollectableColored::UpdateCollectable() {
+    if (eng::Time::frameCount() % m_frequency != 0 || m_pickedAlready || !m_GO) return;
+    if (!CheckColorAndCollisionWithCharges()) return;
+    m_pickedAlready = true;
+    Collect();
+}
+
+bool CollectableColored::CheckColorAndCollisionWithCharges() {
+    if (!m_GO || !m_GameScript) return false;
+    const std::vector<Charge*>& charges = m_GameScript->m_listCharge;
+    std::array<int, 2> colors{0, 0};
+    std::array<bool, 2> close{false, false};
+    const eng::Vec2 here = m_GO->position().xy();
+    for (size_t i = 0; i < charges.size() && i < 2; ++i) {
+        colors[i] = charges[i]->m_color;
+        close[i] = (charges[i]->object()->position().xy() - here).Length() < Game::COLLECTABLE_COLLISION_DIST;
+    }
+    const int taker = rules::CollectableTaker(m_color, colors, close);
+    if (taker < 0) return false;
+    charges[static_cast<size_t>(taker)]->TriggerSpin();
+    return true;
+}
+
+void CollectableColored::Collect() {
+    Game& g = *m_GameScript;
+    GameProgress* gp = g.m_gameProgressScript;
+    const int level = Game::CurrentLevel();
+    const int objective = Game::CurrentObjective();
+    rules::MarkCollectableTaken(g.m_board, m_ID);
+
+    if (rules::IsStar(m_color)) {
+        if (Audio()) Audio()->PlayCollectable(1);
+        g.UpdateStarsCollected();
+        RemoveCollectable();
+    } else if (m_color == rules::COLLECTABLE_SPIN_TOKEN) {
+        GameProgress::m_spinCollected = true;
+        if (Audio()) Audio()->PlayCollectable(2);
+        if (gp) {
+            gp->AddSpinsLeftBy(1);
+            gp->SetInvisibleCoinCollected(level, objective, m_ID);
+            gp->Save();
+        }
+        SpawnSpinPickFx(m_GO->position() + eng::Vec3{0, PICK_FX_HEIGHT, 0}, PICK_FX_LIFE);
+        RemoveCollectable();
+    } else if (m_color == rules::COLLECTABLE_VOLTS) {
+        if (Audio()) Audio()->PlayCollectable(4);
+        if (gp) {
+            gp->AddBatteryChargerBy(2);
+            gp->SetVoltCollected(level, objective, m_ID);
+            gp->Save();
+        }
+        if (g.m_menuIngameScript) g.m_menuIngameScript->UpdateChargerDisplay();
+        SpawnVoltsPickFx(m_GO->position() + eng::Vec3{0, PICK_FX_HEIGHT, 0}, PICK_FX_LIFE);
+        RemoveCollectable();
+    } else if (rules::IsPhotograph(m_color)) {
+        GameProgress::m_achievementDone = true;
+        if (Audio()) Audio()->PlayCollectable(3);
+        if (gp) {
+            gp->SetMementoPicked(1);
+            gp->SetMementoCollected(level, m_ID);
+            gp->SetMementoStatus(rules::PhotographNumber(m_color), 2);
+            gp->Save();
+        }
+        // It stays on view, in front of the board, until the player taps it away.
+        ShowMementoInFront(m_GO);
+        if (m_anim) m_anim->SetTrigger("popup");
+    }
+}
+
+void CollectableColored::RemoveCollectable() {
+    if (m_starPick_FX && m_GO) {
+        const eng::Vec3 at = m_GO->position();
+        m_starPick_FX->SetParent(nullptr);
+        m_starPick_FX->transform.position = at;
+        m_starPick_FX->SetActive(true);
+        eng::World::Get().Destroy(m_starPick_FX, STAR_PICK_FX_LIFE);
+        m_starPick_FX = nullptr;
+    }
+    DestroyCollectable();
+}
+
+void CollectableColored::DestroyCollectable() {
+    if (m_GO) eng::World::Get().Destroy(m_GO);
+    m_GO = nullptr;
+    m_anim = nullptr;
+    m_starPick_FX = nullptr;
+    if (m_GameScript) std::erase(m_GameScript->m_listCollectables, static_cast<CollectableBase*>(this));
+}
+
+void CollectableColored::RemoveMemento() {
+    // Only a photograph on view hides; before it is taken, or once it has gone, a tap does nothing.
+    if (!m_pickedAlready || !m_GO || !rules::IsPhotograph(m_color)) return;
+    DisableMementoTap(m_GO);
+    if (m_anim) m_anim->SetTrigger("hide");
+    eng::World::Get().Destroy(m_GO, MEMENTO_HIDE_TIME);
+    m_GO = nullptr;
+    m_anim = nullptr;
+}
+
+bool CollectableColored::IsStar() const { return rules::IsStar(m_color); }
+
+void CollectableColored::TryAnimateIdle() {
+    if (!IsStar() || !m_anim) return;
+    const int r = eng::Random::Global().Range(0, 100);
+    if (r >= 67) m_anim->SetTrigger("idle_3");
+    else if (r >= 34) m_anim->SetTrigger("idle_2");
+    else m_anim->SetTrigger("idle_4");
+}
+
+void CollectableColored::TriggerIntroAnim() {
+    if (IsStar() && m_anim) m_anim->SetTrigger("intro");
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "elements/LoneChargeVaryField.h"
+
+#include "engine/core/Time.h"
+#include "rules/LoneChargeRules.h"
+
+namespace game {
+
+LoneChargeVaryField::LoneChargeVaryField(Game* game, int row, int col, int color, float fieldStrengthStart,
+                                         float fieldStrengthTarget)
+    : LoneChargeBase(game, LoneChargeType::STATIC_VARYING_FIELD, row, col, color, fieldStrengthStart),
+      m_fieldStrengthStart(fieldStrengthStart),
+      m_fieldStrengthTarget(fieldStrengthTarget) {}
+
+void LoneChargeVaryField::Update() {
+    m_fieldPingPong += eng::Time::deltaTime() * rules::LONE_CHARGE_SWING_RATE;
+    m_fieldStrength = rules::VaryingFieldStrength(m_fieldStrengthStart, m_fieldStrengthTarget, m_fieldPingPong);
+    SetFieldScale(m_fieldStrength);
+    if (eng::Time::frameCount() % COLLISION_CHECK_FREQUENCY == 0) CheckCollisionWithCharges();
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+// Random levels: a string laid from the bulb to each charge in straight runs, batteries of random
+// colours, and elements drawn from a list; kept only when the solver's shortest solution has the
+// length asked for and no trivial play wins.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/LevelFile.h"
+#include "rules/Solver.h"
+
+namespace rules {
+
+// A small deterministic random source (SplitMix64), the same sequence on every machine.
+class LevelRandom {
+public:
+  explicit LevelRandom(uint64_t seed) : m_state(seed) {}
+  uint64_t Next();
+  // Uniform in [lo, hi], both included.
+  int Range(int lo, int hi);
+  bool Chance(double p);
+
+private:
+  uint64_t m_state;
+};
+
+// What a random layout may hold, by family name.
+enum class GenElement {
+  Blocker2,       // "blocker2"
+  Blocker4,       // "blocker4"
+  Cage,           // "cage": a button cage around one charge's start cell
+  Stars,          // "stars": three stars of the objective's kind
+  Conductor,      // "conductor": single conductors
+  Semiconductor,  // "semiconductor": single semiconductors
+  LoneCharge,     // "lone-charge": static lone charges
+  Insulator,      // "insulator": static insulators
+  Volts,          // "volts": some batteries with 1 to 4 volts
+};
+
+// "blocker2,stars" -> the elements; record keywords (BLOCKER_2, COLLECTABLE_COLORED...) are
+// accepted too. Returns an error text, or "" when every name is known.
+std::string ParseGenElements(const std::string& list, std::vector<GenElement>& out);
+std::string GenElementName(GenElement element);
+// Every name ParseGenElements knows, comma-separated.
+std::string GenElementNames();
+
+struct LayoutOptions {
+  int gridType = 1;
+  int objective = 1;  // 1: golden stars; 2: coloured stars
+  std::vector<GenElement> elements;
+};
+
+// One random layout, unchecked: it reads back, but may be unsolvable. No HINTS.
+LevelData RandomLayout(LevelRandom& random, const LayoutOptions& options);
+
+struct GenerateOptions {
+  LayoutOptions layout;
+  int minLength = 1;
+  int maxLength = 20;
+  SolveBounds bounds;
+  int attempts = 2000;  // layouts tried for one level
+};
+
+struct GeneratedLevel {
+  LevelData level;       // with the HINTS record of `solution`
+  std::vector<int> solution;
+  int triedLayouts = 0;
+  std::size_t states = 0;
+};
+
+// A layout whose shortest winning play (with the stars of its objective) takes minLength to
+// maxLength taps, and that no single battery tapped over and over wins; none after `attempts`.
+std::optional<GeneratedLevel> GenerateLevel(LevelRandom& random, const GenerateOptions& options);
+
+// The first battery that wins alone, tapped at most `maxTaps` times with the stars of `goal`, or -1.
+int SingleBatteryWin(const BoardState& start, const SolveGoal& goal, int maxTaps);
+
+}  // namespace rules

@@ -1,0 +1,192 @@
+// What the level commands share: arguments, level folders, loading, search settings, timing.
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "rules/Board.h"
+#include "tools/levels/LevelTools.h"
+
+namespace levels {
+
+// ---- Arguments ----------------------------------------------------------------------------------
+
+Args ParseArgs(int argc, char** argv, const std::set<std::string>& flags) {
+  Args args;
+  int i = 1;
+  if (i < argc && std::string(argv[i]).rfind("--", 0) != 0) args.command = argv[i++];
+  for (; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word.rfind("--", 0) != 0 || word.size() <= 2) {
+      args.positional.push_back(word);
+      continue;
+    }
+    std::string key = word.substr(2);
+    std::string value = "1";
+    const std::size_t eq = key.find('=');
+    if (eq != std::string::npos) {
+      value = key.substr(eq + 1);
+      key = key.substr(0, eq);
+    } else if (!flags.count(key)) {
+      if (i + 1 >= argc) {
+        if (args.error.empty()) args.error = "option --" + key + " needs a value";
+        continue;
+      }
+      value = argv[++i];
+    }
+    args.options[key] = value;
+  }
+  return args;
+}
+
+std::string Args::Get(const std::string& key, const std::string& fallback) const {
+  const auto it = options.find(key);
+  return it == options.end() ? fallback : it->second;
+}
+
+long Args::GetInt(const std::string& key, long fallback, long lo, long hi) {
+  if (!Has(key)) return fallback;
+  const std::string& text = options[key];
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || errno != 0 || value < lo || value > hi) {
+    if (error.empty()) {
+      error = "--" + key + " wants a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+              ", not '" + text + "'";
+    }
+    return fallback;
+  }
+  return value;
+}
+
+double Args::GetNumber(const std::string& key, double fallback, double lo, double hi) {
+  if (!Has(key)) return fallback;
+  const std::string& text = options[key];
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || errno != 0 || !std::isfinite(value) || value < lo || value > hi) {
+    if (error.empty()) error = "--" + key + " wants a number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    return fallback;
+  }
+  return value;
+}
+
+void Args::AllowOnly(const std::set<std::string>& known) {
+  for (const auto& [key, value] : options) {
+    if (!known.count(key) && error.empty()) error = "unknown option --" + key;
+  }
+}
+
+// ---- Level files --------------------------------------------------------------------------------
+
+std::string LevelNameOf(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+bool LevelNumberOf(const std::string& name, int& level, int& variant) {
+  const std::size_t us = name.find('_');
+  if (us == std::string::npos || us == 0 || us + 1 >= name.size()) return false;
+  char* end = nullptr;
+  const long n = std::strtol(name.substr(0, us).c_str(), &end, 10);
+  if (*end != '\0' || n < 1 || n > 105) return false;
+  const std::string v = name.substr(us + 1);
+  const long m = std::strtol(v.c_str(), &end, 10);
+  if (*end != '\0' || v.empty()) return false;
+  level = static_cast<int>(n);
+  variant = static_cast<int>(m);
+  return true;
+}
+
+std::vector<std::string> LevelFilesIn(const std::string& folder, std::string* error) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    if (error) *error = "no such folder: " + folder;
+    return files;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path().string());
+  }
+  // Tutorials ("a_1", "b_1") first, then levels by number and variant, then the rest by name.
+  auto rank = [](const std::string& path) {
+    const std::string name = LevelNameOf(path);
+    int level = 0;
+    int variant = 0;
+    if (name == "a_1") return std::tuple<int, int, int, std::string>{0, -1, 0, name};
+    if (name == "b_1") return std::tuple<int, int, int, std::string>{0, 0, 0, name};
+    if (LevelNumberOf(name, level, variant)) return std::tuple<int, int, int, std::string>{1, level, variant, name};
+    return std::tuple<int, int, int, std::string>{2, 0, 0, name};
+  };
+  std::sort(files.begin(), files.end(), [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
+  return files;
+}
+
+bool LoadBoard(const std::string& path, rules::LevelData& level, rules::BoardState& board, std::string& error) {
+  rules::LevelResult read = rules::LoadLevelFile(path);
+  if (!read.ok()) {
+    error = read.error->ToString();
+    return false;
+  }
+  level = std::move(read.level);
+  board = rules::BuildBoard(level);
+  return true;
+}
+
+// ---- Search settings ----------------------------------------------------------------------------
+
+SearchSettings ReadSearchSettings(Args& args) {
+  SearchSettings s;
+  s.bounds.maxDepth = static_cast<int>(args.GetInt("max-depth", s.bounds.maxDepth, 1, 1000));
+  s.bounds.maxStates = static_cast<std::size_t>(args.GetInt("max-states", static_cast<long>(s.bounds.maxStates), 1, 200000000));
+  s.objective = static_cast<int>(args.GetInt("objective", -1, 1, 3));
+  s.stars = static_cast<int>(args.GetInt("stars", -1, 0, 99));
+  s.ignoreStars = args.Has("ignore-stars");
+  return s;
+}
+
+rules::SolveGoal GoalFor(const SearchSettings& settings, const std::string& levelName) {
+  rules::SolveGoal goal;
+  goal.kinds = settings.objective > 0 ? rules::StarKindsForObjective(settings.objective)
+                                      : rules::StarKindsForLevelName(levelName);
+  goal.starsRequired = settings.ignoreStars ? 0 : settings.stars;
+  return goal;
+}
+
+std::string BoundsText(const rules::SolveBounds& bounds) {
+  return std::to_string(bounds.maxDepth) + " taps and " + std::to_string(bounds.maxStates) + " positions";
+}
+
+std::string HintsRecord(const std::vector<int>& taps) {
+  std::string record = "HINTS";
+  for (int value : rules::TapsToHintPairs(taps)) record += "," + std::to_string(value);
+  return record;
+}
+
+// ---- Timing -------------------------------------------------------------------------------------
+
+double NowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+TimeFigures Figures(std::vector<double> times) {
+  TimeFigures f;
+  if (times.empty()) return f;
+  std::sort(times.begin(), times.end());
+  const std::size_t n = times.size();
+  f.median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+  f.worst = times.back();
+  for (double t : times) f.total += t;
+  return f;
+}
+
+int DefaultJobs() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int>(std::min(cores, 32u));
+}
+
+}  // namespace levels

@@ -288,11 +288,15 @@ eng::Task Charge::BumpSequence() {
 
 void Charge::SetMultiRowColParamsTranslator(MultiRowColParams p) {
     if (m_moveId) StopCoroutine(m_moveId);
+    m_targetRow = p.row;
+    m_targetCol = p.col;
     m_moveId = StartCoroutine(MoveToMultiplePositions(std::move(p), true));
 }
 
 void Charge::SetMultiRowColParamsBender(MultiRowColParams p) {
     if (m_moveId) StopCoroutine(m_moveId);
+    m_targetRow = p.row;
+    m_targetCol = p.col;
     m_moveId = StartCoroutine(MoveToMultiplePositions(std::move(p), false));
 }
 
@@ -309,6 +313,7 @@ eng::Task Charge::MoveToMultiplePositions(MultiRowColParams p, bool translator) 
         eng::Vec3 start = object()->transform.position;
         float elapsed = 0;
         while (elapsed < duration) {
+            m_gameScript->TryAnimateCloseConductors(object());
             if (m_chargeInPushPull) {
                 m_inConduction = false;
                 co_return;
@@ -354,6 +359,9 @@ eng::Task Charge::MoveToDeltaPosition(eng::Vec3 target) {
     m_gameScript->m_bLerping = false;
     m_chargeInPushPull = false;
     if (!m_gameScript->m_board.charges[m_index].inSemiconduction) Land();
+    // The other charge may still be on its way.
+    for (Charge* c : m_gameScript->m_listCharge)
+        if (c->m_moving) m_gameScript->m_bLerping = true;
 }
 
 // ---- scale, reactions ---------------------------------------------------------------------------

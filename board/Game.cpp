@@ -257,7 +257,11 @@ void Game::CheckTap() {
 
 void Game::TapAction(eng::Object* collider) {
     const std::string& name = collider->name();
-    if (name.find("memento") != std::string::npos || name.find("tut_btn_ok") != std::string::npos) return;
+    if (name.find("memento") != std::string::npos) {
+        OnMementoTapped();
+        return;
+    }
+    if (name.find("tut_btn_ok") != std::string::npos) return;  // the tutorial panel comes with the tutorial
     // Tutorial levels gate battery taps through the tutorial once it exists; until then every tap counts.
     OnClickBattery(collider);
 }
@@ -484,7 +488,12 @@ void Game::WinSequence() {
     StartCoroutine(MakeBGPartsBrighter());
     SetGameState(GameState::WON);
     if (m_bulbGO) SpawnFx(FxKind::Confetti, m_bulbGO->position(), 3.f);
-    if (m_menuIngameScript) m_menuIngameScript->ShowScoreboardWon(m_starsCollected);
+    if (CurrentLevel() <= 0) {
+        CheckUnlockTutorialAfterGameWon();
+    } else {
+        if (m_menuIngameScript) m_menuIngameScript->ShowScoreboardWon(m_starsCollected);
+        CheckUnlockAfterGameWon(m_starsCollected);
+    }
     DestroyPulsars();
     Invoke("ShowBulbFinal", 0.4f, [this] { ShowBulbFinal(); });
     Invoke("DestroyBatteries", 0.4f, [this] { DestroyBatteries(); });

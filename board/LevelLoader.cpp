@@ -76,6 +76,7 @@ std::optional<rules::LevelError> LevelLoader::LoadLevel(Game* gameScript, const 
             case K::COLLECTABLE_COLORED: g.CreateCollectableColored(I("row"), I("col"), I("color"), I("points")); break;
             case K::BLOCKER_2: g.CreateBlocker2(I("row"), I("col"), I("row2"), I("col2")); break;
             case K::BLOCKER_4: g.CreateBlocker4(I("row"), I("col")); break;
+            case K::HINTS: g.SetHints(m_level.gridType.value_or(1), m_level.hints); break;
             default: break;
         }
     }

@@ -24,9 +24,9 @@ struct InsectLook {
 };
 
 const InsectLook& LookOf(Insect::Kind kind) {
-    static const InsectLook bee{"Bee", 1.f, 0.02f, 0.08f, 11, 16.f, 0.f, 0.55f};
-    static const InsectLook ladybird{"Ladybird", 1.f, 0.1f, 0.05f, 9, 13.f, 0.f, 0.f};
-    static const InsectLook butterfly{"Butterfly", 1.f, 0.02f, 0.03f, 9, 3.2f, 0.45f, 0.9f};
+    static const InsectLook bee{"Bee", 1.35f, 0.14f, 0.06f, 11, 16.f, 0.f, 0.55f};
+    static const InsectLook ladybird{"Ladybird", 1.3f, 0.08f, 0.04f, 9, 13.f, 0.f, 0.f};
+    static const InsectLook butterfly{"Butterfly", 1.5f, 0.06f, 0.02f, 9, 3.2f, 0.4f, 0.25f};
     switch (kind) {
         case Insect::Kind::Bee: return bee;
         case Insect::Kind::Ladybird: return ladybird;

@@ -47,7 +47,7 @@ LoneChargeBase::LoneChargeBase(Game* game, LoneChargeType type, int row, int col
 
     m_GO = w.CreateObject(red ? "lone_charge_red" : "lone_charge_blue");
     m_GO->transform.position = at;
-    auto* halo = AddSprite(m_GO, "halo", "FX/Glow", "Elements", 1, {}, 1.9f);
+    auto* halo = AddSprite(m_GO, "halo", "FX/Glow", "Elements", 1, {}, 2.2f);
     halo->color = red ? eng::Color::Hex(0xff5a6e, 0.5f) : eng::Color::Hex(0x4aa8ff, 0.5f);
     auto* body = AddSprite(m_GO, "body", red ? "LoneCharge/Red" : "LoneCharge/Blue", "Elements", 2);
     auto* hum = m_GO->AddComponent<LoneChargeHum>();
@@ -68,8 +68,9 @@ LoneChargeBase::LoneChargeBase(Game* game, LoneChargeType type, int row, int col
     s.rate = 0;
     s.lifetimeMin = s.lifetimeMax = 2.4f;
     s.speedMin = s.speedMax = 0;
-    s.spinMin = -25.f;
-    s.spinMax = 25.f;
+    // Rings look the same at any turn; unturned quads keep them round.
+    s.startRotationMin = s.startRotationMax = 0.f;
+    s.spinMin = s.spinMax = 0.f;
     s.endSizeFactor = 0.3f;
     s.fadeOut = 0.9f;
     s.startColor = s.startColor2 = eng::Color::White().WithAlpha(0.85f);

@@ -1,5 +1,9 @@
 #include "rules/Tap.h"
 
+#include "rules/CollectableRules.h"
+#include "rules/InsulatorRules.h"
+#include "rules/LoneChargeRules.h"
+
 #include "rules/ElementHooks.h"
 
 namespace rules {
@@ -94,11 +98,25 @@ TapResult ApplyTap(BoardState& state, int batteryIndex) {
   bool anyLanded = false;
   for (int index : {RED_CHARGE, BLUE_CHARGE}) {
     ChargeMove& move = result.charges[static_cast<std::size_t>(index)];
-    if (!move.landed) continue;
-    anyLanded = true;
-    state.charges[static_cast<std::size_t>(index)].cell = move.to;
-    move.pickUp = CheckReconnectToNode(state, index, move.to);
-    CheckButtonCagePress(state, index);
+    // Insulators end the level when a movement meets them; a charge at rest beside one is safe.
+    if (!result.loss && move.landed && FindInsulatorTouching(state, move.from, move.to) >= 0)
+      result.loss = Loss{index == RED_CHARGE ? 1 : 2, ScoreBoard_Enemy::INSULATOR, -1};
+    // Lone charges seize a charge whose path enters their field: a pull is a loss, a push moves it on.
+    LoneChargeRun run = TraceLoneCharges(state, index, move.from, move.landed ? move.to : move.from);
+    if (!result.loss && run.loss) result.loss = run.loss;
+    std::vector<Cell> landings;
+    if (move.landed) landings.push_back(move.to);
+    landings.insert(landings.end(), run.landings.begin(), run.landings.end());
+    for (const Cell& cell : landings) {
+      anyLanded = true;
+      move.landed = true;
+      move.to = cell;
+      state.charges[static_cast<std::size_t>(index)].cell = cell;
+      move.pickUp = CheckReconnectToNode(state, index, cell);
+      // The timed board takes a collectable when a charge comes close to it; a landing stands for it.
+      result.stars += CollectAt(state, index, cell);
+      CheckButtonCagePress(state, index);
+    }
   }
   // The win test once the last of the tap's movements has ended, a bump's end included, so a
   // landing that ends while the other charge is still bumping is not missed.

@@ -40,6 +40,7 @@ struct TapResult {
   bool snapshotTaken = false;         // the tap's snapshot, taken before its first change
   ChainSnapshot snapshot;
   bool won = false;
+  int stars = 0;  // stars taken by the tap's landings
   std::optional<Loss> loss;  // the first loss the tap causes
 };
 

@@ -14,6 +14,9 @@
 #include "board/Game.h"
 #include "scenes/GameHooks.h"
 #include "board/Visuals.h"
+#include "engine/ui/VideoCard.h"
+#include "progress/InternetChecker.h"
+#include "progress/RewardedVideo.h"
 #include "scenes/Scenes.h"
 
 namespace game {
@@ -50,6 +53,9 @@ void BuildDemoScene() {
     eng::World& w = eng::World::Get();
     EnsureGameProgress();
     AudioManagerMenu::CreateInScene();
+    InternetChecker::CreateInScene();
+    RewardedVideo::StartService();
+    eng::VideoCard::Create(&RewardedVideo::Service());
     auto* cam = w.CreateObject("Main Camera");
     cam->AddComponent<eng::Camera>()->orthographicSize = 13.2f;
 

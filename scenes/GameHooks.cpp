@@ -26,9 +26,10 @@ void LevelNumbersFromName(const std::string& name, int& level, int& objective, i
     }
     size_t us = name.find('_');
     if (us == std::string::npos || us == 0) return;
+    const std::string number = name.substr(0, us), variant = name.substr(us + 1);
     char* end = nullptr;
-    long n = std::strtol(name.substr(0, us).c_str(), &end, 10);
-    long v = std::strtol(name.substr(us + 1).c_str(), nullptr, 10);
+    long n = std::strtol(number.c_str(), &end, 10);
+    long v = std::strtol(variant.c_str(), nullptr, 10);
     if (*end != '\0' || n < 1 || n > 105) return;
     level = static_cast<int>(n);
     objective = v == 2 ? 2 : 1;

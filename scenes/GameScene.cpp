@@ -6,6 +6,12 @@
 #include "board/LevelLoader.h"
 #include "board/Pulsar.h"
 #include "board/Visuals.h"
+#include "engine/ui/VideoCard.h"
+#include "progress/InternetChecker.h"
+#include "progress/RewardedVideo.h"
+#include "elements/ConductorCreator.h"
+#include "elements/SemiconductorCreator.h"
+#include "elements/StarAnimator.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "progress/GameProgress.h"
@@ -28,6 +34,9 @@ void BuildGameScene() {
     AddSprite(nullptr, "background", "BG/Game", "Background", 0, {0, 0, 0})->object()->AddComponent<CoverCamera>();
 
     AudioManagerIngame::CreateInScene();
+    InternetChecker::CreateInScene();
+    RewardedVideo::StartService();
+    eng::VideoCard::Create(&RewardedVideo::Service());
     w.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
     w.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     w.CreateObject("GameRecorder")->AddComponent<GameRecorder>();
@@ -58,6 +67,9 @@ void BuildGameScene() {
     auto* game = boardObj->AddComponent<Game>();
     game->m_charger_GO = charger;
     game->m_chargerLine = bolt;
+    w.CreateObject("StarAnimator")->AddComponent<StarAnimator>()->m_gameScript = game;
+    w.CreateObject("ConductorCreator")->AddComponent<ConductorCreator>()->m_gameScript = game;
+    w.CreateObject("SemiconductorCreator")->AddComponent<SemiconductorCreator>()->m_gameScript = game;
     // Arrows lead the way on the first levels, soft lights on the others.
     bool arrows = Game::CurrentLevel() <= 5;
     game->m_pulsarRed_GO = pulsar2("PulsarRed", 1, arrows);

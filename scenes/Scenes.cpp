@@ -3,6 +3,13 @@
 #include <functional>
 
 #include "art/ArtRegistry.h"
+#include "art/BlockersArt.h"
+#include "art/ConductorArt.h"
+#include "art/SemiconductorArt.h"
+#include "art/CollectablesArt.h"
+#include "art/HintArt.h"
+#include "art/InsulatorArt.h"
+#include "art/LoneChargeArt.h"
 #include "art/UiArt.h"
 #include "engine/core/World.h"
 #include "engine/render/Resources.h"
@@ -12,6 +19,13 @@ namespace game {
 void RegisterArt() {
     auto add = [](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); };
     art::RegisterAll(add);
+    art::RegisterConductorArt(add);
+    art::RegisterSemiconductorArt(add);
+    art::RegisterCollectablesArt(add);
+    art::RegisterBlockersArt(add);
+    art::RegisterHintArt(add);
+    art::RegisterInsulatorArt(add);
+    art::RegisterLoneChargeArt(add);
     art::RegisterUiArt(add);  // the UI's own backdrop and arrow take precedence
 }
 

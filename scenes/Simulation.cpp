@@ -146,21 +146,6 @@ void SimulationSession::AnswerContinue(bool yes) {
     }
 }
 
-bool SimulationSession::PressHintsWhenPlaying(float maxSeconds) {
-    double end = eng::World::Get().time() + maxSeconds;
-    while (eng::World::Get().time() < end) {
-        Game* g = game();
-        if (!g) return false;
-        if (g->m_gameState == Game::GameState::PLAYING) {
-            g->OnHintsBtnClick();
-            return true;
-        }
-        if (g->m_gameState != Game::GameState::INITIALIZING) return false;
-        m_runner->Step();
-    }
-    return false;
-}
-
 int SimulationSession::ExpectedHintBattery() const {
     Game* g = game();
     if (!g || !g->m_hintsMode || !g->m_hintsScript || g->m_hintsScript->UsedUp()) return -1;

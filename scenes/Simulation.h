@@ -72,8 +72,6 @@ public:
     // Steps until no charge moves (or the time runs out).
     void Settle(float maxSeconds = 5.f);
     void AnswerContinue(bool yes);
-    // Steps until the board plays, then presses the hint button. False when it never got to play.
-    bool PressHintsWhenPlaying(float maxSeconds = 10.f);
     // The battery place the hint player expects next, or -1 (no hints, or the solution used up).
     int ExpectedHintBattery() const;
     SimulationResult Result() const;

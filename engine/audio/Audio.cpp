@@ -29,8 +29,9 @@ public:
     void StopMusic() override {}
 };
 
-std::unique_ptr<AudioBackend>& Slot() {
-    static std::unique_ptr<AudioBackend> b = std::make_unique<SilentAudio>();
+// Never destroyed: sources that outlive main (objects torn down at exit) still find a backend.
+AudioBackend*& Slot() {
+    static AudioBackend* b = new SilentAudio();
     return b;
 }
 
@@ -38,7 +39,9 @@ std::unique_ptr<AudioBackend>& Slot() {
 
 AudioBackend& GetAudio() { return *Slot(); }
 void SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
-    Slot() = backend ? std::move(backend) : std::make_unique<SilentAudio>();
+    AudioBackend* old = Slot();
+    Slot() = backend ? backend.release() : new SilentAudio();
+    delete old;
 }
 const std::vector<std::string>& SilentAudioLog() { return Log(); }
 void ClearSilentAudioLog() { Log().clear(); }

@@ -163,7 +163,8 @@ void EmitParticles(DrawList& out, const View& v, const ParticleSystem& ps) {
         c.a *= std::clamp(alpha, 0.f, 1.f);
         if (c.a <= 0.001f) continue;
         float rad = p.rotation * kDeg2Rad, cs = std::cos(rad) * size * 0.5f, sn = std::sin(rad) * size * 0.5f;
-        Vec2 corners[4] = {{-cs - -sn, -sn + cs}, {cs - -sn, sn + cs}, {cs - sn, sn - cs}, {-cs - sn, -sn - cs}};
+        // Corners of the turned square, clockwise from the top left.
+        Vec2 corners[4] = {{-cs - sn, -sn + cs}, {cs - sn, sn + cs}, {cs + sn, sn - cs}, {-cs + sn, -sn - cs}};
         Vec2 s[4];
         for (int i = 0; i < 4; ++i) s[i] = v.ToScreen(p.pos + corners[i]);
         Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

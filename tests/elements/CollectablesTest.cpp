@@ -132,13 +132,27 @@ TEST_F(ElementBoardTest, AfterAWinOnlyHiddenSpinTokensStay) {
     auto s = Open("1_1", Level(Cell(3, 2), Cell(3, 5),
                                Collectable({1, 6}, 3) + Collectable({2, 6}, 4) + Collectable({4, 6}, 5) + Collectable({5, 6}, 6)));
     game::Game* g = s->game();
+    // Other screens may use the same names (the scoreboard's stars): count, don't just find.
+    auto count = [](const std::string& name) {
+        int n = 0;
+        std::vector<const eng::Object*> stack;
+        for (auto& r : eng::World::Get().roots()) stack.push_back(r.get());
+        while (!stack.empty()) {
+            const eng::Object* o = stack.back();
+            stack.pop_back();
+            if (o->name() == name) ++n;
+            for (auto& c : o->children()) stack.push_back(c.get());
+        }
+        return n;
+    };
+    const int stars = count("star_1"), mementos = count("memento_1");
     g->DestroyCollectables();
     s->Step(1);
     ASSERT_EQ(g->m_listCollectables.size(), 1u);
     EXPECT_EQ(At(g, 0)->m_color, 4);
     EXPECT_NE(At(g, 0)->m_GO, nullptr);
-    EXPECT_EQ(eng::World::Get().Find("star_1"), nullptr);
-    EXPECT_EQ(eng::World::Get().Find("memento_1"), nullptr);
+    EXPECT_EQ(count("star_1"), stars - 1);
+    EXPECT_EQ(count("memento_1"), mementos - 1);
     // The photograph is gone with its picture: a late tap does nothing.
     g->OnMementoTapped();
 }

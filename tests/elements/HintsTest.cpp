@@ -1,5 +1,6 @@
 // The hint player: counting through a solution of pairs, the expected-battery gate on the real
 // board, the hint stock and the restart that starts with hints, and the replay prompt.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -109,6 +110,8 @@ TEST_F(HintsTest, OnlyTheExpectedBatteryIsTakenAndTheSolutionWins) {
     ASSERT_TRUE(s->Tap(4));
     s->Settle();
     EXPECT_EQ(s->ExpectedHintBattery(), 5);
+    EXPECT_EQ(std::count(eng::SilentAudioLog().begin(), eng::SilentAudioLog().end(), "play:Sounds/battery_tap"), 1)
+        << "the expected battery sounds its tap";
     ASSERT_TRUE(s->Tap(0));  // still not expected
     ASSERT_TRUE(s->Tap(5));
     s->StepSeconds(1.f);  // the flight (0.5 s wait, 0.35 s on the way) lands on battery 4

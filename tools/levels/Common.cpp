@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 #include "rules/Board.h"
 #include "tools/levels/LevelTools.h"

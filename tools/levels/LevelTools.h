@@ -1,5 +1,6 @@
 #pragma once
 // voltina-levels: the level tools. Each command lives in its own file.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -86,6 +87,9 @@ struct LevelVerdict {
   double ms = 0;
 };
 LevelVerdict VerifyLevel(const std::string& path, const VerifyOptions& options);
+// Every file through VerifyLevel in `jobs` worker processes; `quiet` silences the board's log.
+std::vector<LevelVerdict> VerifyAll(const std::vector<std::string>& files, const VerifyOptions& options, int jobs,
+                                    bool quiet);
 
 // Runs `work` for every index in [0, count) spread over `jobs` forked worker processes and
 // returns one text per index. A worker that dies takes only the level it was on with it: that

@@ -1,0 +1,80 @@
+// voltina-levels: tools for the level files, on the same rules and board as the game.
+//
+//   voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N] [--ignore-stars]
+//   voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose]
+//   voltina-levels stats [DIR] [--jobs N] [search options]
+//   voltina-levels generate --grid 1|2 --elements LIST --min-len N --max-len M [--seed S] [--count K]
+//                           [--out DIR] [--objective 1|2] [--attempts N] [search options]
+//   voltina-levels bench [DIR] [--jobs N] [search options]
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Resources.h"
+#include "engine/services/Files.h"
+#include "rules/LevelGenerator.h"
+#include "scenes/Boot.h"
+#include "tools/levels/LevelTools.h"
+
+namespace levels {
+
+namespace {
+
+void PrintUsage() {
+  std::fprintf(stderr,
+               "usage:\n"
+               "  voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N]\n"
+               "                 [--ignore-stars]\n"
+               "  voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose]\n"
+               "  voltina-levels stats [DIR] [--jobs N] [--max-depth N] [--max-states N] [--ignore-stars]\n"
+               "  voltina-levels generate --grid 1|2 --elements LIST --min-len N --max-len M [--seed S] [--count K]\n"
+               "                 [--out DIR] [--objective 1|2] [--attempts N] [--max-states N]\n"
+               "  voltina-levels bench [DIR] [--jobs N] [--max-depth N] [--max-states N]\n"
+               "DIR defaults to assets/Levels. Elements for generate: %s\n",
+               rules::GenElementNames().c_str());
+}
+
+std::string FindAssets() {
+  if (const char* env = std::getenv("VOLTINA_ASSETS"); env && *env) return env;
+  if (eng::FolderExists("assets")) return "assets";
+  const std::string exe = eng::ExecutableFolder();
+  for (const char* rel : {"assets", "../assets", "../../assets", "../../../assets", "../../../../assets", "../share/voltina/assets"}) {
+    if (eng::FolderExists(exe + rel)) return exe + rel;
+  }
+  return "assets";
+}
+
+}  // namespace
+
+bool BootGame(const Args& args) {
+  const std::string assets = args.Get("assets", FindAssets());
+  if (!eng::FolderExists(assets)) {
+    std::fprintf(stderr, "voltina-levels: assets folder not found: %s (set VOLTINA_ASSETS or --assets)\n",
+                 assets.c_str());
+    return false;
+  }
+  eng::SetLogThreshold(eng::LogLevel::Warning);
+  eng::Resources::SetAssetsFolder(assets);
+  game::Boot();
+  return true;
+}
+
+}  // namespace levels
+
+int main(int argc, char** argv) {
+  levels::Args args = levels::ParseArgs(
+      argc, argv, {"ignore-stars", "require-stars", "no-require-stars", "verbose", "notes", "help"});
+  if (args.command.empty() || args.command == "help" || args.Has("help")) {
+    levels::PrintUsage();
+    return args.command.empty() && !args.Has("help") ? 2 : 0;
+  }
+  if (args.command == "solve") return levels::RunSolve(args);
+  if (args.command == "verify") return levels::RunVerify(args);
+  if (args.command == "stats") return levels::RunStats(args);
+  if (args.command == "generate") return levels::RunGenerate(args);
+  if (args.command == "bench") return levels::RunBench(args);
+  std::fprintf(stderr, "voltina-levels: unknown command '%s'\n", args.command.c_str());
+  levels::PrintUsage();
+  return 2;
+}

@@ -1,0 +1,66 @@
+// voltina-levels solve FILE: the shortest winning play that takes the objective's stars, printed
+// as the level file's HINTS record.
+#include <cstdio>
+
+#include "tools/levels/LevelTools.h"
+
+namespace levels {
+
+namespace {
+
+const char* KindsText(rules::StarKinds kinds) {
+  switch (kinds) {
+    case rules::StarKinds::Golden: return "golden";
+    case rules::StarKinds::Coloured: return "coloured";
+    case rules::StarKinds::Any: break;
+  }
+  return "any";
+}
+
+}  // namespace
+
+int RunSolve(Args& args) {
+  args.AllowOnly({"max-depth", "max-states", "objective", "stars", "ignore-stars"});
+  const SearchSettings settings = ReadSearchSettings(args);
+  if (args.positional.size() != 1 && args.error.empty()) args.error = "solve takes one level file";
+  if (!args.error.empty()) {
+    std::fprintf(stderr, "voltina-levels solve: %s\n", args.error.c_str());
+    return 2;
+  }
+  const std::string& path = args.positional[0];
+  rules::LevelData level;
+  rules::BoardState board;
+  std::string error;
+  if (!LoadBoard(path, level, board, error)) {
+    std::fprintf(stderr, "voltina-levels solve: %s\n", error.c_str());
+    return 2;
+  }
+  rules::SolveOptions options;
+  options.goal = GoalFor(settings, LevelNameOf(path));
+  options.bounds = settings.bounds;
+  const double start = NowMs();
+  const rules::SolveResult result = rules::Solve(board, options);
+  const double ms = NowMs() - start;
+
+  const std::string goal = result.starsRequired > 0 ? "a win with " + std::to_string(result.starsRequired) + " " +
+                                                          KindsText(options.goal.kinds) + " stars"
+                                                    : "a win";
+  switch (result.status) {
+    case rules::SolveStatus::Solved:
+      std::printf("%s\n", HintsRecord(result.taps).c_str());
+      std::fprintf(stderr, "%s in %zu taps; %zu positions searched in %.1f ms\n", goal.c_str(), result.taps.size(),
+                   result.states, ms);
+      return 0;
+    case rules::SolveStatus::NoSolution:
+      std::printf("no solution: %s is out of reach from all %zu reachable positions\n", goal.c_str(), result.states);
+      return 1;
+    case rules::SolveStatus::OutOfBounds:
+      std::printf("no solution within %s: %s was not found (%zu positions, every play of up to %d taps searched; "
+                  "raise --max-depth or --max-states)\n",
+                  BoundsText(options.bounds).c_str(), goal.c_str(), result.states, result.depthSearched);
+      return 1;
+  }
+  return 1;
+}
+
+}  // namespace levels

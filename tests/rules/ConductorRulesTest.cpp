@@ -105,3 +105,28 @@ TEST(ConductorRules, TheStringIsReleasedBeforeABlockerBumps) {
 
 }  // namespace
 }  // namespace rules
+
+namespace rules {
+namespace {
+
+TEST(ConductorRules, APassageOffTheGridIsRefusedLikeAWall) {
+  const struct Case {
+    const char* what;
+    const char* elements;
+    Cell red;
+    int place;
+  } cases[] = {
+      {"single at the edge", "CONDUCTOR_SINGLE,3,6\n", {3, 5}, 4},
+      {"translator to a cell below the grid", "CONDUCTOR_TRANSLATOR,3,2,8,2,0\n", {3, 1}, 4},
+      {"bender through a cell left of the grid", "CONDUCTOR_BENDER,3,2,3,0,5,2,0\n", {3, 1}, 4},
+  };
+  for (const Case& c : cases) {
+    BoardState state = test::BoardFromText(test::LevelText(1, c.red, {6, 6}, {4, 4}, {{{4, 4}, {4, 4}, {4, 4}}}) + c.elements);
+    TapResult r = ApplyTap(state, c.place);
+    EXPECT_EQ(state.charges[RED_CHARGE].cell, c.red) << c.what;
+    EXPECT_FALSE(r.loss.has_value()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace rules

@@ -21,7 +21,7 @@ public:
         auto* sr = object()->GetComponent<eng::SpriteRenderer>();
         if (!sr) return;
         m_clock += eng::Time::deltaTime();
-        sr->color.a = m_middle + m_swing * std::sin(m_clock * 2.f * 3.14159265f / m_period);
+        sr->color.a = m_middle + m_swing * std::sin(m_clock * 2.f * eng::kPi / m_period);
     }
 
 private:
@@ -42,6 +42,7 @@ int FillerOrder(rules::FillerSide side) {
 
 }  // namespace
 
+// The level editor keeps its object, named "EditorTool", across scene loads while it is open.
 bool Game::EditorPresent() { return eng::World::Get().FindIncludingInactive("EditorTool") != nullptr; }
 
 int Game::DressingLocation() const { return rules::DressingLocation(CurrentLocation(), m_gridType, EditorPresent()); }

@@ -77,7 +77,7 @@ void Game::CreateGrid(int gridType) {
         y -= CELL_SPACING;
     }
     m_cellsParent_GO->SetActive(false);
-    int location = std::clamp(CurrentLocation(), 1, 7);
+    int location = std::clamp(DressingLocation(), 1, 7);
     std::string art = m_gridType == 1 ? "Grid/" + std::to_string(location) : "Grid/9x6/" + std::to_string(location);
     // The grid art of locations 2 to 7 is drawn for the lowered board already.
     auto* grid = AddSprite(nullptr, "grid", art, "Board", 0, {0, 0, 0});

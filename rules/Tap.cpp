@@ -104,9 +104,9 @@ TapResult ApplyTap(BoardState& state, int batteryIndex) {
     // Lone charges seize a charge whose path enters their field: a pull is a loss, a push moves it on.
     LoneChargeRun run = TraceLoneCharges(state, index, move.from, move.landed ? move.to : move.from);
     if (!result.loss && run.loss) result.loss = run.loss;
-    std::vector<Cell> landings;
-    if (move.landed) landings.push_back(move.to);
-    landings.insert(landings.end(), run.landings.begin(), run.landings.end());
+    // The run lists where the movement ends (its own end, or the cells the lone charges sent it to).
+    std::vector<Cell> landings = run.landings;
+    if (landings.empty() && move.landed && !run.loss) landings.push_back(move.to);
     for (const Cell& cell : landings) {
       anyLanded = true;
       move.landed = true;

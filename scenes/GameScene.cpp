@@ -10,6 +10,7 @@
 #include "progress/InternetChecker.h"
 #include "progress/RewardedVideo.h"
 #include "elements/ConductorCreator.h"
+#include "elements/Insect.h"
 #include "elements/SemiconductorCreator.h"
 #include "elements/StarAnimator.h"
 #include "engine/core/World.h"
@@ -77,6 +78,7 @@ void BuildGameScene() {
     auto* pulsar = w.CreateObject("Pulsar");
     auto* ps = pulsar->AddComponent<Pulsar>();
     ps->m_renderer = AddSprite(pulsar, "light", "FX/Glow", "Effects", 3, {}, 0.7f);
+    CreateInsects();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "art/ArtRegistry.h"
 #include "art/BlockersArt.h"
 #include "art/ConductorArt.h"
+#include "art/DressingArt.h"
 #include "art/SemiconductorArt.h"
 #include "art/CollectablesArt.h"
 #include "art/HintArt.h"
@@ -19,6 +20,7 @@ namespace game {
 void RegisterArt() {
     auto add = [](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); };
     art::RegisterAll(add);
+    art::RegisterDressingArt(add);
     art::RegisterConductorArt(add);
     art::RegisterSemiconductorArt(add);
     art::RegisterCollectablesArt(add);

@@ -130,6 +130,24 @@ int RunBench(Args& args, const char* argv0) {
             speeds.push_back(r.time / wall);
         }
         std::printf("  simulated play, level %s (%.1f s of game): %.0fx real time\n", level.c_str(), simulated, Median(speeds));
+        // The same length of play on a board with every element, against a plain one.
+        std::string rich = args.Get("elements-level", eng::Resources::ResolveAssetPath("../tests/fixtures/levels/elements_6x6.txt"));
+        auto wallOf = [&](const std::string& lv) {
+            game::SimulationOptions eo;
+            eo.level = lv;
+            eo.after = 30.f;
+            std::vector<double> walls;
+            for (int i = 0; i < runs; ++i) {
+                auto t0 = Clock::now();
+                game::SimulationResult r = game::RunSimulation(eo);
+                if (!r.error.empty()) return -1.0;
+                walls.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            }
+            return Median(walls);
+        };
+        double plainMs = wallOf(level), richMs = wallOf(rich);
+        if (plainMs > 0 && richMs > 0)
+            std::printf("  32 s of play: plain level %.0f ms, every element %.0f ms (%.2fx)\n", plainMs, richMs, richMs / plainMs);
         std::vector<double> parse, build;
         for (int i = 0; i < runs * 4; ++i) {
             auto t0 = Clock::now();

@@ -1,5 +1,7 @@
 #include "engine/services/Reachability.h"
 
+#include <chrono>
+
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -60,6 +62,20 @@ std::vector<NetworkInterfaceInfo> ListNetworkInterfaces() {
     return out;
 }
 
-Reachability QueryReachability() { return ClassifyInterfaces(ListNetworkInterfaces()); }
+Reachability QueryReachability() {
+    // Like a phone's own reachability state, the answer is refreshed at most twice a second:
+    // listing the interfaces is a system call, and callers ask every frame.
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point last{};
+    static Reachability cached = Reachability::NotReachable;
+    static bool known = false;
+    Clock::time_point now = Clock::now();
+    if (!known || now - last >= std::chrono::milliseconds(500)) {
+        cached = ClassifyInterfaces(ListNetworkInterfaces());
+        last = now;
+        known = true;
+    }
+    return cached;
+}
 
 }  // namespace eng

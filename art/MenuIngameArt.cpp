@@ -819,7 +819,7 @@ void DrawLoneChargeCatch(Canvas& c, bool loneRed) {
 // A stopwatch run out, under "TIME UP!".
 void DrawTimeUp(Canvas& c) {
     PictureBackdrop(c, Color::Hex(0xffb04a));
-    const float cx = kPicW * 0.5f, cy = 3.05f, r = 1.2f;
+    const float cx = kPicW * 0.5f, cy = 3.2f, r = 1.1f;
     c.BeginPath();
     c.RoundRect(cx - 0.25f, cy - r - 0.42f, 0.5f, 0.3f, 0.08f);
     c.SetFill(Color::Hex(0x2d5fc8));

@@ -490,6 +490,7 @@ void Game::WinSequence() {
     if (m_bulbGO) SpawnFx(FxKind::Confetti, m_bulbGO->position(), 3.f);
     if (CurrentLevel() <= 0) {
         CheckUnlockTutorialAfterGameWon();
+        if (m_menuIngameScript) m_menuIngameScript->OnClickNextLeveDelayed();
     } else {
         if (m_menuIngameScript) m_menuIngameScript->ShowScoreboardWon(m_starsCollected);
         CheckUnlockAfterGameWon(m_starsCollected);

@@ -80,9 +80,9 @@ void AddPopClips(eng::Object* card) {
     a->AddTransition("", "out", "out", 0);
 }
 
-void AddFadeClips(eng::Object* dim) {
-    auto alpha = [](eng::Object& o, float a) {
-        if (auto* img = o.GetComponent<eng::UiImage>()) img->color.a = a;
+void AddFadeClips(eng::Object* dim, float opacity) {
+    auto alpha = [opacity](eng::Object& o, float a) {
+        if (auto* img = o.GetComponent<eng::UiImage>()) img->color.a = a * opacity;
     };
     auto* a = dim->AddComponent<eng::Animator>();
     a->AddState("hidden", {0.01f, false, [](eng::Object& o, float) { o.SetActive(false); }});

@@ -35,8 +35,8 @@ eng::UiButton* Button(eng::Object* parent, const std::string& name, const std::s
 // A card: "in" pops it up from 0.6 to a slight overshoot and back to 1 in 0.3 s, "out" shrinks it
 // in 0.2 s and leaves it inactive.
 void AddPopClips(eng::Object* card);
-// A full-screen dimmer: "in" raises its opacity to 1 in 0.2 s, "out" lowers it and leaves it inactive.
-void AddFadeClips(eng::Object* dim);
+// A full-screen dimmer: "in" raises its opacity to `opacity` in 0.2 s, "out" lowers it and leaves it inactive.
+void AddFadeClips(eng::Object* dim, float opacity = 1.f);
 // A HUD group: "out" slides it by `offset` canvas units and shrinks it in 0.3 s, then leaves it inactive.
 void AddLeaveClips(eng::Object* group, eng::Vec2 offset);
 // A button that can be prompted: "prompt" breathes it (looping), "idle" puts it back at rest.

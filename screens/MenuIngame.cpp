@@ -103,7 +103,7 @@ void MenuIngame::Start() {
     m_chargeView.free->text = tx.m_strFree;
     // Narrower on screens taller than 16:9.
     const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
-    m_achievements->transform.scale.x = menuingame::AchievementsScaleX(h > 0 ? w / h : 0.f);
+    m_achievementsPanel->transform.scale.x = menuingame::AchievementsScaleX(h > 0 ? w / h : 0.f);
 }
 
 void MenuIngame::Update() {

@@ -255,6 +255,7 @@ private:
     eng::Object* m_nextBtn = nullptr;
     eng::Object* m_menuBtn = nullptr;
     eng::Object* m_achievements = nullptr;
+    eng::Object* m_achievementsPanel = nullptr;
     eng::UiText* m_txtStarsHeader = nullptr;
     eng::UiText* m_txtTrophiesHeader = nullptr;
     UiParticles* m_starEffect = nullptr;

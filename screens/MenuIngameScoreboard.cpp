@@ -227,8 +227,8 @@ void MenuIngame::StarFlyIn(int marker) {
     const int lastMark = menuingame::FirstRewardMarkOf(marker) + menuingame::RewardMarksOf(marker) - 1;
     m_starsCoinsRoute[marker - 1]->from = CentreOf(panel->Find(menuingame::kRewardMarkPaths[lastMark]));
     const eng::Vec2 achievements = CentreOf(m_achievements);
-    const float narrow = m_achievements->transform.scale.x;
-    const eng::Vec2 starAt = m_achievements->Find("starIcon")->GetComponent<eng::RectTransform>()->anchoredPosition;
+    const float narrow = m_achievementsPanel->transform.scale.x;
+    const eng::Vec2 starAt = m_achievementsPanel->Find("starIcon")->GetComponent<eng::RectTransform>()->anchoredPosition;
     m_starsCoinsRoute[marker - 1]->to = achievements + eng::Vec2{starAt.x * narrow, starAt.y};
     flyer->SetActive(true);
     flyer->GetComponent<eng::Animator>()->SetTrigger("move");
@@ -240,7 +240,7 @@ void MenuIngame::StarFlyIn(int marker) {
     const bool trophy = marker == 3 && gp && unlocks::CheckAllObjectivesCompleted(*gp, Game::CurrentLevel());
     if (trophy) {
         if (audio) audio->PlayTrophyWin();
-        const eng::Vec2 trophyAt = m_achievements->Find("trophyIcon")->GetComponent<eng::RectTransform>()->anchoredPosition;
+        const eng::Vec2 trophyAt = m_achievementsPanel->Find("trophyIcon")->GetComponent<eng::RectTransform>()->anchoredPosition;
         const eng::UiCanvas* cv = eng::Ui::CanvasOf(m_achievements);
         const eng::Vec2 size = cv ? cv->CanvasSize() : eng::Vec2{1080, 1920};
         m_trophyRoute->from = size * 0.5f;

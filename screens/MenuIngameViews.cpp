@@ -36,8 +36,8 @@ TextStyle Counter(float size) { return {size, eng::Color::White(), 4, eng::Color
 eng::Object* Modal(eng::Object* parent, const std::string& name, eng::Object*& dim) {
     eng::Object* root = widgets::Fill(parent, name);
     dim = widgets::Fill(root, "dim");
-    dim->AddComponent<eng::UiImage>("UI/Panel/Dim");
-    widgets::AddFadeClips(dim);
+    dim->AddComponent<eng::UiImage>()->color = eng::Color::Hex(0x070920);
+    widgets::AddFadeClips(dim, 0.74f);
     dim->SetActive(false);
     return root;
 }
@@ -283,15 +283,17 @@ void MenuIngame::BuildScoreboard() {
     m_menuBtn = m_endPanel->Find("menu");
 
     // The totals over the whole game, at the top of the screen.
+    // The pop-in moves the root; the panel inside it narrows on tall screens.
     m_achievements = widgets::Rect(m_scoreboard, "achievements", {0.5f, 1.f}, {860, 150}, {0, -120});
-    m_achievements->AddComponent<eng::UiImage>(kPanelAchievements)->raycastTarget = false;
-    widgets::Image(m_achievements, "starIcon", "UI/Icon/Star", {116, 116}, {-300, 4});
-    m_txtStarsHeader = widgets::Text(m_achievements, "starsHeader", "0", {66, eng::Color::White(), 4, eng::Color::Hex(0x161a44), eng::UiAlign::Left},
-                                     {220, 100}, {-120, 0});
-    widgets::Image(m_achievements, "trophyIcon", "UI/Icon/Trophy", {116, 116}, {110, 4});
-    m_txtTrophiesHeader = widgets::Text(m_achievements, "trophiesHeader", "0",
-                                        {66, eng::Color::White(), 4, eng::Color::Hex(0x161a44), eng::UiAlign::Left}, {220, 100}, {290, 0});
-    eng::Object* fx = widgets::Rect(m_achievements, "starEffect", {0.5f, 0.5f}, {0, 0}, {-300, 4});
+    eng::Object* bar = widgets::Fill(m_achievements, "panel");
+    m_achievementsPanel = bar;
+    bar->AddComponent<eng::UiImage>(kPanelAchievements)->raycastTarget = false;
+    const TextStyle total{66, eng::Color::White(), 4, eng::Color::Hex(0x161a44), eng::UiAlign::Left};
+    widgets::Image(bar, "starIcon", "UI/Icon/Star", {116, 116}, {-300, 4});
+    m_txtStarsHeader = widgets::Text(bar, "starsHeader", "0", total, {220, 100}, {-120, 0});
+    widgets::Image(bar, "trophyIcon", "UI/Icon/Trophy", {116, 116}, {110, 4});
+    m_txtTrophiesHeader = widgets::Text(bar, "trophiesHeader", "0", total, {220, 100}, {290, 0});
+    eng::Object* fx = widgets::Rect(bar, "starEffect", {0.5f, 0.5f}, {0, 0}, {-300, 4});
     m_starEffect = fx->AddComponent<UiParticles>();
     {
         auto& s = m_starEffect->settings;
@@ -416,7 +418,6 @@ void MenuIngame::BuildCurtain() {
     };
     eng::Object* left = half("left", kCurtainLeft, 0.f, 0.5f);
     eng::Object* right = half("right", kCurtainRight, 0.5f, 1.f);
-    left->GetComponent<eng::RectTransform>()->pivot = {0.5f, 0.5f};
     widgets::AddCurtainClips(left, right);
     m_title = widgets::Image(m_curtain, "title", "", {860, 430}, {0, 60})->object();
     m_title->GetComponent<eng::UiImage>()->preserveAspect = true;
@@ -429,7 +430,10 @@ void MenuIngame::BuildLoadError() {
     widgets::Text(m_errorPanel, "title", "Level unavailable", Band(64), {800, 120}, {0, 275});
     m_txtError = widgets::Text(m_errorPanel, "message", "", Body(38), {780, 300}, {0, 40});
     auto* menu = widgets::Button(m_errorPanel, "menu", "UI/Button/Blue", {400, 150}, {0, -230}, "UI/Icon/Menu", {96, 96}, {0, 6});
-    menu->onClick = [this] { OnScoreboardMenuClick(); };
+    menu->onClick = [this, btn = menu->object()] {
+        ClickCommonAction(btn);
+        Invoke("InvokeOnMenuClick", INVOKE_BUTTON_DELAY, [this] { InvokeOnMenuClick(); });
+    };
     m_errorPanel->SetActive(false);
 }
 

@@ -140,7 +140,7 @@ TEST_F(HintsTest, AHintIsSpentOnceAndAfterATapTheLevelRestartsWithHints) {
     s->game()->OnHintsBtnClick();
     EXPECT_EQ(HintsLeft(), 2);
     EXPECT_TRUE(game::GameProgress::m_startWithHints);
-    s->Step(2);  // the scene loads again
+    s->StepSeconds(1.1f);  // the curtain closes and the scene loads again
     game::Game* g = s->game();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(g->m_hintsMode);

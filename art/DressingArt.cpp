@@ -5,10 +5,12 @@
 //
 // Boxes, pivot-relative and y up (world units):
 //   top      x -10.5..10.5, y -4.5..11 (below 0 only the middle -6..6, which stands above a
-//            lowered 6 x 6 board and hides behind a 9 x 6 one); the wall starts at y = 1
+//            lowered 6 x 6 board and hides behind a 9 x 6 one); the wall's foot is at y = 1 in the
+//            living room, whose filler moves with the grid, and on the pivot line elsewhere
 //   bottom   x -10.5..10.5, y -11..2.5 (above 0 only the middle)
-//   sides    x -4.7..0.3 (left; mirrored on the right), y -10..10
-// Floors are painted in world coordinates so the fillers meet without seams. Location 1 places its
+//   sides    x -4.5..0.3 (left; mirrored on the right), y -10..10
+// Floors are painted in world coordinates so the fillers meet without seams (side fillers lie under
+// the top and bottom ones, whose T-shaped edges carry the floor's colour out to the box). Location 1 places its
 // top and bottom fillers at +-6 or +-9 (by grid size), so its floor does not change along y; the
 // other locations always place them at +-9.
 //

@@ -14,7 +14,7 @@ inline constexpr float kHalfW = 10.5f;
 inline constexpr float kTopBelow = 4.5f, kTopAbove = 11.f;
 inline constexpr float kBottomAbove = 2.5f, kBottomBelow = 11.f;
 inline constexpr float kStemHalf = 6.f;
-inline constexpr float kSideOut = 4.7f, kSideIn = 0.3f, kSideHalfH = 10.f;
+inline constexpr float kSideOut = 4.5f, kSideIn = 0.3f, kSideHalfH = 10.f;
 inline constexpr float kWallBase = 1.f;
 
 using Draw = std::function<void(Canvas&)>;

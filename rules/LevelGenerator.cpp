@@ -147,6 +147,7 @@ public:
       level.batteryVolts.push_back(limitedVolts && m_random.Chance(0.35) ? m_random.Range(1, 4) : -1);
     }
 
+    if (Has(GenElement::Stars)) AddStars(level);
     if (Has(GenElement::Cage)) AddCage(level, redStart, blueStart);
     if (Has(GenElement::Blocker4)) AddBlocker4(level);
     if (Has(GenElement::Blocker2)) {
@@ -162,13 +163,6 @@ public:
       AddAt(level, RecordKeyword::LONE_CHARGE_STATIC, {m_random.Range(COLOR_RED, COLOR_BLUE)}, {0.5f});
     }
     if (Has(GenElement::Insulator)) AddAt(level, RecordKeyword::INSULATOR_STATIC, {}, {});
-    if (Has(GenElement::Stars)) {
-      for (int n = 0; n < 3; ++n) {
-        const int kind = m_options.objective == 1 ? COLLECTABLE_GOLD_STAR
-                                                  : (m_random.Chance(0.5) ? COLLECTABLE_RED_STAR : COLLECTABLE_BLUE_STAR);
-        AddAt(level, RecordKeyword::COLLECTABLE_COLORED, {kind, 100}, {});
-      }
-    }
     return level;
   }
 
@@ -181,6 +175,15 @@ private:
   bool Free(Cell c) const { return OnGrid(c) && !m_used[Slot(c)]; }
   void Use(Cell c) { m_used[Slot(c)] = true; }
   Cell RandomCell() { return Cell{m_random.Range(1, m_rows), m_random.Range(1, MAX_COLUMNS)}; }
+
+  // A free cell the string runs over (where the charges are bound to pass), or any free cell.
+  std::optional<Cell> CellOnTheWay() {
+    for (int tries = 0; tries < 16 && !m_runCells.empty(); ++tries) {
+      const Cell c = m_runCells[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(m_runCells.size()) - 1))];
+      if (Free(c)) return c;
+    }
+    return RandomFreeCell();
+  }
 
   std::optional<Cell> RandomFreeCell() {
     for (int tries = 0; tries < 64; ++tries) {
@@ -204,9 +207,10 @@ private:
         const int axis = d < 2 ? 0 : 1;
         if (axis == lastAxis) continue;
         const int length = m_random.Range(1, 3);
-        const Cell to{at.row + kSteps[static_cast<std::size_t>(d)].row * length,
-                      at.col + kSteps[static_cast<std::size_t>(d)].col * length};
+        const Cell step = kSteps[static_cast<std::size_t>(d)];
+        const Cell to{at.row + step.row * length, at.col + step.col * length};
         if (!Free(to)) continue;
+        for (int k = 1; k < length; ++k) m_runCells.push_back(Cell{at.row + step.row * k, at.col + step.col * k});
         Use(to);
         corners.push_back(to);
         at = to;
@@ -237,13 +241,23 @@ private:
   }
 
   // A one-cell element on a free cell: its row and column, then `more` integer fields.
-  void AddAt(LevelData& level, RecordKeyword keyword, std::vector<int> more, std::vector<float> floats) {
-    const std::optional<Cell> c = RandomFreeCell();
+  void AddAt(LevelData& level, RecordKeyword keyword, std::vector<int> more, std::vector<float> floats,
+             bool onTheWay = false) {
+    const std::optional<Cell> c = onTheWay && m_random.Chance(0.7) ? CellOnTheWay() : RandomFreeCell();
     if (!c) return;
     Use(*c);
     std::vector<int> ints{c->row, c->col};
     ints.insert(ints.end(), more.begin(), more.end());
     AddRecord(level, keyword, std::move(ints), std::move(floats));
+  }
+
+  // Three stars of the objective's kind, mostly where the string runs.
+  void AddStars(LevelData& level) {
+    for (int n = 0; n < 3; ++n) {
+      const int kind = m_options.objective == 1 ? COLLECTABLE_GOLD_STAR
+                                                : (m_random.Chance(0.5) ? COLLECTABLE_RED_STAR : COLLECTABLE_BLUE_STAR);
+      AddAt(level, RecordKeyword::COLLECTABLE_COLORED, {kind, 100}, {}, true);
+    }
   }
 
   void AddBlocker2(LevelData& level) {
@@ -292,6 +306,7 @@ private:
   const LayoutOptions& m_options;
   int m_rows;
   std::vector<bool> m_used;
+  std::vector<Cell> m_runCells;  // cells between the corners of the string's runs
 };
 
 }  // namespace
@@ -319,34 +334,42 @@ int SingleBatteryWin(const BoardState& start, const SolveGoal& goal, int maxTaps
   return -1;
 }
 
-std::optional<GeneratedLevel> GenerateLevel(LevelRandom& random, const GenerateOptions& options) {
+std::optional<GeneratedLevel> KeepIfFit(const LevelData& layout, const GenerateOptions& options,
+                                        const std::function<bool()>& keepGoing) {
+  if (!CheckLayout(layout).empty()) return std::nullopt;
+  // Solve the level as its file reads back, so the HINTS fit what the board will build.
+  const LevelResult read = ParseLevelText(WriteLevelFile(layout), "generated");
+  if (!read.ok()) return std::nullopt;
+  const BoardState board = BuildBoard(read.level);
   const SolveGoal goal{StarKindsForObjective(options.layout.objective), -1};
+  if (SingleBatteryWin(board, goal, options.maxLength) >= 0) return std::nullopt;
+
   SolveOptions solve;
   solve.goal = goal;
   solve.bounds = options.bounds;
+  solve.keepGoing = keepGoing;
   // Nothing longer than the longest wanted play is of use.
   solve.bounds.maxDepth = std::min(solve.bounds.maxDepth, options.maxLength);
-  for (int attempt = 1; attempt <= options.attempts; ++attempt) {
-    LevelData layout = RandomLayout(random, options.layout);
-    if (!CheckLayout(layout).empty()) continue;
-    // Solve the level as its file reads back, so the HINTS fit what the board will build.
-    const LevelResult read = ParseLevelText(WriteLevelFile(layout), "generated");
-    if (!read.ok()) continue;
-    const BoardState board = BuildBoard(read.level);
-    const SolveResult solved = Solve(board, solve);
-    if (solved.status != SolveStatus::Solved) continue;
-    const int length = static_cast<int>(solved.taps.size());
-    if (length < options.minLength || length > options.maxLength) continue;
-    if (SingleBatteryWin(board, goal, options.maxLength) >= 0) continue;
+  const SolveResult solved = Solve(board, solve);
+  if (solved.status != SolveStatus::Solved) return std::nullopt;
+  const int length = static_cast<int>(solved.taps.size());
+  if (length < options.minLength || length > options.maxLength) return std::nullopt;
 
-    GeneratedLevel generated;
-    generated.level = std::move(layout);
-    generated.level.hints = TapsToHintPairs(solved.taps);
-    generated.level.hintsForm = HintsForm::Recorded;
-    generated.solution = solved.taps;
-    generated.triedLayouts = attempt;
-    generated.states = solved.states;
-    return generated;
+  GeneratedLevel generated;
+  generated.level = layout;
+  generated.level.hints = TapsToHintPairs(solved.taps);
+  generated.level.hintsForm = HintsForm::Recorded;
+  generated.solution = solved.taps;
+  generated.states = solved.states;
+  return generated;
+}
+
+std::optional<GeneratedLevel> GenerateLevel(LevelRandom& random, const GenerateOptions& options) {
+  for (int attempt = 1; attempt <= options.attempts; ++attempt) {
+    std::optional<GeneratedLevel> kept = KeepIfFit(RandomLayout(random, options.layout), options);
+    if (!kept) continue;
+    kept->triedLayouts = attempt;
+    return kept;
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 // colours, and elements drawn from a list; kept only when the solver's shortest solution has the
 // length asked for and no trivial play wins.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,8 +59,8 @@ struct GenerateOptions {
   LayoutOptions layout;
   int minLength = 1;
   int maxLength = 20;
-  SolveBounds bounds;
-  int attempts = 2000;  // layouts tried for one level
+  SolveBounds bounds{60, 200000};  // for each layout tried; the depth is at most maxLength
+  int attempts = 2000;              // layouts tried for one level
 };
 
 struct GeneratedLevel {
@@ -68,6 +69,13 @@ struct GeneratedLevel {
   int triedLayouts = 0;
   std::size_t states = 0;
 };
+
+// The layout as a generated level when it fits: it reads back sound, no single battery tapped over
+// and over wins it, and its shortest winning play (with the stars of its objective) takes
+// minLength to maxLength taps. `triedLayouts` is left 0.
+// `keepGoing` may stop the search early (the layout is then not kept).
+std::optional<GeneratedLevel> KeepIfFit(const LevelData& layout, const GenerateOptions& options,
+                                        const std::function<bool()>& keepGoing = {});
 
 // A layout whose shortest winning play (with the stars of its objective) takes minLength to
 // maxLength taps, and that no single battery tapped over and over wins; none after `attempts`.

@@ -111,9 +111,12 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
 
   std::vector<Frontier> frontier;
   frontier.push_back({0, start});
+  // The element records have been turned into each family's state when the board was built; the
+  // taps read only that state, so the copies made for every tap leave the records behind.
+  frontier.back().state.elements.records.clear();
   std::string parentKey;
   std::string key;
-  int solution = -1;
+  bool solved = false;
   int solutionParent = -1;
   int solutionTap = -1;
 
@@ -124,6 +127,10 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
     }
     std::vector<Frontier> next;
     for (Frontier& at : frontier) {
+      if (options.keepGoing && (at.index & 1023) == 0 && !options.keepGoing()) {
+        result.cancelled = true;
+        break;
+      }
       parentKey.clear();
       AppendMovableKey(at.state, parentKey);
       std::vector<int32_t>* moves = options.explore ? &result.moves[static_cast<std::size_t>(at.index)] : nullptr;
@@ -138,8 +145,8 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
         } else if (tap.won) {
           const bool enough = StarsTaken(child, kinds) >= required;
           move = enough ? MOVE_WIN : MOVE_WIN_SHORT;
-          if (enough && solution < 0) {
-            solution = 0;
+          if (enough && !solved) {
+            solved = true;
             solutionParent = at.index;
             solutionTap = battery;
           }
@@ -172,12 +179,13 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
           }
         }
         if (moves) moves->push_back(move);
-        if (solution >= 0 && !options.explore) break;
+        if (solved && !options.explore) break;
       }
-      if (solution >= 0 && !options.explore) break;
+      if (solved && !options.explore) break;
     }
+    if (result.cancelled) break;
     result.depthSearched = depth + 1;
-    if (solution >= 0 && !options.explore) break;
+    if (solved && !options.explore) break;
     // Positions past the state bound were not kept: this layer is searched, the next cannot be.
     if (result.hitStateBound) break;
     frontier = std::move(next);
@@ -190,11 +198,11 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
   }
 
   result.states = parent.size();
-  if (solution >= 0) {
+  if (solved) {
     result.status = SolveStatus::Solved;
     result.taps = PathTo(solutionParent, parent, parentTap);
     result.taps.push_back(solutionTap);
-  } else if (result.hitDepthBound || result.hitStateBound) {
+  } else if (result.hitDepthBound || result.hitStateBound || result.cancelled) {
     result.status = SolveStatus::OutOfBounds;
   } else {
     result.status = SolveStatus::NoSolution;

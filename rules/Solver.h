@@ -8,6 +8,7 @@
 // tap that loses is a dead end; so is a win that misses stars the goal asks for.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct SolveOptions {
   // Keep searching after the first solution, to count every reachable position and record the
   // moves between them (stats); the shortest solution is still the first one found.
   bool explore = false;
+  // Asked now and then; the search gives up (OutOfBounds, `cancelled`) once it answers false.
+  std::function<bool()> keepGoing;
 };
 
 enum class SolveStatus {
@@ -77,6 +80,7 @@ struct SolveResult {
   int depthSearched = 0;   // every position up to this many taps was expanded
   bool hitDepthBound = false;
   bool hitStateBound = false;
+  bool cancelled = false;
 
   std::vector<int> tappable;  // the batteries that take taps (prop batteries do not)
   // Exploring searches only: for each position (in discovery order, 0 the start) one entry per

@@ -205,17 +205,43 @@ EndSegments MeasureEndSegments(const BoardState& state) {
   return MeasureEndSegments(state, state.charges[RED_CHARGE].cell, state.charges[BLUE_CHARGE].cell);
 }
 
+namespace {
+
+struct Spot {
+  float x, y;
+};
+
+Spot CentreOf(Cell c) { return {static_cast<float>(c.col) * CELL_SPACING, -static_cast<float>(c.row) * CELL_SPACING}; }
+
+// Where a charge given at `cell` stands: inside a semiconductor it is part of the way from its entry
+// cell to the exit, by the half steps it has covered.
+Spot ChargeSpot(const BoardState& state, int index, Cell cell) {
+  const ChargeState& c = state.charges[static_cast<std::size_t>(index)];
+  Spot at = CentreOf(cell);
+  if (c.inSemiconduction && c.deltasToCover != 0 && cell == c.cell) {
+    const Spot exit = CentreOf(c.semiconductionTarget);
+    const float k = static_cast<float>(c.deltasCovered) / static_cast<float>(c.deltasToCover);
+    at = {at.x + (exit.x - at.x) * k, at.y + (exit.y - at.y) * k};
+  }
+  return at;
+}
+
+float Distance(Spot a, Spot b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+
+}  // namespace
+
 EndSegments MeasureEndSegments(const BoardState& state, Cell redCell, Cell blueCell) {
   EndSegments segments;
+  const Spot red = ChargeSpot(state, RED_CHARGE, redCell), blue = ChargeSpot(state, BLUE_CHARGE, blueCell);
   const int first = state.charges[RED_CHARGE].anchor;
   if (IsNode(state, first)) {
-    segments.red = CellDistance(redCell, state.nodes[static_cast<std::size_t>(first)].cell);
+    segments.red = Distance(red, CentreOf(state.nodes[static_cast<std::size_t>(first)].cell));
   } else if (first == ANCHOR_BLUE_CHARGE) {
-    segments.red = CellDistance(redCell, blueCell);
+    segments.red = Distance(red, blue);
   }
   const int last = LastNode(state);
   if (last >= 0) {
-    segments.blue = CellDistance(state.nodes[static_cast<std::size_t>(last)].cell, blueCell);
+    segments.blue = Distance(CentreOf(state.nodes[static_cast<std::size_t>(last)].cell), blue);
     segments.blueNode = last;
   }
   return segments;

@@ -120,7 +120,12 @@ TapResult ApplyTap(BoardState& state, int batteryIndex) {
   }
   // The win test once the last of the tap's movements has ended, a bump's end included, so a
   // landing that ends while the other charge is still bumping is not missed.
-  if (anyLanded) result.won = CheckGameWon(state);
+  // A half step inside a semiconductor runs no checks when it ends; while one runs beside a landing,
+  // the landing's win test finds a charge still moving and the board plays on.
+  bool halfStepping = false;
+  for (const ChargeMove& m : result.charges)
+    if (m.kind == ChargeMoveKind::SemiconductorStep && !m.landed) halfStepping = true;
+  if (anyLanded && !halfStepping) result.won = CheckGameWon(state);
 
   // EXTENSION POINT: insulators and lone charges act through distances over time, between taps;
   // their losses are added here once their rules exist.

@@ -51,6 +51,8 @@ void SetLanguageForRun(int language) { g_language = language; }
 
 bool BoardReadyForTap() { return Game::Instance && Game::Instance->ReadyForTap(); }
 
+int TapsAccepted() { return Game::Instance ? Game::Instance->m_tapsAccepted : 0; }
+
 bool BatteryScreenPosition(int index, eng::Vec2& out) {
     Game* g = Game::Instance;
     eng::Camera* cam = eng::Camera::main();

@@ -14,6 +14,8 @@ std::string SetLevelToPlay(const std::string& nameOrPath);
 void SetLanguageForRun(int language);
 // True when the board takes a tap now: playing, nothing moving, no battery appearing or refilling.
 bool BoardReadyForTap();
+// Battery taps the board has taken so far in this scene.
+int TapsAccepted();
 // Screen position of battery place `index`; false when there is no such battery.
 bool BatteryScreenPosition(int index, eng::Vec2& out);
 

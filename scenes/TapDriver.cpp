@@ -36,6 +36,7 @@ bool TapDriver::BeforeStep() {
                 m_phase = 0;
             } else if (now - m_readyAt + 1e-6 >= m_gap) {
                 eng::Vec2 p;
+                m_acceptedBefore = TapsAccepted();
                 if (BatteryScreenPosition(m_taps[m_next], p)) m_runner.QueueTap(p);
                 ++m_next;
                 m_lastTapTime = now;
@@ -45,7 +46,17 @@ bool TapDriver::BeforeStep() {
             break;
         case 2:
             // press and lift take two frames; one more lets the board take the tap
-            if (++m_flightFrames >= 3) m_phase = 0;
+            if (++m_flightFrames >= 3) {
+                m_phase = 0;
+                // A touch that met the charges between two animation states is dropped by the board,
+                // as a player's would be; the driver taps that battery again.
+                if (TapsAccepted() == m_acceptedBefore && m_retries < 3) {
+                    --m_next;
+                    ++m_retries;
+                } else {
+                    m_retries = 0;
+                }
+            }
             break;
     }
     return false;

@@ -31,6 +31,8 @@ private:
     double m_readyAt = 0;
     double m_lastTapTime = 0;
     int m_flightFrames = 0;
+    int m_acceptedBefore = 0;
+    int m_retries = 0;
 };
 
 }  // namespace game

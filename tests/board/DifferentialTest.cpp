@@ -1,5 +1,7 @@
 // The rules and the real board play the same: random taps on random levels, applied at once by
 // rules::ApplyTap and played out on the headless board, compared after every tap.
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "rules/LevelGenerator.h"
@@ -24,104 +26,180 @@ std::vector<rules::Cell> ChainCells(const rules::BoardState& board) {
     return cells;
 }
 
+// Taps the battery and lets the tap land. The board drops a touch that comes while a charge's
+// animation is between two states (its idle reactions play at random): such a tap is made again.
+bool TapTaken(game::SimulationSession& session, int battery) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const game::SimulationResult now = session.Result();
+        if (now.continueOffer || now.state == "WON" || now.state == "LOST") return false;
+        const int before = now.tapsAccepted;
+        if (!session.Tap(battery)) return false;
+        session.Settle();
+        if (session.Result().tapsAccepted > before) return true;
+    }
+    return false;
+}
+
 struct Family {
+    const char* tag;   // the test's name
     const char* name;
     std::vector<rules::GenElement> elements;
 };
 
-// Insulators and lone charges act through time between taps, which one tap applied at once does
-// not model; every other family joins.
+// Every family the generator places; insulators and lone charges static ones (a shuttling
+// insulator crossing a movement depends on timing that one tap applied at once does not follow).
 const Family kFamilies[] = {
-    {"string only", {}},
-    {"blockers", {rules::GenElement::Blocker2, rules::GenElement::Blocker4}},
-    {"cage", {rules::GenElement::Cage, rules::GenElement::Blocker2}},
-    {"conductors", {rules::GenElement::Conductor, rules::GenElement::Blocker2}},
-    {"semiconductors", {rules::GenElement::Semiconductor}},
-    {"stars and volts", {rules::GenElement::Stars, rules::GenElement::Volts}},
-    {"everything", {rules::GenElement::Blocker2, rules::GenElement::Cage, rules::GenElement::Conductor,
+    {"StringOnly", "string only", {}},
+    {"Blockers", "blockers", {rules::GenElement::Blocker2, rules::GenElement::Blocker4}},
+    {"Cage", "cage", {rules::GenElement::Cage, rules::GenElement::Blocker2}},
+    {"Conductors", "conductors", {rules::GenElement::Conductor, rules::GenElement::Blocker2}},
+    {"Semiconductors", "semiconductors", {rules::GenElement::Semiconductor}},
+    {"StarsAndVolts", "stars and volts", {rules::GenElement::Stars, rules::GenElement::Volts}},
+    {"Insulators", "insulators", {rules::GenElement::Insulator, rules::GenElement::Blocker2}},
+    {"LoneCharges", "lone charges", {rules::GenElement::LoneCharge}},
+    {"Everything", "everything", {rules::GenElement::Blocker2, rules::GenElement::Cage, rules::GenElement::Conductor,
                     rules::GenElement::Semiconductor, rules::GenElement::Stars, rules::GenElement::Volts}},
 };
 
-class DifferentialTest : public BoardTest {};
+void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
 
-TEST_F(DifferentialTest, RandomTapsPlayAlikeOnTheRulesAndTheBoard) {
-    constexpr int kLevelsPerFamily = 4;
-    constexpr int kTapsPerLevel = 14;
-    rules::LevelRandom random(20240611);
-    for (const Family& family : kFamilies) {
-        for (int n = 0; n < kLevelsPerFamily; ++n) {
-            rules::LayoutOptions layout;
-            layout.gridType = 1 + n % 2;
-            layout.objective = 1 + (n / 2) % 2;
-            layout.elements = family.elements;
-            const std::string text = rules::WriteLevelFile(rules::RandomLayout(random, layout));
-            const rules::LevelResult read = rules::ParseLevelText(text, "differential");
-            ASSERT_TRUE(read.ok()) << read.error->ToString();
-            rules::BoardState board = rules::BuildBoard(read.level);
-            std::vector<int> tappable;
-            for (std::size_t b = 0; b < board.batteries.size(); ++b) {
-                if (board.batteries[b].color != rules::COLOR_PROP) tappable.push_back(static_cast<int>(b));
+class DifferentialTest : public BoardTest, public ::testing::WithParamInterface<Family> {};
+
+// Each family on its own, so that a divergence names the family it lies in.
+TEST_P(DifferentialTest, RandomTapsPlayAlikeOnTheRulesAndTheBoard) {
+    constexpr int kLevels = 16;
+    constexpr int kTapsPerLevel = 20;
+    const Family& family = GetParam();
+    uint64_t seed = 20240611;
+    for (const char* c = family.tag; *c; ++c) seed = seed * 31 + static_cast<unsigned char>(*c);
+    rules::LevelRandom random(seed);
+    int compared = 0;
+    for (int n = 0; n < kLevels; ++n) {
+        rules::LayoutOptions layout;
+        layout.gridType = 1 + n % 2;
+        layout.objective = 1 + (n / 2) % 2;
+        layout.elements = family.elements;
+        const std::string text = rules::WriteLevelFile(rules::RandomLayout(random, layout));
+        const rules::LevelResult read = rules::ParseLevelText(text, "differential");
+        ASSERT_TRUE(read.ok()) << read.error->ToString();
+        rules::BoardState board = rules::BuildBoard(read.level);
+        std::vector<int> tappable;
+        for (std::size_t b = 0; b < board.batteries.size(); ++b) {
+            if (board.batteries[b].color != rules::COLOR_PROP) tappable.push_back(static_cast<int>(b));
+        }
+
+        // Levels 16 and up stand in location 2, whose 6x6 boards sit one unit lower.
+        auto session = Open(n % 2 ? "3_1" : "20_1", text, layout.objective);
+        ASSERT_TRUE(session->ok());
+        std::string taps;
+        for (int t = 0; t < kTapsPerLevel; ++t) {
+            const int battery = tappable[static_cast<std::size_t>(random.Range(0, static_cast<int>(tappable.size()) - 1))];
+            taps += (taps.empty() ? "" : ",") + std::to_string(battery);
+            SCOPED_TRACE("level " + std::to_string(n) + ", taps " + taps + "\n" + text);
+
+            const rules::TapResult tap = rules::ApplyTap(board, battery);
+            const bool taken = TapTaken(*session, battery);
+            session->StepSeconds(0.2f);  // the string watch and the loss see the tap's end
+            const game::SimulationResult r = session->Result();
+            ASSERT_TRUE(taken || r.continueOffer || r.state == "WON" || r.state == "LOST") << "the board never took the tap";
+            ++compared;
+
+            EXPECT_EQ(r.red, board.charges[rules::RED_CHARGE].cell);
+            EXPECT_EQ(r.blue, board.charges[rules::BLUE_CHARGE].cell);
+            EXPECT_EQ(CellsText(r.chain), CellsText(ChainCells(board)));
+            EXPECT_EQ(r.stars, board.elements.collectables.starsCollected);
+            EXPECT_EQ(r.volts[static_cast<std::size_t>(battery)], board.batteries[static_cast<std::size_t>(battery)].volts);
+            if (tap.loss) {
+                EXPECT_TRUE(r.continueOffer || r.state == "LOST") << "the board plays on: " << r.state;
+                ASSERT_TRUE(r.enemy.has_value());
+                EXPECT_EQ(*r.enemy, tap.loss->enemy);
+                EXPECT_EQ(r.chargeDied.value_or(0), tap.loss->charge);
+                break;
             }
-
-            // Levels 16 and up stand in location 2, whose 6x6 boards sit one unit lower.
-            auto session = Open(n % 2 ? "3_1" : "20_1", text, layout.objective);
-            ASSERT_TRUE(session->ok());
-            std::string taps;
-            for (int t = 0; t < kTapsPerLevel; ++t) {
-                const int battery = tappable[static_cast<std::size_t>(random.Range(0, static_cast<int>(tappable.size()) - 1))];
-                taps += (taps.empty() ? "" : ",") + std::to_string(battery);
-                SCOPED_TRACE(std::string(family.name) + " level " + std::to_string(n) + ", taps " + taps + "\n" + text);
-
-                const rules::TapResult tap = rules::ApplyTap(board, battery);
-                ASSERT_TRUE(session->Tap(battery)) << "the board never took the tap";
-                session->Settle();
-                const game::SimulationResult r = session->Result();
-
-                EXPECT_EQ(r.red, board.charges[rules::RED_CHARGE].cell);
-                EXPECT_EQ(r.blue, board.charges[rules::BLUE_CHARGE].cell);
-                EXPECT_EQ(CellsText(r.chain), CellsText(ChainCells(board)));
-                EXPECT_EQ(r.stars, board.elements.collectables.starsCollected);
-                EXPECT_EQ(r.volts[static_cast<std::size_t>(battery)], board.batteries[static_cast<std::size_t>(battery)].volts);
-                if (tap.loss) {
-                    EXPECT_TRUE(r.continueOffer || r.state == "LOST") << "the board plays on: " << r.state;
-                    ASSERT_TRUE(r.enemy.has_value());
-                    EXPECT_EQ(*r.enemy, tap.loss->enemy);
-                    EXPECT_EQ(r.chargeDied.value_or(0), tap.loss->charge);
-                    break;
-                }
-                EXPECT_FALSE(r.continueOffer) << "the board lost where the rules did not";
-                EXPECT_EQ(r.state, tap.won ? "WON" : "PLAYING");
-                if (tap.won || r.state != "PLAYING" || r.continueOffer) break;
-            }
+            EXPECT_FALSE(r.continueOffer) << "the board lost where the rules did not: enemy "
+                                          << (r.enemy ? static_cast<int>(*r.enemy) : -1) << ", charge "
+                                          << r.chargeDied.value_or(0);
+            EXPECT_EQ(r.state, tap.won ? "WON" : "PLAYING");
+            if (tap.won || r.state != "PLAYING" || r.continueOffer || ::testing::Test::HasFailure()) break;
         }
     }
+    EXPECT_GE(compared, kLevels * 5);  // the levels were played, not lost at once
 }
 
-// The solver's solutions, played as taps on the real board, win it with the stars the solver
-// counted.
-TEST_F(DifferentialTest, GeneratedSolutionsWinTheBoard) {
-    rules::LevelRandom random(77);
-    rules::GenerateOptions options;
-    options.minLength = 3;
-    options.maxLength = 7;
-    for (int n = 0; n < 6; ++n) {
-        options.layout.gridType = 1 + n % 2;
-        options.layout.objective = 1 + (n / 2) % 2;
-        options.layout.elements = kFamilies[static_cast<std::size_t>(n)].elements;
-        const std::optional<rules::GeneratedLevel> generated = rules::GenerateLevel(random, options);
-        ASSERT_TRUE(generated.has_value()) << kFamilies[static_cast<std::size_t>(n)].name;
-        const std::string text = rules::WriteLevelFile(generated->level);
-        SCOPED_TRACE(text);
-        auto session = Open(options.layout.objective == 1 ? "3_1" : "3_2", text, options.layout.objective);
-        for (int battery : generated->solution) ASSERT_TRUE(session->Tap(battery));
-        session->Settle();
+INSTANTIATE_TEST_SUITE_P(Families, DifferentialTest, ::testing::ValuesIn(kFamilies),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.tag); });
+
+// The solver's solutions, played as taps on the real board, win it with the stars it counted.
+class SolutionOnBoardTest : public BoardTest {};
+
+TEST_F(SolutionOnBoardTest, SolverSolutionsWinTheBoard) {
+    for (const char* name : {"solver_turn_6x6.txt", "solver_volts_6x6.txt", "solver_short_conductors_6x6.txt",
+                             "solver_short_volts_6x6.txt", "solver_short_cage_6x6.txt",
+                             "solver_short_semiconductors_6x6.txt", "solver_short_stars_9x6.txt",
+                             "solver_short_lone_charge_9x6.txt"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string(VOLTINA_SOURCE_DIR) + "/tests/fixtures/levels/" + name;
+        const rules::LevelResult read = rules::LoadLevelFile(path);
+        ASSERT_TRUE(read.ok());
+        const rules::BoardState start = rules::BuildBoard(read.level);
+        const rules::SolveResult solved = rules::Solve(start, {});
+        ASSERT_EQ(solved.status, rules::SolveStatus::Solved);
+        rules::BoardState board = start;
+        ASSERT_TRUE(rules::PlayTaps(board, solved.taps).won);
+
+        std::ifstream in(path, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        auto session = Open("3_1", text);
+        for (int battery : solved.taps) ASSERT_TRUE(TapTaken(*session, battery));
         session->StepSeconds(0.5f);
         const game::SimulationResult r = session->Result();
         EXPECT_EQ(r.state, "WON");
-        rules::BoardState board = rules::BuildBoard(rules::ParseLevelText(text, "generated").level);
-        rules::PlayTaps(board, generated->solution);
         EXPECT_EQ(r.stars, board.elements.collectables.starsCollected);
+        EXPECT_EQ(r.stars, solved.starsRequired);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// One level, one list of taps, the rules and the board compared after every tap: the outcome and
+// the charges' cells.
+void PlayBoth(std::unique_ptr<game::SimulationSession> session, const std::string& text, const std::vector<int>& taps) {
+    rules::BoardState board = rules::BuildBoard(rules::ParseLevelText(text, "case").level);
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        SCOPED_TRACE("tap " + std::to_string(i + 1));
+        const rules::TapResult tap = rules::ApplyTap(board, taps[i]);
+        ASSERT_TRUE(TapTaken(*session, taps[i]));
+        session->StepSeconds(0.3f);
+        const game::SimulationResult r = session->Result();
+        EXPECT_EQ(r.red, board.charges[rules::RED_CHARGE].cell);
+        EXPECT_EQ(r.blue, board.charges[rules::BLUE_CHARGE].cell);
+        EXPECT_EQ(r.continueOffer || r.state == "LOST", tap.loss.has_value()) << "board " << r.state;
+        EXPECT_EQ(r.state == "WON", tap.won) << "board " << r.state;
+        if (tap.loss || tap.won) return;
+    }
+}
+
+class SemiconductorPassageTest : public BoardTest {};
+
+// Red is pulled up into a semiconductor: half a cell further from its first bead than its cell
+// says, the end segment is longer than the string allows.
+TEST_F(SemiconductorPassageTest, AHalfStepStretchesTheStringAlike) {
+    const std::string text =
+        "GRID_TYPE,1,\nCHARGE,1,2,2,\nCHARGE,2,5,4,\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\n"
+        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,5,5,\nNODE,5,6,5,5,5,6,\nNODE,5,5,5,5,5,5,\n"
+        "SEMICONDUCTOR_SINGLE,1,2,\n";
+    PlayBoth(Open("3_1", text), text, {0});
+}
+
+// Red's crossing ends on the bulb in the tap that takes blue, standing on the bulb, half a cell
+// into the same semiconductor from the other side.
+TEST_F(SemiconductorPassageTest, ACrossingOntoTheBulbBesideAHalfStepEndsAlike) {
+    const std::string text =
+        "GRID_TYPE,1,\nCHARGE,1,3,6,\nCHARGE,2,3,3,\nBATTERY_COLORS,2,1,2,1,2,2,1,2,\n"
+        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,3,4,\nNODE,3,4,3,4,3,4,\nSEMICONDUCTOR_SINGLE,3,5,\n";
+    PlayBoth(Open("3_1", text), text, {6, 6, 6, 6});
 }
 
 }  // namespace

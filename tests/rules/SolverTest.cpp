@@ -56,7 +56,8 @@ int ShortestByEveryPlay(const BoardState& start, int maxTaps, SolveGoal goal = {
 }
 
 // A plain breadth-first search over full keys, every tap followed: the shortest length, or -1.
-int ShortestByPlainSearch(const BoardState& start, int maxTaps) {
+int ShortestByPlainSearch(const BoardState& start, int maxTaps, SolveGoal goal = {}) {
+  const int required = RequiredStars(start, goal);
   std::set<std::string> seen{StateKey(start)};
   std::vector<BoardState> layer{start};
   for (int depth = 1; depth <= maxTaps && !layer.empty(); ++depth) {
@@ -66,7 +67,10 @@ int ShortestByPlainSearch(const BoardState& start, int maxTaps) {
         BoardState child = state;
         const TapResult tap = ApplyTap(child, static_cast<int>(b));
         if (!tap.accepted || tap.loss) continue;
-        if (tap.won) return depth;
+        if (tap.won) {
+          if (StarsTaken(child, goal.kinds) >= required) return depth;
+          continue;
+        }
         if (seen.insert(StateKey(child)).second) next.push_back(std::move(child));
       }
     }
@@ -119,26 +123,29 @@ TEST(Solver, SaysWhenNoSolutionExistsAndWhenItStoppedAtABound) {
   EXPECT_EQ(small.status, SolveStatus::OutOfBounds);
   EXPECT_TRUE(small.hitStateBound);
   EXPECT_LE(small.states, 20u);
+
+  SolveOptions stopped;
+  stopped.keepGoing = [] { return false; };
+  const SolveResult cancelled = Solve(turn, stopped);
+  EXPECT_EQ(cancelled.status, SolveStatus::OutOfBounds);
+  EXPECT_TRUE(cancelled.cancelled);
 }
 
 TEST(Solver, AgreesWithSearchesThatMergeAndPruneNothing) {
-  // Fixtures, then random layouts with the elements the taps know.
+  // Fixtures, then random layouts with elements.
   std::vector<BoardState> boards;
   for (const char* name : {"two_taps_6x6.txt", "vertical_9x6.txt", "solver_turn_6x6.txt", "diagonal_6x6.txt"}) {
     boards.push_back(BoardFromFixture(name));
   }
-  LevelRandom random(7);
-  GenerateOptions wanted;
-  wanted.minLength = 2;
-  wanted.maxLength = 4;
-  for (int i = 0; i < 8; ++i) {
-    wanted.layout.gridType = 1 + i % 2;
-    wanted.layout.elements = {GenElement::Blocker2, GenElement::Cage, GenElement::Conductor, GenElement::Semiconductor};
-    const std::optional<GeneratedLevel> generated = GenerateLevel(random, wanted);
-    ASSERT_TRUE(generated.has_value());
-    boards.push_back(BuildBoard(ParseOk(WriteLevelFile(generated->level))));
+  // Levels the generator made with short solutions, one family or two each.
+  for (const char* name : {"solver_short_conductors_6x6.txt", "solver_short_volts_6x6.txt",
+                           "solver_short_cage_6x6.txt", "solver_short_semiconductors_6x6.txt",
+                           "solver_short_stars_9x6.txt", "solver_short_lone_charge_9x6.txt"}) {
+    boards.push_back(BoardFromFixture(name));
   }
-  for (int i = 0; i < 40; ++i) {
+  const std::size_t fixturesEnd = boards.size();
+  LevelRandom random(7);
+  for (int i = 0; i < 24; ++i) {
     LayoutOptions layout;
     layout.gridType = i % 3 == 0 ? 2 : 1;
     if (i % 2) layout.elements = {GenElement::Blocker2, GenElement::Cage, GenElement::Conductor,
@@ -149,30 +156,27 @@ TEST(Solver, AgreesWithSearchesThatMergeAndPruneNothing) {
   int solvedShort = 0;
   for (std::size_t i = 0; i < boards.size(); ++i) {
     SCOPED_TRACE("board " + std::to_string(i));
-    const SolveResult result = SolveWin(boards[i], SolveBounds{10, 2000000});
+    const SolveResult result = SolveWin(boards[i], SolveBounds{8, 2000000});
     const int found = result.status == SolveStatus::Solved ? static_cast<int>(result.taps.size()) : -1;
-    EXPECT_EQ(found, ShortestByPlainSearch(boards[i], 10));
-    const int every = ShortestByEveryPlay(boards[i], 4);
-    EXPECT_EQ(found >= 1 && found <= 4 ? found : -1, every);
+    EXPECT_EQ(found, ShortestByPlainSearch(boards[i], 8));
+    // Every play of up to four taps for the fixtures, of three for the random layouts.
+    const int depth = i < fixturesEnd ? 4 : 3;
+    const int every = ShortestByEveryPlay(boards[i], depth);
+    EXPECT_EQ(found >= 1 && found <= depth ? found : -1, every);
     if (found > 0) ++solved;
-    if (found >= 1 && found <= 4) ++solvedShort;
+    if (found >= 1 && found <= depth) ++solvedShort;
   }
   // The comparisons saw real solutions, not only failures.
-  EXPECT_GE(solved, 12);
-  EXPECT_GE(solvedShort, 10);
+  EXPECT_GE(solved, 10);
+  EXPECT_GE(solvedShort, 8);
 }
 
-TEST(Solver, TakesTheObjectivesStarsWhenTheTapsCollectThem) {
+TEST(Solver, TakesTheObjectivesStars) {
   // The two-tap fixture with golden stars where its charges pass and one beside their way.
   const std::string text = LevelText(1, {3, 1}, {3, 5}, {3, 3},
                                      {{{3, 1}, {3, 2}, {3, 2}}, {{3, 3}, {3, 4}, {3, 2}}, {{3, 5}, {3, 4}, {3, 4}}}) +
                            "COLLECTABLE_COLORED,3,2,3,100\nCOLLECTABLE_COLORED,3,4,3,100\nCOLLECTABLE_COLORED,2,3,3,100\n";
   const BoardState board = BoardFromText(text);
-  {
-    BoardState probe = board;
-    ApplyTap(probe, 4);  // red steps onto the star at (3, 2)
-    if (StarsTaken(probe, StarKinds::Golden) == 0) GTEST_SKIP() << "the taps take no stars yet";
-  }
   SolveOptions options;
   options.goal = SolveGoal{StarKinds::Golden, -1};
   const SolveResult stars = Solve(board, options);

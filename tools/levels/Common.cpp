@@ -105,6 +105,7 @@ bool LevelNumberOf(const std::string& name, int& level, int& variant) {
 std::vector<std::string> LevelFilesIn(const std::string& folder, std::string* error) {
   std::vector<std::string> files;
   std::error_code ec;
+  if (std::filesystem::is_regular_file(folder, ec)) return {folder};  // one level file
   if (!std::filesystem::is_directory(folder, ec)) {
     if (error) *error = "no such folder: " + folder;
     return files;
@@ -139,10 +140,10 @@ bool LoadBoard(const std::string& path, rules::LevelData& level, rules::BoardSta
 
 // ---- Search settings ----------------------------------------------------------------------------
 
-SearchSettings ReadSearchSettings(Args& args) {
+SearchSettings ReadSearchSettings(Args& args, std::size_t defaultStates) {
   SearchSettings s;
   s.bounds.maxDepth = static_cast<int>(args.GetInt("max-depth", s.bounds.maxDepth, 1, 1000));
-  s.bounds.maxStates = static_cast<std::size_t>(args.GetInt("max-states", static_cast<long>(s.bounds.maxStates), 1, 200000000));
+  s.bounds.maxStates = static_cast<std::size_t>(args.GetInt("max-states", static_cast<long>(defaultStates), 1, 200000000));
   s.objective = static_cast<int>(args.GetInt("objective", -1, 1, 3));
   s.stars = static_cast<int>(args.GetInt("stars", -1, 0, 99));
   s.ignoreStars = args.Has("ignore-stars");

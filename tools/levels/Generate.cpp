@@ -1,17 +1,61 @@
 // voltina-levels generate: random levels whose shortest solution has a length in a range, written
 // in the editor's file form with the HINTS of that solution.
+#include <atomic>
+#include <mutex>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "rules/LevelGenerator.h"
 #include "tools/levels/LevelTools.h"
 
 namespace levels {
 
+namespace {
+
+// Layouts are drawn one after another from the level's own random sequence and tried side by side;
+// the first that fits, in drawing order, is kept. The same seed thus gives the same levels whatever
+// the number of jobs.
+std::optional<rules::GeneratedLevel> Generate(uint64_t seed, const rules::GenerateOptions& options, int jobs) {
+  rules::LevelRandom random(seed);
+  std::mutex lock;
+  std::vector<std::optional<rules::GeneratedLevel>> kept;
+  int drawn = 0;
+  std::atomic<int> best{options.attempts};  // the lowest index known to fit
+  auto worker = [&] {
+    while (true) {
+      rules::LevelData layout;
+      int index = 0;
+      {
+        std::lock_guard<std::mutex> guard(lock);
+        if (drawn >= best) return;
+        index = drawn++;
+        layout = rules::RandomLayout(random, options.layout);
+        kept.emplace_back();
+      }
+      // A layout drawn after one that fits is of no use: its search stops.
+      std::optional<rules::GeneratedLevel> fit =
+          rules::KeepIfFit(layout, options, [&best, index] { return index < best.load(); });
+      std::lock_guard<std::mutex> guard(lock);
+      if (fit && index < best) best = index;
+      kept[static_cast<std::size_t>(index)] = std::move(fit);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < jobs; ++t) threads.emplace_back(worker);
+  for (std::thread& t : threads) t.join();
+  if (best >= options.attempts) return std::nullopt;
+  std::optional<rules::GeneratedLevel> level = std::move(kept[static_cast<std::size_t>(best)]);
+  level->triedLayouts = best + 1;
+  return level;
+}
+
+}  // namespace
+
 int RunGenerate(Args& args) {
   args.AllowOnly({"grid", "elements", "min-len", "max-len", "seed", "count", "out", "objective", "attempts",
-                  "max-states", "name"});
+                  "max-states", "name", "jobs"});
   rules::GenerateOptions options;
   for (const char* required : {"grid", "min-len", "max-len"}) {
     if (!args.Has(required) && args.error.empty()) args.error = std::string("--") + required + " is needed";
@@ -23,6 +67,7 @@ int RunGenerate(Args& args) {
   options.attempts = static_cast<int>(args.GetInt("attempts", options.attempts, 1, 10000000));
   options.bounds.maxStates =
       static_cast<std::size_t>(args.GetInt("max-states", static_cast<long>(options.bounds.maxStates), 1, 200000000));
+  const int jobs = static_cast<int>(args.GetInt("jobs", DefaultJobs(), 1, 256));
   const long seed = args.GetInt("seed", 1, 0, 0x7fffffffL);
   const int count = static_cast<int>(args.GetInt("count", 1, 1, 100000));
   const std::string out = args.Get("out", ".");
@@ -44,10 +89,11 @@ int RunGenerate(Args& args) {
     return 2;
   }
 
-  rules::LevelRandom random(static_cast<uint64_t>(seed));
   int written = 0;
   for (int k = 1; k <= count; ++k) {
-    const std::optional<rules::GeneratedLevel> generated = rules::GenerateLevel(random, options);
+    // Each level draws from a sequence of its own, so that one level's tries leave the next alone.
+    const uint64_t levelSeed = rules::LevelRandom(static_cast<uint64_t>(seed)).Next() + static_cast<uint64_t>(k);
+    const std::optional<rules::GeneratedLevel> generated = Generate(levelSeed, options, jobs);
     if (!generated) {
       std::printf("no level with a shortest solution of %d to %d taps in %d layouts\n", options.minLength,
                   options.maxLength, options.attempts);
@@ -61,7 +107,7 @@ int RunGenerate(Args& args) {
       return 2;
     }
     ++written;
-    std::printf("%s: %zu taps, %s (layout %d, %zu positions)\n", path.c_str(), generated->solution.size(),
+    std::printf("%s: %zu taps, %s (layout %d tried, %zu positions)\n", path.c_str(), generated->solution.size(),
                 HintsRecord(generated->solution).c_str(), generated->triedLayouts, generated->states);
   }
   return written == count ? 0 : 1;

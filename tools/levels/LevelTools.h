@@ -29,7 +29,7 @@ struct Args {
 Args ParseArgs(int argc, char** argv, const std::set<std::string>& flags);
 
 // The level files of a folder (*.txt), tutorials first, then by level number and variant, then
-// any other name alphabetically.
+// any other name alphabetically; a file alone when `folder` names one.
 std::vector<std::string> LevelFilesIn(const std::string& folder, std::string* error);
 // "Levels/12_2.txt" -> "12_2".
 std::string LevelNameOf(const std::string& path);
@@ -47,7 +47,8 @@ struct SearchSettings {
   int stars = -1;         // -1: all three the objective offers
   bool ignoreStars = false;
 };
-SearchSettings ReadSearchSettings(Args& args);
+// `defaultStates` is the position bound when --max-states is not given.
+SearchSettings ReadSearchSettings(Args& args, std::size_t defaultStates = rules::SolveBounds{}.maxStates);
 rules::SolveGoal GoalFor(const SearchSettings& settings, const std::string& levelName);
 std::string BoundsText(const rules::SolveBounds& bounds);
 // "HINTS,4,1,5,2" for the taps.

@@ -10,11 +10,11 @@ namespace {
 
 const char* KindsText(rules::StarKinds kinds) {
   switch (kinds) {
-    case rules::StarKinds::Golden: return "golden";
-    case rules::StarKinds::Coloured: return "coloured";
+    case rules::StarKinds::Golden: return " golden";
+    case rules::StarKinds::Coloured: return " coloured";
     case rules::StarKinds::Any: break;
   }
-  return "any";
+  return "";
 }
 
 }  // namespace
@@ -42,9 +42,10 @@ int RunSolve(Args& args) {
   const rules::SolveResult result = rules::Solve(board, options);
   const double ms = NowMs() - start;
 
-  const std::string goal = result.starsRequired > 0 ? "a win with " + std::to_string(result.starsRequired) + " " +
-                                                          KindsText(options.goal.kinds) + " stars"
-                                                    : "a win";
+  const int stars = result.starsRequired;
+  const std::string goal = stars > 0 ? "a win with " + std::to_string(stars) + KindsText(options.goal.kinds) +
+                                           (stars == 1 ? " star" : " stars")
+                                     : "a win";
   switch (result.status) {
     case rules::SolveStatus::Solved:
       std::printf("%s\n", HintsRecord(result.taps).c_str());

@@ -7,6 +7,7 @@
 // batteries that do something, and with how many taps lose or lead astray, which the length or the
 // number of positions alone do not tell. It is computed exactly over the explored positions (a tap
 // that moves nothing counts as standing still).
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <map>
@@ -112,8 +113,10 @@ LevelStats StatsFor(const std::string& path, const SearchSettings& settings) {
 
 int RunStats(Args& args) {
   args.AllowOnly({"jobs", "max-depth", "max-states", "objective", "stars", "ignore-stars"});
-  const SearchSettings settings = ReadSearchSettings(args);
-  const int jobs = static_cast<int>(args.GetInt("jobs", DefaultJobs(), 1, 256));
+  // An exploring search keeps every position it meets, about a kilobyte each at its widest: the
+  // bound and the number of levels searched at once keep the memory to a few hundred megabytes a job.
+  const SearchSettings settings = ReadSearchSettings(args, 500000);
+  const int jobs = static_cast<int>(args.GetInt("jobs", std::min(DefaultJobs(), 4), 1, 256));
   if (args.positional.size() > 1 && args.error.empty()) args.error = "stats takes one folder";
   if (!args.error.empty()) {
     std::fprintf(stderr, "voltina-levels stats: %s\n", args.error.c_str());

@@ -1,12 +1,14 @@
 // voltina-levels verify [DIR]: every level file loads, has a sound layout, and its HINTS win on the
 // real board, played headless: once through the hint player, once as plain taps (variant-2 files
 // against the clock of objective 3, at one tap a second).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "board/Game.h"
 #include "engine/core/World.h"
+#include "engine/sdl/Runner.h"
 #include "rules/LevelChecks.h"
 #include "rules/TimerValues.h"
 #include "scenes/GameHooks.h"
@@ -34,19 +36,22 @@ std::string OutcomeText(const game::SimulationResult& r) {
 
 bool Won(const game::SimulationResult& r) { return r.error.empty() && r.state == "WON" && !r.continueOffer; }
 
-struct TimedPlay {
+struct BoardPlay {
   game::SimulationResult result;
-  int tapsSent = 0;
+  int tapsTaken = 0;
   double wonAt = -1;  // seconds since the scene started, when the board was won
 };
 
-// The taps one a second (or as soon after as the board takes them), on the board of objective 3
-// whose clock runs from the scene start.
-TimedPlay PlayTimed(const std::string& path, const std::vector<int>& taps) {
-  TimedPlay play;
+// The taps on the real board, each as soon as the board takes taps and `gap` seconds more, or, with
+// a `period`, no sooner than `period` seconds after the previous one. The board drops a touch that
+// comes while a charge's animation is between two states; such a tap is made again at once.
+BoardPlay PlayOnBoard(const std::string& path, const std::vector<int>& taps, int objective, float gap, float period) {
+  constexpr int kAttempts = 5;
+  constexpr float kRetryGap = 0.05f;
+  BoardPlay play;
   game::SimulationOptions options;
   options.level = path;
-  options.objective = 3;
+  options.objective = objective;
   game::SimulationSession session(options);
   if (!session.ok()) {
     play.result.error = session.error();
@@ -58,19 +63,31 @@ TimedPlay PlayTimed(const std::string& path, const std::vector<int>& taps) {
     return !g || g->m_gameState == game::Game::GameState::WON || g->m_gameState == game::Game::GameState::LOST ||
            g->m_videoContinueShown;
   };
-  double lastTap = -1e9;
+  // A touch reaches the board about three frames after it is asked for (press, lift, the board's
+  // frame); timed taps are asked for that much early, on a schedule counted from the first one.
+  const double latency = 3.0 * session.runner().fixedDt();
+  double firstTap = -1;
   for (int battery : taps) {
-    const double giveUp = world.time() + 30.0;
-    while (!over() && !game::BoardReadyForTap() && world.time() < giveUp) session.Step();
-    if (over() || !game::BoardReadyForTap()) break;
-    const double gap = std::max(0.0, lastTap + kTapPeriod - world.time());
-    lastTap = world.time() + gap;
-    if (!session.Tap(battery, static_cast<float>(gap))) break;
-    ++play.tapsSent;
-    session.Settle();
+    bool taken = false;
+    for (int attempt = 0; attempt < kAttempts && !taken; ++attempt) {
+      const double giveUp = world.time() + 30.0;
+      while (!over() && !game::BoardReadyForTap() && world.time() < giveUp) session.Step();
+      if (over() || !game::BoardReadyForTap()) break;
+      double wait = attempt > 0 ? kRetryGap : gap;
+      if (period > 0 && attempt == 0 && firstTap >= 0) {
+        wait = std::max(0.0, firstTap + period * play.tapsTaken - latency - world.time());
+      }
+      const int before = session.game()->m_tapsAccepted;
+      if (!session.Tap(battery, static_cast<float>(wait))) break;
+      taken = session.game() && session.game()->m_tapsAccepted > before;
+      if (taken && firstTap < 0) firstTap = world.time() - latency;
+      session.Settle();
+    }
+    if (!taken) break;
+    ++play.tapsTaken;
   }
   // Let the last movement land and the win or loss show.
-  const double end = world.time() + 1.0;
+  const double end = world.time() + 1.5;
   while (!over() && world.time() < end) session.Step();
   if (game::Game* g = session.game(); g && g->m_gameState == game::Game::GameState::WON) play.wonAt = world.time();
   play.result = session.Result();
@@ -138,34 +155,33 @@ LevelVerdict VerifyLevel(const std::string& path, const VerifyOptions& options) 
   }
 
   std::ostringstream summary;
-  summary << taps.size() << " taps; hint play " << OutcomeText(hintPlay) << ", " << StarsText(hintPlay.stars);
+  summary << taps.size() << (taps.size() == 1 ? " tap" : " taps") << "; hint play " << OutcomeText(hintPlay) << ", " << StarsText(hintPlay.stars);
 
   if (numbered && variant == 2) {
     // Coloured stars against the clock: the same taps, one a second, on objective 3.
     const int limit = rules::TimerValues::TimeLimitForLevel(number);
-    const TimedPlay timed = PlayTimed(path, taps);
+    const BoardPlay timed = PlayOnBoard(path, taps, 3, 0.f, kTapPeriod);
     const game::SimulationResult& r = timed.result;
     if (!Won(r)) {
       verdict.problems.push_back("the timed play (one tap a second, " + std::to_string(limit) + " s) ends " +
-                                 OutcomeText(r) + " after " + std::to_string(timed.tapsSent) + " of " +
+                                 OutcomeText(r) + " after " + std::to_string(timed.tapsTaken) + " of " +
                                  std::to_string(taps.size()) + " taps");
     } else if (wantStars && r.stars != kStarsPerObjective) {
       verdict.problems.push_back("the timed play wins with " + StarsText(r.stars));
     }
     char text[96];
-    std::snprintf(text, sizeof text, "; timed play %s at %.1f s of %d s", OutcomeText(r).c_str(), timed.wonAt, limit);
+    if (timed.wonAt >= 0) {
+      std::snprintf(text, sizeof text, "; timed play WON at %.1f s of %d s", timed.wonAt, limit);
+    } else {
+      std::snprintf(text, sizeof text, "; timed play %s (%d s)", OutcomeText(r).c_str(), limit);
+    }
     summary << text;
   } else {
     // Plain taps, without the hint mode's forgiveness.
-    game::SimulationOptions plain;
-    plain.level = path;
-    plain.taps = taps;
-    plain.tapGap = options.tapGap;
-    plain.after = 1.5f;
-    plain.giveUpAfter = 20.f;
-    const game::SimulationResult r = game::RunSimulation(plain);
+    const BoardPlay plain = PlayOnBoard(path, taps, -1, options.tapGap, 0.f);
+    const game::SimulationResult& r = plain.result;
     if (!Won(r)) {
-      verdict.problems.push_back("the plain play ends " + OutcomeText(r) + " after " + std::to_string(r.tapsAccepted) +
+      verdict.problems.push_back("the plain play ends " + OutcomeText(r) + " after " + std::to_string(plain.tapsTaken) +
                                  " of " + std::to_string(taps.size()) + " taps");
     } else if (wantStars && r.stars != kStarsPerObjective) {
       verdict.problems.push_back("the plain play wins with " + StarsText(r.stars));
@@ -268,8 +284,9 @@ int RunVerify(Args& args) {
       for (const std::string& n : v.notes) std::printf("       note: %s\n", n.c_str());
     }
   }
-  std::printf("%zu levels in %s: %zu ok, %d failed (%.1f s, %d jobs%s)\n", files.size(), folder.c_str(),
-              files.size() - static_cast<std::size_t>(failed), failed, elapsed / 1000.0, jobs,
+  const int used = std::max(1, std::min(jobs, static_cast<int>(files.size())));
+  std::printf("%zu levels in %s: %zu ok, %d failed (%.1f s, %d job%s%s)\n", files.size(), folder.c_str(),
+              files.size() - static_cast<std::size_t>(failed), failed, elapsed / 1000.0, used, used == 1 ? "" : "s",
               options.requireStars ? ", 3 stars required" : "");
   return failed > 0 ? 1 : 0;
 }

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Makes the 212 level files with the level generator: the element set and the length of the
+# shortest solution follow the level number. Deterministic: the same seeds give the same files.
+set -euo pipefail
+tool=${1:?voltina-levels}
+out=${2:?output folder}
+mkdir -p "$out"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+plan() {  # level -> "grid elements min max"
+  local n=$1 grid=1 el="stars" lo=3 hi=5
+  if   ((n <= 5));  then lo=3; hi=5
+  elif ((n <= 16)); then el="stars,insulator"; lo=3; hi=6
+  elif ((n <= 22)); then el="stars,insulator,blocker2"; lo=4; hi=7
+  elif ((n <= 25)); then el="stars,conductor"; lo=3; hi=6          # a breather with the new element
+  elif ((n <= 53)); then el="stars,insulator,conductor,blocker4"; lo=5; hi=8
+  elif ((n <= 56)); then el="stars,semiconductor"; lo=3; hi=6
+  elif ((n <= 75)); then el="stars,conductor,semiconductor,insulator"; lo=5; hi=9
+  elif ((n <= 78)); then el="stars,lone-charge"; lo=3; hi=6
+  elif ((n <= 98)); then el="stars,lone-charge,conductor,semiconductor,insulator"; lo=5; hi=10
+  elif ((n <= 100)); then el="stars,cage"; lo=4; hi=7
+  else el="stars,cage,lone-charge,conductor,insulator"; lo=6; hi=10
+  fi
+  # 9x6 boards once the 6x6 ideas are known: every third level from 31 on.
+  if ((n >= 31 && n % 3 == 0)); then grid=2; fi
+  echo "$grid $el $lo $hi"
+}
+
+make_one() {  # name objective grid elements lo hi seed
+  local name=$1 obj=$2 grid=$3 el=$4 lo=$5 hi=$6 seed=$7 d="$tmp/$1"
+  mkdir -p "$d"
+  for attempt in 0 1 2 3 4 5 6 7; do
+    if "$tool" generate --grid "$grid" --elements "$el" --min-len "$lo" --max-len "$hi" --seed $((seed * 16 + attempt)) \
+         --count 1 --attempts 6000 --out "$d" --objective "$obj" >/dev/null 2>&1 && ls "$d"/*.txt >/dev/null 2>&1; then
+      mv "$(ls "$d"/*.txt | head -1)" "$out/$name.txt"
+      return 0
+    fi
+    lo=$((lo > 2 ? lo - 1 : lo)); hi=$((hi + 1))
+  done
+  echo "could not make $name" >&2
+  return 1
+}
+
+make_one a_1 1 1 stars 3 5 9001
+make_one b_1 1 1 stars 3 6 9002
+for n in $(seq 1 105); do
+  read -r grid el lo hi <<<"$(plan "$n")"
+  make_one "${n}_1" 1 "$grid" "$el" "$lo" "$hi" "$n" &
+  make_one "${n}_2" 2 "$grid" "$el" "$lo" "$hi" $((n + 500)) &
+  wait
+done
+ls "$out" | wc -l

@@ -1,0 +1,1385 @@
+// voltina-levels campaign [--out DIR] [--jobs N] [--only LIST] [--verify 0|1]
+//
+// Makes the game's 212 level files from the plan (CampaignPlan.h): the two tutorial levels as drawn
+// there, and for every level 1 to 105 one board shared by both variants, with golden stars in
+// variant 1 and coloured stars in variant 2. Everything is drawn from fixed seeds, so the same plan
+// gives the same files whatever the number of jobs.
+//
+// How one level is made:
+//   1. Random boards after the plan: a string from the bulb to each charge in straight runs with a
+//      bead at every corner, batteries of random colours (grey props when the plan has fewer
+//      batteries), and the plan's elements placed about the string's way. A size knob follows the
+//      solutions found, so the boards tried drift toward the wanted length.
+//   2. A board is kept when its shortest solution (without stars) has the wanted length, give or
+//      take one, no single battery tapped over and over wins it (from level 4 on), the solution
+//      takes turns between enough batteries, and each element the level is about matters: the
+//      solution passes through it, or without it a shorter solution exists, or it makes taps along
+//      the way lose (insulators, lone charges), or the solution spends a limited battery to the end.
+//   3. Variant 1: three golden stars on cells the solution's charges land on, early, midway and
+//      late. Variant 2: red and blue stars a step or two off each charge's way, kept when the
+//      shortest play that takes them is longer by about the plan's detour; stars on the way when
+//      no such detour is found.
+//   4. Rewards: a volts pick-up on a cell the solution lands on; a photograph or a hidden spin token
+//      off the way, on a cell some winning play with all three stars passes.
+//   5. The file is written in the editor's form with HINTS = the solver's shortest solution that
+//      takes all three stars, read back, and written again to make sure it reads back byte for byte.
+// Then the files are played on the real board (as `verify` does); a level whose play fails there
+// is made again from the next seed.
+//
+//   --out DIR     where the files go (assets/Levels)
+//   --only LIST   only these levels, e.g. "a_1,12,40-45"
+//   --jobs N      worker threads and verify processes
+//   --verify 0    skip the play on the real board
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "rules/BatteryRules.h"
+#include "rules/Board.h"
+#include "rules/CollectableRules.h"
+#include "rules/CollectableState.h"
+#include "rules/LevelChecks.h"
+#include "rules/LevelFile.h"
+#include "rules/LevelGenerator.h"
+#include "rules/Solver.h"
+#include "rules/Tap.h"
+#include "rules/TimerValues.h"
+#include "tools/levels/CampaignPlan.h"
+#include "tools/levels/LevelTools.h"
+
+namespace levels {
+
+namespace {
+
+using rules::Cell;
+using rules::LevelData;
+using rules::LevelRecord;
+using rules::RecordKeyword;
+using namespace campaign;
+
+// ---- Search bounds ------------------------------------------------------------------------------
+
+constexpr int kAttempts = 1400;              // boards tried for one level
+constexpr std::size_t kTryStates = 160000;   // positions searched for a board tried
+constexpr std::size_t kStarStates = 700000;  // positions searched with stars, for a detour or a reward
+constexpr std::size_t kFinalStates = 1500000;  // the final solve; `stats` searches up to 2000000
+constexpr int kSlack = 1;                    // a solution one tap shorter or longer than planned is kept
+constexpr float kBoardStart = 1.8f;          // seconds before the board takes taps
+constexpr int kStarPoints = 100;
+constexpr int kGiftPoints = 50;
+
+// ---- Cells --------------------------------------------------------------------------------------
+
+constexpr std::array<Cell, 4> kSteps = {Cell{0, 1}, Cell{-1, 0}, Cell{0, -1}, Cell{1, 0}};  // right, up, left, down
+
+Cell Add(Cell a, Cell step, int times = 1) { return Cell{a.row + step.row * times, a.col + step.col * times}; }
+int Distance(Cell a, Cell b) { return std::abs(a.row - b.row) + std::abs(a.col - b.col); }
+bool Contains(const std::vector<Cell>& cells, Cell c) { return std::find(cells.begin(), cells.end(), c) != cells.end(); }
+std::string CellText(Cell c) { return "(" + std::to_string(c.row) + "," + std::to_string(c.col) + ")"; }
+
+// The picture angle of a conductor whose tube leaves along `step`: 0 toward higher columns, 90 up the
+// screen (toward row 1), 180 toward lower columns, 270 down.
+int AngleOf(Cell step) {
+  if (step.col > 0) return 0;
+  if (step.row < 0) return 90;
+  if (step.col < 0) return 180;
+  return 270;
+}
+
+// The release step of a bead toward its neighbour along the string.
+Cell StepToward(Cell from, Cell to) {
+  if (from.col != to.col) return Cell{from.row, from.col - rules::GetSign(from.col - to.col)};
+  if (from.row != to.row) return Cell{from.row - rules::GetSign(from.row - to.row), from.col};
+  return from;
+}
+
+LevelRecord Record(RecordKeyword keyword, std::vector<int> ints, std::vector<float> floats = {}) {
+  LevelRecord record;
+  record.keyword = keyword;
+  record.ints = std::move(ints);
+  record.floats = std::move(floats);
+  return record;
+}
+
+// The string in the file's order (red end, beads toward the bulb, the bulb bead, the blue side),
+// from each charge's corners listed from the bulb outward.
+std::vector<rules::NodeRecord> StringNodes(Cell bulb, const std::vector<Cell>& redSide, const std::vector<Cell>& blueSide) {
+  std::vector<rules::NodeRecord> nodes;
+  auto node = [](Cell at, Cell red, Cell blue) {
+    return rules::NodeRecord{at.row, at.col, red.row, red.col, blue.row, blue.col, 0};
+  };
+  for (std::size_t i = redSide.size(); i-- > 0;) {
+    const Cell at = redSide[i];
+    const Cell toward = i == 0 ? bulb : redSide[i - 1];
+    const Cell back = i + 1 < redSide.size() ? redSide[i + 1] : at;
+    nodes.push_back(node(at, StepToward(at, toward), StepToward(at, back)));
+  }
+  nodes.push_back(node(bulb, bulb, bulb));
+  for (std::size_t i = 0; i < blueSide.size(); ++i) {
+    const Cell at = blueSide[i];
+    const Cell toward = i == 0 ? bulb : blueSide[i - 1];
+    const Cell back = i + 1 < blueSide.size() ? blueSide[i + 1] : at;
+    nodes.push_back(node(at, StepToward(at, back), StepToward(at, toward)));
+  }
+  return nodes;
+}
+
+// ---- Records by family --------------------------------------------------------------------------
+
+uint32_t FeatureOf(RecordKeyword keyword) {
+  switch (keyword) {
+    case RecordKeyword::INSULATOR_STATIC: return kInsulator;
+    case RecordKeyword::INSULATOR_TWO_POINT: return kMovingInsulator;
+    case RecordKeyword::BLOCKER_2:
+    case RecordKeyword::BLOCKER_4: return kBlocker;
+    case RecordKeyword::CONDUCTOR_SINGLE: return kConductor;
+    case RecordKeyword::CONDUCTOR_TRANSLATOR:
+    case RecordKeyword::CONDUCTOR_BENDER:
+    case RecordKeyword::CONDUCTOR_BLOCKER: return kPipe;
+    case RecordKeyword::SEMICONDUCTOR_SINGLE:
+    case RecordKeyword::SEMICONDUCTOR_BLOCKER:
+    case RecordKeyword::SEMICONDUCTOR_TRANSLATOR: return kSemiconductor;
+    case RecordKeyword::LONE_CHARGE_STATIC:
+    case RecordKeyword::LONE_CHARGE_VARY_FIELD: return kLoneCharge;
+    case RecordKeyword::BUTTON_CAGE:
+    case RecordKeyword::CAGE_ONLY: return kCage;
+    default: return 0;
+  }
+}
+
+const char* FeatureName(uint32_t feature) {
+  switch (feature) {
+    case kInsulator: return "insulator";
+    case kMovingInsulator: return "moving insulator";
+    case kBlocker: return "blocker";
+    case kVolts: return "volts";
+    case kConductor: return "conductor";
+    case kPipe: return "pipe";
+    case kSemiconductor: return "semiconductor";
+    case kLoneCharge: return "lone charge";
+    case kCage: return "cage";
+    default: return "?";
+  }
+}
+
+// The level without one family (volts: every battery unlimited).
+LevelData Without(const LevelData& level, uint32_t feature) {
+  LevelData out = level;
+  if (feature == kVolts) {
+    for (int& v : out.batteryVolts) v = -1;
+    return out;
+  }
+  out.elements.clear();
+  for (const LevelRecord& record : level.elements) {
+    if (FeatureOf(record.keyword) != feature) out.elements.push_back(record);
+  }
+  return out;
+}
+
+// Cells that carry a picture of an element (stars and rewards stay off them).
+std::vector<Cell> PictureCells(const LevelData& level) {
+  std::vector<Cell> cells;
+  for (const LevelRecord& r : level.elements) {
+    switch (r.keyword) {
+      case RecordKeyword::BLOCKER_2:
+        cells.push_back({r.Int("row"), r.Int("col")});
+        cells.push_back({r.Int("row2"), r.Int("col2")});
+        break;
+      case RecordKeyword::BLOCKER_4:
+        for (int dr = 0; dr < 2; ++dr)
+          for (int dc = 0; dc < 2; ++dc) cells.push_back({r.Int("row") + dr, r.Int("col") + dc});
+        break;
+      case RecordKeyword::BUTTON_CAGE:
+        cells.push_back({r.Int("buttonRow"), r.Int("buttonCol")});
+        cells.push_back({r.Int("cageRow"), r.Int("cageCol")});
+        break;
+      case RecordKeyword::INSULATOR_TWO_POINT: {
+        const Cell a{r.Int("row"), r.Int("col")};
+        const Cell b{r.Int("targetRow"), r.Int("targetCol")};
+        const Cell step{rules::GetSign(b.row - a.row), rules::GetSign(b.col - a.col)};
+        for (Cell c = a; c != b; c = Add(c, step)) cells.push_back(c);
+        cells.push_back(b);
+        break;
+      }
+      case RecordKeyword::COLLECTABLE_COLORED:
+      case RecordKeyword::CONDUCTOR_FACE:
+      case RecordKeyword::SEMICONDUCTOR_BODY:
+        break;
+      default:
+        cells.push_back({r.Int("row"), r.Int("col")});
+        break;
+    }
+  }
+  return cells;
+}
+
+// ---- Plays --------------------------------------------------------------------------------------
+
+// Where each charge ends its movements along a play, tap by tap.
+struct Landing {
+  int tap = 0;
+  int charge = 0;  // rules::RED_CHARGE or BLUE_CHARGE
+  Cell cell;
+};
+
+std::vector<Landing> LandingsOf(rules::BoardState board, const std::vector<int>& taps) {
+  std::vector<Landing> landings;
+  for (std::size_t t = 0; t < taps.size(); ++t) {
+    const rules::TapResult result = rules::ApplyTap(board, taps[t]);
+    for (int charge : {rules::RED_CHARGE, rules::BLUE_CHARGE}) {
+      const rules::ChargeMove& move = result.charges[static_cast<std::size_t>(charge)];
+      if (move.landed && move.to != move.from) landings.push_back({static_cast<int>(t), charge, move.to});
+    }
+    if (result.loss || result.won) break;
+  }
+  return landings;
+}
+
+// Taps along the play that would lose to `enemy` instead of the play's own tap.
+int HazardsAlong(rules::BoardState board, const std::vector<int>& taps, rules::ScoreBoard_Enemy enemy) {
+  int hazards = 0;
+  for (int tap : taps) {
+    for (std::size_t b = 0; b < board.batteries.size(); ++b) {
+      if (static_cast<int>(b) == tap || !rules::IsTappable(board.batteries[b])) continue;
+      rules::BoardState probe = board;
+      const rules::TapResult result = rules::ApplyTap(probe, static_cast<int>(b));
+      if (result.loss && result.loss->enemy == enemy) ++hazards;
+    }
+    const rules::TapResult result = rules::ApplyTap(board, tap);
+    if (result.loss || result.won) break;
+  }
+  return hazards;
+}
+
+// The play wins on its last tap and not before.
+bool WinsExactly(rules::BoardState board, const std::vector<int>& taps) {
+  const rules::PlayResult play = rules::PlayTaps(board, taps);
+  return play.ok && play.won;
+}
+
+// A limited battery the play spends to its last volt.
+bool SpendsLimitedBattery(const rules::BoardState& start, const std::vector<int>& taps) {
+  for (std::size_t b = 0; b < start.batteries.size(); ++b) {
+    const int volts = start.batteries[b].volts;
+    if (volts <= 0) continue;
+    if (std::count(taps.begin(), taps.end(), static_cast<int>(b)) >= volts) return true;
+  }
+  return false;
+}
+
+struct Read {
+  LevelData level;
+  rules::BoardState board;
+  std::string text;
+};
+
+// The level as its file reads back: the solver works on what the board will build.
+std::optional<Read> ReadBack(const LevelData& level, const std::string& name) {
+  Read read;
+  read.text = rules::WriteLevelFile(level);
+  rules::LevelResult parsed = rules::ParseLevelText(read.text, "Levels/" + name);
+  if (!parsed.ok()) return std::nullopt;
+  read.level = std::move(parsed.level);
+  read.board = rules::BuildBoard(read.level);
+  return read;
+}
+
+rules::SolveResult SolveFor(const rules::BoardState& board, rules::StarKinds kinds, int stars, int maxDepth,
+                            std::size_t maxStates) {
+  rules::SolveOptions options;
+  options.goal = {kinds, stars};
+  options.bounds = {maxDepth, maxStates};
+  return rules::Solve(board, options);
+}
+
+// ---- Boards -------------------------------------------------------------------------------------
+
+enum class Use : uint8_t {
+  Free,
+  Way,      // a cell the string runs over between beads
+  Bead,     // a bead (a corner of the way)
+  Bulb,
+  Start,    // a charge's start cell
+  Element,  // a cell holding an element's picture
+};
+
+// One random board after the plan: the string first, then batteries and elements about its way.
+class BoardBuilder {
+public:
+  BoardBuilder(rules::LevelRandom& random, const LevelPlan& plan, double size)
+      : m_random(random), m_plan(plan), m_rows(rules::MaxRowsForGridType(plan.grid)), m_size(size) {
+    m_use.assign(static_cast<std::size_t>(m_rows * kCols), Use::Free);
+    m_reserved.assign(m_use.size(), false);
+  }
+
+  std::optional<LevelData> Build() {
+    LevelData level;
+    level.gridType = m_plan.grid;
+    m_bulb = Cell{m_random.Range(1, m_rows), m_random.Range(1, kCols)};
+    Set(m_bulb, Use::Bulb);
+    level.bulb = rules::BulbRecord{m_bulb.row, m_bulb.col, 0};
+
+    // Each side gets about half the size in cells of way, in runs that turn at every corner.
+    const int total = std::max(2, static_cast<int>(std::lround(m_size)));
+    const int redCells = std::max(1, total / 2 + m_random.Range(-1, 1));
+    const int blueCells = std::max(1, total - redCells);
+    std::vector<Cell> redSide = Walk(m_bulb, redCells, m_redWay);
+    std::vector<Cell> blueSide = Walk(m_bulb, blueCells, m_blueWay);
+    if (redSide.empty() || blueSide.empty()) return std::nullopt;
+    m_redStart = redSide.back();
+    m_blueStart = blueSide.back();
+    Set(m_redStart, Use::Start);
+    Set(m_blueStart, Use::Start);
+    // Mostly a bead under each charge; sometimes the charge stands a run short of its first bead.
+    if (!m_random.Chance(0.7)) redSide.pop_back();
+    if (!m_random.Chance(0.7)) blueSide.pop_back();
+    level.charges = {rules::ChargeRecord{rules::COLOR_RED, m_redStart.row, m_redStart.col, 0},
+                     rules::ChargeRecord{rules::COLOR_BLUE, m_blueStart.row, m_blueStart.col, 0}};
+    level.nodes = StringNodes(m_bulb, redSide, blueSide);
+
+    AddBatteries(level);
+    const uint32_t features = m_plan.focus | m_plan.extras;
+    auto has = [&](uint32_t f) { return (features & f) != 0; };
+    auto focus = [&](uint32_t f) { return (m_plan.focus & f) != 0; };
+    if (has(kCage) && !AddCage(level)) return std::nullopt;
+    if (has(kPipe)) {
+      const int n = focus(kPipe) ? m_random.Range(1, 2) : 1;
+      int placed = 0;
+      for (int i = 0; i < n; ++i) placed += AddPipe(level) ? 1 : 0;
+      if (placed == 0 && focus(kPipe)) return std::nullopt;
+    }
+    if (has(kConductor) && !AddSome(focus(kConductor) ? m_random.Range(1, 2) : 1,
+                                    [&] { return AddPassage(level, RecordKeyword::CONDUCTOR_SINGLE); }))
+      return std::nullopt;
+    if (has(kSemiconductor) && !AddSome(focus(kSemiconductor) && m_plan.shortest > 12 ? m_random.Range(1, 2) : 1,
+                                        [&] { return AddPassage(level, RecordKeyword::SEMICONDUCTOR_SINGLE); }))
+      return std::nullopt;
+    if (has(kBlocker) && !AddSome(m_random.Range(1, m_plan.grid == 2 ? 3 : 2), [&] { return AddBlocker(level); }))
+      return std::nullopt;
+    if (has(kInsulator) && !AddSome(InsulatorCount(focus(kInsulator)), [&] { return AddInsulator(level); }))
+      return std::nullopt;
+    if (has(kMovingInsulator) && !AddSome(1, [&] { return AddMovingInsulator(level); })) return std::nullopt;
+    if (has(kLoneCharge) && !AddSome(focus(kLoneCharge) && m_plan.grid == 2 ? m_random.Range(1, 2) : 1,
+                                     [&] { return AddLoneCharge(level); }))
+      return std::nullopt;
+    return level;
+  }
+
+private:
+  static constexpr int kCols = rules::MAX_COLUMNS;
+
+  bool OnGrid(Cell c) const { return c.row >= 1 && c.row <= m_rows && c.col >= 1 && c.col <= kCols; }
+  bool Inner(Cell c) const { return c.row > 1 && c.row < m_rows && c.col > 1 && c.col < kCols; }
+  std::size_t Slot(Cell c) const { return static_cast<std::size_t>((c.row - 1) * kCols + (c.col - 1)); }
+  Use At(Cell c) const { return OnGrid(c) ? m_use[Slot(c)] : Use::Element; }
+  void Set(Cell c, Use use) { m_use[Slot(c)] = use; }
+  bool Free(Cell c) const { return OnGrid(c) && At(c) == Use::Free && !m_reserved[Slot(c)]; }
+  bool OnWay(Cell c) const {
+    const Use u = At(c);
+    return OnGrid(c) && (u == Use::Way || u == Use::Bead || u == Use::Bulb || u == Use::Start);
+  }
+  void Reserve(Cell c) {
+    if (OnGrid(c)) m_reserved[Slot(c)] = true;
+  }
+  Cell RandomCell() { return Cell{m_random.Range(1, m_rows), m_random.Range(1, kCols)}; }
+  Cell RandomStep() { return kSteps[static_cast<std::size_t>(m_random.Range(0, 3))]; }
+
+  // Cells of way from the nearest one (0 on the way).
+  int WayDistance(Cell c) const {
+    int best = 99;
+    for (int r = 1; r <= m_rows; ++r)
+      for (int col = 1; col <= kCols; ++col)
+        if (OnWay(Cell{r, col})) best = std::min(best, Distance(c, Cell{r, col}));
+    return best;
+  }
+
+  // A cell that `ok` accepts, drawn at random.
+  template <typename Ok>
+  std::optional<Cell> Pick(Ok ok, int tries = 80) {
+    for (int i = 0; i < tries; ++i) {
+      const Cell c = RandomCell();
+      if (ok(c)) return c;
+    }
+    return std::nullopt;
+  }
+
+  template <typename Add>
+  bool AddSome(int count, Add add) {
+    int placed = 0;
+    for (int i = 0; i < count; ++i) placed += add() ? 1 : 0;
+    return placed > 0;
+  }
+
+  int InsulatorCount(bool focus) {
+    const int most = m_plan.grid == 2 ? 3 : 2;
+    return focus ? m_random.Range(1, most) : m_random.Range(1, 2);
+  }
+
+  // Runs of one to three cells (four on the 9x6 board) from `from`, turning at each corner, until
+  // about `cells` cells of way are laid. The runs never cross the way laid so far. Returns the
+  // corners in walking order; `way` gets every cell of the runs.
+  std::vector<Cell> Walk(Cell from, int cells, std::vector<Cell>& way) {
+    std::vector<Cell> corners;
+    Cell at = from;
+    int lastAxis = -1;
+    int laid = 0;
+    const int longest = m_plan.grid == 2 ? 4 : 3;
+    while (laid < cells && corners.size() < 5) {
+      bool placed = false;
+      for (int tries = 0; tries < 24 && !placed; ++tries) {
+        const Cell step = RandomStep();
+        const int axis = step.row != 0 ? 1 : 0;
+        if (axis == lastAxis) continue;
+        const int length = std::min(m_random.Range(1, longest), std::max(1, cells - laid + m_random.Range(0, 1)));
+        bool clear = true;
+        for (int k = 1; k <= length && clear; ++k) clear = Free(Add(at, step, k));
+        if (!clear) continue;
+        for (int k = 1; k < length; ++k) {
+          Set(Add(at, step, k), Use::Way);
+          way.push_back(Add(at, step, k));
+        }
+        const Cell corner = Add(at, step, length);
+        Set(corner, Use::Bead);
+        way.push_back(corner);
+        corners.push_back(corner);
+        at = corner;
+        lastAxis = axis;
+        laid += length;
+        placed = true;
+      }
+      if (!placed) break;
+    }
+    return corners;
+  }
+
+  void AddBatteries(LevelData& level) {
+    const int places = rules::BatteryCountForGridType(m_plan.grid);
+    std::vector<int> order(static_cast<std::size_t>(places));
+    for (int i = 0; i < places; ++i) order[static_cast<std::size_t>(i)] = i;
+    for (int i = places - 1; i > 0; --i) std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(m_random.Range(0, i))]);
+    const int live = m_plan.batteries > 0 ? std::min(m_plan.batteries, places) : places;
+    level.batteryColors.assign(static_cast<std::size_t>(places), rules::COLOR_PROP);
+    level.batteryVolts.assign(static_cast<std::size_t>(places), -1);
+    for (int k = 0; k < live; ++k) {
+      // Both colours among the live batteries: the first two are one of each.
+      const int color = k == 0 ? rules::COLOR_RED : k == 1 ? rules::COLOR_BLUE
+                                                           : (m_random.Chance(0.5) ? rules::COLOR_RED : rules::COLOR_BLUE);
+      level.batteryColors[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])] = color;
+    }
+    if ((m_plan.focus | m_plan.extras) & kVolts) {
+      const int limited = m_random.Range(1, m_plan.grid == 2 ? 3 : 2);
+      for (int k = 0; k < limited; ++k) {
+        const int place = order[static_cast<std::size_t>(m_random.Range(0, live - 1))];
+        level.batteryVolts[static_cast<std::size_t>(place)] = m_random.Range(2, 4);
+      }
+    }
+  }
+
+  // A button cage around one charge's start cell, sometimes with a cage-only cell or two beside it
+  // (on its way or free), and its button near the other charge's way.
+  bool AddCage(LevelData& level) {
+    const int color = m_random.Chance(0.5) ? rules::COLOR_RED : rules::COLOR_BLUE;
+    const Cell cage = color == rules::COLOR_RED ? m_redStart : m_blueStart;
+    const std::vector<Cell>& freeWay = color == rules::COLOR_RED ? m_blueWay : m_redWay;
+    const Cell freeStart = color == rules::COLOR_RED ? m_blueStart : m_redStart;
+    const std::optional<Cell> button = Pick([&](Cell c) {
+      if (!Free(c) || Distance(c, cage) < 2) return false;
+      for (Cell w : freeWay)
+        if (Distance(c, w) <= 1) return true;
+      return Distance(c, freeStart) <= 2;
+    });
+    if (!button) return false;
+    Set(*button, Use::Element);
+    Set(cage, Use::Element);
+    level.elements.push_back(Record(RecordKeyword::BUTTON_CAGE, {button->row, button->col, cage.row, cage.col, color}));
+    const int extra = m_random.Range(0, 2);
+    Cell last = cage;
+    for (int k = 0; k < extra; ++k) {
+      bool done = false;
+      for (int tries = 0; tries < 8 && !done; ++tries) {
+        const Cell c = Add(last, RandomStep());
+        if (!OnGrid(c) || c == m_bulb) continue;
+        const Use u = At(c);
+        if (!(Free(c) || u == Use::Way)) continue;
+        Set(c, Use::Element);
+        level.elements.push_back(Record(RecordKeyword::CAGE_ONLY, {c.row, c.col, color}));
+        last = c;
+        done = true;
+      }
+    }
+    return true;
+  }
+
+  // A translator or a bender beside the way: its port, a tube of filler pieces, and a free cell (or
+  // a cell of the way) where it lets the charge out.
+  bool AddPipe(LevelData& level) {
+    for (int tries = 0; tries < 60; ++tries) {
+      const Cell port = RandomCell();
+      if (!Free(port) || WayDistance(port) != 1) continue;
+      const bool bender = m_random.Chance(0.45);
+      const Cell d1 = RandomStep();
+      std::vector<LevelRecord> records;
+      std::vector<Cell> pieces{port};
+      auto straight = [&](Cell c, Cell d) {
+        pieces.push_back(c);
+        records.push_back(Record(RecordKeyword::CONDUCTOR_BLOCKER, {c.row, c.col, d.row != 0 ? 90 : 0, 1}));
+      };
+      Cell at = port;
+      Cell bend{};
+      Cell exitStep = d1;
+      if (!bender) {
+        const int length = m_random.Range(1, m_plan.grid == 2 ? 3 : 2);
+        for (int k = 0; k < length; ++k) {
+          at = Add(at, d1);
+          straight(at, d1);
+        }
+      } else {
+        const int first = m_random.Range(0, 1);
+        for (int k = 0; k < first; ++k) {
+          at = Add(at, d1);
+          straight(at, d1);
+        }
+        at = Add(at, d1);
+        bend = at;
+        pieces.push_back(bend);
+        records.push_back(Record(RecordKeyword::CONDUCTOR_BLOCKER, {bend.row, bend.col, 0, 0}));
+        exitStep = d1.row != 0 ? Cell{0, m_random.Chance(0.5) ? 1 : -1} : Cell{m_random.Chance(0.5) ? 1 : -1, 0};
+        const int second = m_random.Range(0, 1);
+        for (int k = 0; k < second; ++k) {
+          at = Add(at, exitStep);
+          straight(at, exitStep);
+        }
+      }
+      const Cell target = Add(at, exitStep);
+      bool clear = std::all_of(pieces.begin(), pieces.end(), [&](Cell c) { return Free(c); });
+      const Use t = At(target);
+      clear = clear && OnGrid(target) && !m_reserved[Slot(target)] && (t == Use::Free || t == Use::Way || t == Use::Bead);
+      if (!clear) continue;
+      if (std::count_if(pieces.begin(), pieces.end(), [&](Cell c) { return WayDistance(c) == 0; }) > 0) continue;
+      for (Cell c : pieces) Set(c, Use::Element);
+      Reserve(target);
+      if (bender) {
+        level.elements.push_back(Record(RecordKeyword::CONDUCTOR_BENDER, {port.row, port.col, bend.row, bend.col, target.row,
+                                                                         target.col, AngleOf(d1)}));
+      } else {
+        level.elements.push_back(
+            Record(RecordKeyword::CONDUCTOR_TRANSLATOR, {port.row, port.col, target.row, target.col, AngleOf(d1)}));
+      }
+      for (LevelRecord& r : records) level.elements.push_back(std::move(r));
+      return true;
+    }
+    return false;
+  }
+
+  // A single conductor or semiconductor, mostly on the way between two beads: a charge passing it
+  // lands (or comes out) on a neighbouring cell, so none of those holds an element, and it stays off
+  // the edges so that no passage leaves the board.
+  bool AddPassage(LevelData& level, RecordKeyword keyword) {
+    const bool onWay = m_random.Chance(0.75);
+    const std::optional<Cell> cell = Pick([&](Cell c) {
+      if (!Inner(c) || m_reserved[Slot(c)]) return false;
+      if (onWay ? At(c) != Use::Way : !(Free(c) && WayDistance(c) == 1)) return false;
+      for (Cell s : kSteps) {
+        const Cell n = Add(c, s);
+        if (At(n) == Use::Element) return false;
+      }
+      return true;
+    });
+    if (!cell) return false;
+    Set(*cell, Use::Element);
+    for (Cell s : kSteps) Reserve(Add(*cell, s));
+    level.elements.push_back(Record(keyword, {cell->row, cell->col}));
+    return true;
+  }
+
+  // A two-cell blocker (or now and then a four-cell one) against the way.
+  bool AddBlocker(LevelData& level) {
+    if (m_random.Chance(0.3)) {
+      for (int tries = 0; tries < 40; ++tries) {
+        const Cell a{m_random.Range(1, m_rows - 1), m_random.Range(1, kCols - 1)};
+        const std::array<Cell, 4> cells = {a, Add(a, Cell{0, 1}), Add(a, Cell{1, 0}), Add(a, Cell{1, 1})};
+        if (!std::all_of(cells.begin(), cells.end(), [&](Cell c) { return Free(c); })) continue;
+        if (std::none_of(cells.begin(), cells.end(), [&](Cell c) { return WayDistance(c) == 1; })) continue;
+        for (Cell c : cells) Set(c, Use::Element);
+        level.elements.push_back(Record(RecordKeyword::BLOCKER_4, {a.row, a.col}));
+        return true;
+      }
+    }
+    for (int tries = 0; tries < 60; ++tries) {
+      const Cell a = RandomCell();
+      const Cell b = Add(a, RandomStep());
+      if (!Free(a) || !Free(b)) continue;
+      if (WayDistance(a) != 1 && WayDistance(b) != 1) continue;
+      Set(a, Use::Element);
+      Set(b, Use::Element);
+      level.elements.push_back(Record(RecordKeyword::BLOCKER_2, {a.row, a.col, b.row, b.col}));
+      return true;
+    }
+    return false;
+  }
+
+  bool AddInsulator(LevelData& level) {
+    const std::optional<Cell> c = Pick([&](Cell c) { return Free(c) && WayDistance(c) == 1; });
+    if (!c) return false;
+    Set(*c, Use::Element);
+    level.elements.push_back(Record(RecordKeyword::INSULATOR_STATIC, {c->row, c->col}));
+    return true;
+  }
+
+  // An insulator shuttling along one or two free cells beside the way.
+  bool AddMovingInsulator(LevelData& level) {
+    for (int tries = 0; tries < 60; ++tries) {
+      const Cell a = RandomCell();
+      const Cell step = RandomStep();
+      const int length = m_random.Range(1, 2);
+      bool clear = Free(a) && WayDistance(a) == 1;
+      for (int k = 1; k <= length && clear; ++k) clear = Free(Add(a, step, k));
+      if (!clear) continue;
+      for (int k = 0; k <= length; ++k) Set(Add(a, step, k), Use::Element);
+      const Cell b = Add(a, step, length);
+      const float speed = m_random.Chance(0.5) ? 0.5f : 0.7f;
+      level.elements.push_back(Record(RecordKeyword::INSULATOR_TWO_POINT, {a.row, a.col, b.row, b.col}, {speed, 1.0f}));
+      return true;
+    }
+    return false;
+  }
+
+  // A lone charge near the way whose field reaches neither start cell nor the bulb.
+  bool AddLoneCharge(LevelData& level) {
+    const float strength = m_random.Chance(0.65) ? 1.0f : 0.5f;
+    const std::optional<Cell> c = Pick([&](Cell c) {
+      if (!Free(c)) return false;
+      const int d = WayDistance(c);
+      if (d < 1 || d > 2) return false;
+      const int reach = strength >= 1.0f ? 1 : 0;
+      for (Cell keep : {m_redStart, m_blueStart, m_bulb})
+        if (Distance(c, keep) <= reach + 1) return false;
+      return true;
+    });
+    if (!c) return false;
+    Set(*c, Use::Element);
+    if (strength >= 1.0f)
+      for (Cell s : kSteps) Reserve(Add(*c, s));
+    const int color = m_random.Chance(0.5) ? rules::COLOR_RED : rules::COLOR_BLUE;
+    level.elements.push_back(Record(RecordKeyword::LONE_CHARGE_STATIC, {c->row, c->col, color}, {strength}));
+    return true;
+  }
+
+  rules::LevelRandom& m_random;
+  const LevelPlan& m_plan;
+  int m_rows;
+  double m_size;
+  std::vector<Use> m_use;
+  std::vector<bool> m_reserved;  // cells a passage or a field lets a charge onto: no element there
+  Cell m_bulb;
+  Cell m_redStart;
+  Cell m_blueStart;
+  std::vector<Cell> m_redWay;
+  std::vector<Cell> m_blueWay;
+};
+
+// ---- Judging a board ----------------------------------------------------------------------------
+
+int MinPairs(int level) { return level < 4 ? 1 : level < 8 ? 2 : level < 16 ? 3 : level < 40 ? 4 : 5; }
+int MinBatteries(int level) { return level < 10 ? 2 : level < 30 ? 3 : 4; }
+
+struct Judged {
+  bool kept = false;
+  bool tooLong = false;  // no solution within the bounds
+  int length = -1;
+  std::vector<int> taps;
+  LevelData level;  // as read back (volts may have been tightened)
+  std::string why;
+};
+
+std::string TapsText(const std::vector<int>& taps) { return HintsRecord(taps).substr(6); }
+
+// The solution's shape: enough turns between enough batteries, no long runs on one.
+std::string ShapeFault(const LevelPlan& plan, const std::vector<int>& taps, int tappable) {
+  const std::vector<int> pairs = rules::TapsToHintPairs(taps);
+  std::set<int> used(taps.begin(), taps.end());
+  int longest = 0;
+  for (std::size_t i = 1; i < pairs.size(); i += 2) longest = std::max(longest, pairs[i]);
+  const int runLimit = (plan.focus | plan.extras) & kSemiconductor ? 6 : 5;
+  if (static_cast<int>(pairs.size() / 2) < std::min(MinPairs(plan.level), static_cast<int>(taps.size())))
+    return "too few turns";
+  if (static_cast<int>(used.size()) < std::min(MinBatteries(plan.level), tappable)) return "too few batteries";
+  if (plan.level > 3 && longest > runLimit) return "a long run on one battery";
+  return "";
+}
+
+bool Matters(const Read& read, const std::vector<int>& taps, uint32_t feature, const std::string& name) {
+  const int length = static_cast<int>(taps.size());
+  if (feature == kVolts && SpendsLimitedBattery(read.board, taps)) return true;
+  const std::optional<Read> without = ReadBack(Without(read.level, feature), name);
+  if (!without) return false;
+  if (!WinsExactly(without->board, taps)) return true;  // the solution goes through it
+  if (feature == kInsulator || feature == kMovingInsulator || feature == kLoneCharge) {
+    const auto enemy = feature == kLoneCharge ? rules::ScoreBoard_Enemy::LONE_CHARGE : rules::ScoreBoard_Enemy::INSULATOR;
+    if (HazardsAlong(read.board, taps, enemy) - HazardsAlong(without->board, taps, enemy) >= 2) return true;
+  }
+  if (length > 1) {
+    const rules::SolveResult shorter = SolveFor(without->board, rules::StarKinds::Golden, 0, length - 1, kTryStates);
+    if (shorter.status == rules::SolveStatus::Solved) return true;  // it makes the level longer
+  }
+  return false;
+}
+
+Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& name) {
+  Judged judged;
+  if (!rules::CheckLayout(layout).empty()) {
+    judged.why = "layout";
+    return judged;
+  }
+  std::optional<Read> read = ReadBack(layout, name);
+  if (!read) {
+    judged.why = "does not read back";
+    return judged;
+  }
+  const int maxLength = plan.shortest + kSlack;
+  const rules::SolveResult solved = SolveFor(read->board, rules::StarKinds::Golden, 0, maxLength, kTryStates);
+  if (solved.status != rules::SolveStatus::Solved) {
+    judged.tooLong = true;
+    judged.why = "no solution within " + std::to_string(maxLength);
+    return judged;
+  }
+  judged.length = static_cast<int>(solved.taps.size());
+  judged.taps = solved.taps;
+  if (judged.length < plan.shortest - kSlack) {
+    judged.why = "too short";
+    return judged;
+  }
+  if (plan.level > 3 && rules::SingleBatteryWin(read->board, {rules::StarKinds::Any, 0}, 40) >= 0) {
+    judged.why = "one battery wins it";
+    return judged;
+  }
+  int tappable = 0;
+  for (const rules::BatteryState& b : read->board.batteries) tappable += rules::IsTappable(b) ? 1 : 0;
+  if (std::string fault = ShapeFault(plan, judged.taps, tappable); !fault.empty()) {
+    judged.why = fault;
+    return judged;
+  }
+
+  // A level about limited volts: the battery the solution leans on most gets one volt too few, so
+  // the player has to find another way; failing that, exactly the volts the solution spends.
+  if (plan.focus & kVolts) {
+    std::map<int, int> uses;
+    for (int t : judged.taps) ++uses[t];
+    int busiest = -1;
+    for (const auto& [battery, n] : uses)
+      if (busiest < 0 || n > uses[busiest]) busiest = battery;
+    const int n = uses[busiest];
+    if (n <= rules::MAX_VOLTS) {
+      LevelData tighter = read->level;
+      bool tightened = false;
+      if (n >= 2) {
+        tighter.batteryVolts[static_cast<std::size_t>(busiest)] = n - 1;
+        if (std::optional<Read> r = ReadBack(tighter, name)) {
+          const rules::SolveResult again = SolveFor(r->board, rules::StarKinds::Golden, 0, maxLength, kTryStates);
+          if (again.status == rules::SolveStatus::Solved && static_cast<int>(again.taps.size()) >= plan.shortest - kSlack &&
+              ShapeFault(plan, again.taps, tappable).empty() &&
+              rules::SingleBatteryWin(r->board, {rules::StarKinds::Any, 0}, 40) < 0) {
+            read = std::move(r);
+            judged.taps = again.taps;
+            judged.length = static_cast<int>(again.taps.size());
+            tightened = true;
+          }
+        }
+      }
+      if (!tightened) {
+        tighter = read->level;
+        tighter.batteryVolts[static_cast<std::size_t>(busiest)] = n;
+        if (std::optional<Read> r = ReadBack(tighter, name)) read = std::move(r);
+      }
+    }
+  }
+
+  for (uint32_t bit = 0; bit < kFeatureCount; ++bit) {
+    const uint32_t feature = 1u << bit;
+    if ((plan.focus & feature) && !Matters(*read, judged.taps, feature, name)) {
+      judged.why = std::string(FeatureName(feature)) + " does not matter";
+      return judged;
+    }
+  }
+  judged.level = read->level;
+  judged.kept = true;
+  return judged;
+}
+
+// ---- Stars and rewards --------------------------------------------------------------------------
+
+struct Variant {
+  LevelData level;  // as read back, with stars, reward and HINTS
+  std::vector<int> taps;
+  std::string note;
+};
+
+std::vector<Cell> Forbidden(const LevelData& level) {
+  std::vector<Cell> cells = PictureCells(level);
+  if (level.bulb) cells.push_back({level.bulb->row, level.bulb->col});
+  for (const rules::ChargeRecord& c : level.charges) cells.push_back({c.row, c.col});
+  for (const LevelRecord& r : level.elements) {
+    if (r.keyword == RecordKeyword::COLLECTABLE_COLORED) cells.push_back({r.Int("row"), r.Int("col")});
+  }
+  return cells;
+}
+
+LevelData WithCollectable(LevelData level, Cell cell, int code, int points) {
+  level.elements.push_back(Record(RecordKeyword::COLLECTABLE_COLORED, {cell.row, cell.col, code, points}));
+  return level;
+}
+
+// The final solve: the solver's shortest play with all three stars of the variant, as `stats` and
+// the hint player will see it.
+std::optional<Variant> Finish(const LevelData& level, const std::string& name, int maxDepth, std::string note) {
+  std::optional<Read> read = ReadBack(level, name);
+  if (!read) return std::nullopt;
+  const rules::SolveResult solved =
+      SolveFor(read->board, rules::StarKindsForLevelName(name), -1, maxDepth, kFinalStates);
+  if (solved.status != rules::SolveStatus::Solved) return std::nullopt;
+  Variant v;
+  v.level = read->level;
+  v.level.hints = rules::TapsToHintPairs(solved.taps);
+  v.level.hintsForm = rules::HintsForm::Recorded;
+  v.taps = solved.taps;
+  v.note = std::move(note);
+  return v;
+}
+
+// Three stars on landings of the solution, spread over its early, middle and late taps.
+// `colour`: golden stars (false), or each star the colour of the charge that lands there.
+std::vector<std::pair<Cell, int>> StarsOnTheWay(rules::LevelRandom& random, const LevelData& level,
+                                               const std::vector<Landing>& landings, int taps, bool colour,
+                                               std::vector<Cell> avoid) {
+  std::vector<std::pair<Cell, int>> stars;
+  const std::vector<Cell> forbidden = Forbidden(level);
+  for (int part = 0; part < 3; ++part) {
+    std::vector<Landing> pool;
+    for (const Landing& l : landings) {
+      if (Contains(forbidden, l.cell) || Contains(avoid, l.cell)) continue;
+      const int third = std::min(2, l.tap * 3 / std::max(1, taps));
+      if (third == part) pool.push_back(l);
+    }
+    // Coloured stars: one for each charge at least, where the way allows.
+    if (colour && part == 2 && !stars.empty()) {
+      const bool redHas = std::any_of(stars.begin(), stars.end(), [](auto& s) { return s.second == rules::COLLECTABLE_RED_STAR; });
+      const bool blueHas = std::any_of(stars.begin(), stars.end(), [](auto& s) { return s.second == rules::COLLECTABLE_BLUE_STAR; });
+      const int want = !redHas ? rules::RED_CHARGE : !blueHas ? rules::BLUE_CHARGE : -1;
+      if (want >= 0 && std::any_of(pool.begin(), pool.end(), [&](const Landing& l) { return l.charge == want; }))
+        pool.erase(std::remove_if(pool.begin(), pool.end(), [&](const Landing& l) { return l.charge != want; }), pool.end());
+    }
+    if (pool.empty()) {
+      for (const Landing& l : landings)
+        if (!Contains(forbidden, l.cell) && !Contains(avoid, l.cell)) pool.push_back(l);
+    }
+    if (pool.empty()) break;
+    const Landing& l = pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size()) - 1))];
+    const int code = !colour ? rules::COLLECTABLE_GOLD_STAR
+                             : l.charge == rules::RED_CHARGE ? rules::COLLECTABLE_RED_STAR : rules::COLLECTABLE_BLUE_STAR;
+    stars.push_back({l.cell, code});
+    avoid.push_back(l.cell);
+  }
+  return stars;
+}
+
+LevelData WithStars(LevelData level, const std::vector<std::pair<Cell, int>>& stars) {
+  for (const auto& [cell, code] : stars) level = WithCollectable(std::move(level), cell, code, kStarPoints);
+  return level;
+}
+
+// Cells a step or two off a charge's way: where a detour takes it.
+std::vector<Cell> CellsOffTheWay(const LevelData& level, const std::vector<Cell>& way, const std::vector<Cell>& avoid) {
+  const int rows = rules::MaxRowsForGridType(level.gridType.value_or(1));
+  const std::vector<Cell> forbidden = Forbidden(level);
+  std::vector<Cell> cells;
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= rules::MAX_COLUMNS; ++c) {
+      const Cell cell{r, c};
+      if (Contains(way, cell) || Contains(forbidden, cell) || Contains(avoid, cell)) continue;
+      int d = 99;
+      for (Cell w : way) d = std::min(d, Distance(cell, w));
+      if (d >= 1 && d <= 2) cells.push_back(cell);
+    }
+  }
+  return cells;
+}
+
+std::vector<Cell> WayOf(const std::vector<Landing>& landings, int charge, Cell start) {
+  std::vector<Cell> way{start};
+  for (const Landing& l : landings)
+    if (l.charge == charge && !Contains(way, l.cell)) way.push_back(l.cell);
+  return way;
+}
+
+Cell StartOf(const LevelData& level, int charge) {
+  const rules::ChargeRecord& c = level.charges[static_cast<std::size_t>(charge)];
+  return Cell{c.row, c.col};
+}
+
+// Variant 1: golden stars on the way.
+std::optional<Variant> GoldenVariant(rules::LevelRandom& random, const LevelData& board, const std::vector<int>& taps,
+                                     const std::string& name) {
+  const std::optional<Read> read = ReadBack(board, name);
+  if (!read) return std::nullopt;
+  const std::vector<Landing> landings = LandingsOf(read->board, taps);
+  for (int tries = 0; tries < 6; ++tries) {
+    const auto stars = StarsOnTheWay(random, board, landings, static_cast<int>(taps.size()), false, {});
+    if (stars.size() < 3) return std::nullopt;
+    std::optional<Variant> v = Finish(WithStars(board, stars), name, static_cast<int>(taps.size()), "");
+    if (v) return v;
+  }
+  return std::nullopt;
+}
+
+// Variant 2: red and blue stars that ask for a detour of about `detour` taps.
+std::optional<Variant> ColouredVariant(rules::LevelRandom& random, const LevelData& board, const std::vector<int>& taps,
+                                       const LevelPlan& plan, const std::string& name) {
+  const std::optional<Read> read = ReadBack(board, name);
+  if (!read) return std::nullopt;
+  const int length = static_cast<int>(taps.size());
+  const std::vector<Landing> landings = LandingsOf(read->board, taps);
+  const std::array<std::vector<Cell>, 2> ways = {WayOf(landings, rules::RED_CHARGE, StartOf(board, rules::RED_CHARGE)),
+                                                 WayOf(landings, rules::BLUE_CHARGE, StartOf(board, rules::BLUE_CHARGE))};
+  const int limit = rules::TimerValues::TimeLimitForLevel(plan.level);
+  // The clock of objective 3: the board's start, one tap a second and the last movement must fit.
+  const int longest = std::min(length + plan.detour + 2, static_cast<int>(static_cast<float>(limit) - kBoardStart) - 3);
+
+  std::optional<Variant> best;
+  int bestScore = 1 << 20;
+  const int tries = plan.detour > 0 ? 14 : 0;
+  for (int t = 0; t < tries && bestScore > 0; ++t) {
+    const int off = plan.detour >= 3 && random.Chance(0.5) ? 2 : 1;
+    std::vector<std::pair<Cell, int>> stars;
+    std::vector<Cell> taken;
+    for (int k = 0; k < 3; ++k) {
+      const int charge = k == 0 ? rules::RED_CHARGE : k == 1 ? rules::BLUE_CHARGE : random.Range(0, 1);
+      const int code = charge == rules::RED_CHARGE ? rules::COLLECTABLE_RED_STAR : rules::COLLECTABLE_BLUE_STAR;
+      std::vector<Cell> pool;
+      if (k < off) {
+        pool = CellsOffTheWay(board, ways[static_cast<std::size_t>(charge)], taken);
+      } else {
+        for (Cell c : ways[static_cast<std::size_t>(charge)])
+          if (!Contains(Forbidden(board), c) && !Contains(taken, c)) pool.push_back(c);
+      }
+      if (pool.empty()) break;
+      const Cell cell = pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size()) - 1))];
+      stars.push_back({cell, code});
+      taken.push_back(cell);
+    }
+    if (stars.size() < 3) continue;
+    const std::optional<Read> starred = ReadBack(WithStars(board, stars), name);
+    if (!starred) continue;
+    const rules::SolveResult solved = SolveFor(starred->board, rules::StarKinds::Coloured, -1, longest, kStarStates);
+    if (solved.status != rules::SolveStatus::Solved) continue;
+    const int got = static_cast<int>(solved.taps.size());
+    if (got <= length) continue;
+    const int score = std::abs(got - (length + plan.detour));
+    if (score >= bestScore) continue;
+    std::optional<Variant> v = Finish(WithStars(board, stars), name, got, "detour +" + std::to_string(got - length));
+    if (!v) continue;
+    best = std::move(v);
+    bestScore = score;
+  }
+  if (best) return best;
+  for (int t = 0; t < 6; ++t) {
+    const auto stars = StarsOnTheWay(random, board, landings, length, true, {});
+    if (stars.size() < 3) return std::nullopt;
+    std::optional<Variant> v = Finish(WithStars(board, stars), name, length, plan.detour > 0 ? "no detour" : "");
+    if (v) return v;
+  }
+  return std::nullopt;
+}
+
+// The plan's reward in a finished variant: volts on the way, a photograph or a spin token hidden off
+// it where a winning play with all three stars still passes.
+std::optional<Variant> WithGift(rules::LevelRandom& random, const Variant& variant, const LevelPlan& plan,
+                                const std::string& name) {
+  const std::optional<Read> read = ReadBack(variant.level, name);
+  if (!read) return std::nullopt;
+  const int length = static_cast<int>(variant.taps.size());
+  const std::vector<Landing> landings = LandingsOf(read->board, variant.taps);
+  LevelData bare = variant.level;
+  bare.hints.clear();
+  bare.hintsForm = rules::HintsForm::None;
+  const std::vector<Cell> forbidden = Forbidden(bare);
+  const int code = plan.gift.code;
+  const std::string what = code == kGiftVolts ? "volts" : code == kGiftSpinToken ? "spin token"
+                                                                                 : "photo " + std::to_string(code - 5);
+  auto onTheWay = [&]() -> std::optional<Variant> {
+    std::vector<Cell> pool;
+    for (const Landing& l : landings)
+      if (!Contains(forbidden, l.cell) && !Contains(pool, l.cell)) pool.push_back(l.cell);
+    if (pool.empty()) return std::nullopt;
+    const Cell cell = pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size()) - 1))];
+    return Finish(WithCollectable(bare, cell, code, kGiftPoints), name, length,
+                  variant.note + (variant.note.empty() ? "" : ", ") + what + " on the way at " + CellText(cell));
+  };
+  if (code == kGiftVolts) return onTheWay();
+
+  const bool golden = plan.gift.variant == 1;
+  std::vector<Cell> way = WayOf(landings, rules::RED_CHARGE, StartOf(bare, rules::RED_CHARGE));
+  const std::vector<Cell> blueWay = WayOf(landings, rules::BLUE_CHARGE, StartOf(bare, rules::BLUE_CHARGE));
+  std::vector<Cell> pool = CellsOffTheWay(bare, way, {});
+  for (Cell c : CellsOffTheWay(bare, blueWay, {}))
+    if (!Contains(pool, c) && !Contains(way, c)) pool.push_back(c);
+  pool.erase(std::remove_if(pool.begin(), pool.end(), [&](Cell c) { return Contains(blueWay, c); }), pool.end());
+  for (int t = 0; t < 10 && !pool.empty(); ++t) {
+    const std::size_t pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size()) - 1));
+    const Cell cell = pool[pick];
+    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+    // A fourth star of the objective's kind on the cell: a winning play that takes all four passes it.
+    int probeCode = rules::COLLECTABLE_GOLD_STAR;
+    if (!golden) {
+      int dRed = 99, dBlue = 99;
+      for (Cell w : way) dRed = std::min(dRed, Distance(cell, w));
+      for (Cell w : blueWay) dBlue = std::min(dBlue, Distance(cell, w));
+      probeCode = dRed <= dBlue ? rules::COLLECTABLE_RED_STAR : rules::COLLECTABLE_BLUE_STAR;
+    }
+    const std::optional<Read> probe = ReadBack(WithCollectable(bare, cell, probeCode, kStarPoints), name);
+    if (!probe) continue;
+    const rules::SolveResult solved = SolveFor(probe->board, golden ? rules::StarKinds::Golden : rules::StarKinds::Coloured,
+                                               4, length + 8, kStarStates);
+    if (solved.status != rules::SolveStatus::Solved) continue;
+    std::optional<Variant> v = Finish(WithCollectable(bare, cell, code, kGiftPoints), name, length,
+                                      variant.note + (variant.note.empty() ? "" : ", ") + what + " hidden at " +
+                                          CellText(cell) + " (+" +
+                                          std::to_string(static_cast<int>(solved.taps.size()) - length) +
+                                          " taps to fetch)");
+    if (v) return v;
+  }
+  return onTheWay();
+}
+
+// ---- One level ----------------------------------------------------------------------------------
+
+struct Made {
+  std::string name;           // "12" or "a_1"
+  std::vector<std::pair<std::string, LevelData>> files;  // level name, finished level
+  std::vector<std::string> lines;  // what to report
+  std::string error;
+};
+
+uint64_t SeedOf(int level, int salt) {
+  return 0xC0FFEEull * 1000003ull + static_cast<uint64_t>(level) * 7919ull + static_cast<uint64_t>(salt) * 104729ull;
+}
+
+std::string Summary(const std::string& name, const Variant& v) {
+  std::string line = name + ": " + std::to_string(v.taps.size()) + " taps " + TapsText(v.taps);
+  if (!v.note.empty()) line += " (" + v.note + ")";
+  return line;
+}
+
+Made MakeLevel(const LevelPlan& plan, int salt) {
+  Made made;
+  made.name = std::to_string(plan.level);
+  rules::LevelRandom random(SeedOf(plan.level, salt));
+  const std::string name1 = std::to_string(plan.level) + "_1";
+  const std::string name2 = std::to_string(plan.level) + "_2";
+
+  // The size knob: cells of way for both charges together; it follows the lengths found.
+  double size = plan.shortest * (plan.grid == 2 ? 1.0 : 0.9) + 1.0;
+  std::map<std::string, int> rejects;
+  int tried = 0;
+  double judgeMs = 0;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    BoardBuilder builder(random, plan, size);
+    const std::optional<LevelData> layout = builder.Build();
+    if (!layout) {
+      ++rejects["no room"];
+      continue;
+    }
+    ++tried;
+    const double judgeStart = NowMs();
+    Judged judged = Judge(*layout, plan, name1);
+    judgeMs += NowMs() - judgeStart;
+    if (judged.tooLong) {
+      size = std::max(2.0, size - 0.35);
+    } else if (judged.length >= 0) {
+      size = std::clamp(size + 0.3 * (plan.shortest - judged.length), 2.0, 40.0);
+    }
+    if (!judged.kept) {
+      ++rejects[judged.why];
+      continue;
+    }
+    const double starStart = NowMs();
+    std::optional<Variant> golden = GoldenVariant(random, judged.level, judged.taps, name1);
+    const double colourStart = NowMs();
+    std::optional<Variant> coloured = ColouredVariant(random, judged.level, judged.taps, plan, name2);
+    const double colourEnd = NowMs();
+    if (!golden || !coloured) {
+      ++rejects["no stars"];
+      continue;
+    }
+    const int limit = rules::TimerValues::TimeLimitForLevel(plan.level);
+    if (kBoardStart + static_cast<float>(coloured->taps.size()) + 3.f > static_cast<float>(limit)) {
+      ++rejects["too long for the clock"];
+      continue;
+    }
+    if (plan.gift.variant == 1) golden = WithGift(random, *golden, plan, name1);
+    if (plan.gift.variant == 2) coloured = WithGift(random, *coloured, plan, name2);
+    if (!golden || !coloured) {
+      ++rejects["no reward cell"];
+      continue;
+    }
+    made.files.push_back({name1, golden->level});
+    made.files.push_back({name2, coloured->level});
+    char timing[160];
+    std::snprintf(timing, sizeof timing, " [judge %.1f s, golden %.1f s, coloured %.1f s, reward %.1f s]", judgeMs / 1000,
+                  (colourStart - starStart) / 1000, (colourEnd - colourStart) / 1000, (NowMs() - colourEnd) / 1000);
+    made.lines.push_back(Summary(name1, *golden) + ", board " + std::to_string(tried) + " tried" + timing);
+    made.lines.push_back(Summary(name2, *coloured));
+    return made;
+  }
+  std::string why;
+  for (const auto& [reason, n] : rejects) why += (why.empty() ? "" : ", ") + reason + " " + std::to_string(n);
+  made.error = "level " + made.name + ": no board fits the plan in " + std::to_string(kAttempts) + " tries (" + why + ")";
+  return made;
+}
+
+// The tutorial levels, as drawn in the plan: their hints are the tutorial's sequence, and they must
+// win on exactly those taps.
+Made MakeTutorial(const TutorialPlan& plan) {
+  Made made;
+  made.name = plan.name;
+  LevelData level;
+  level.gridType = 1;
+  const Cell bulb{plan.bulb.row, plan.bulb.col};
+  level.bulb = rules::BulbRecord{bulb.row, bulb.col, 0};
+  auto side = [](const std::array<CellPlan, 3>& way, int corners) {
+    std::vector<Cell> cells;
+    for (int i = corners; i-- > 0;) cells.push_back(Cell{way[static_cast<std::size_t>(i)].row, way[static_cast<std::size_t>(i)].col});
+    return cells;  // from the bulb outward
+  };
+  const std::vector<Cell> red = side(plan.redWay, plan.redCorners);
+  const std::vector<Cell> blue = side(plan.blueWay, plan.blueCorners);
+  level.charges = {rules::ChargeRecord{rules::COLOR_RED, red.back().row, red.back().col, 0},
+                   rules::ChargeRecord{rules::COLOR_BLUE, blue.back().row, blue.back().col, 0}};
+  level.nodes = StringNodes(bulb, red, blue);
+  level.batteryColors.assign(plan.batteryColors.begin(), plan.batteryColors.end());
+  level.batteryVolts.assign(level.batteryColors.size(), -1);
+  level.hints.assign(plan.hints.begin(), plan.hints.end());
+  level.hintsForm = rules::HintsForm::Recorded;
+  const std::optional<Read> read = ReadBack(level, plan.name);
+  if (!read || !rules::CheckLayout(read->level).empty()) {
+    made.error = std::string(plan.name) + ": the drawn level does not read back sound";
+    return made;
+  }
+  const std::vector<int> taps = rules::HintPairsToTaps(read->level.hints);
+  if (!WinsExactly(read->board, taps)) {
+    made.error = std::string(plan.name) + ": the tutorial's taps do not win it";
+    return made;
+  }
+  const rules::SolveResult shortest = SolveFor(read->board, rules::StarKinds::Any, 0, 20, kFinalStates);
+  made.files.push_back({plan.name, read->level});
+  made.lines.push_back(std::string(plan.name) + ": " + std::to_string(taps.size()) + " taps " + TapsText(taps) +
+                       " (the tutorial's sequence; shortest " +
+                       (shortest.status == rules::SolveStatus::Solved ? std::to_string(shortest.taps.size()) : "?") + ")");
+  return made;
+}
+
+// ---- The command --------------------------------------------------------------------------------
+
+// "a_1,12,40-45" -> the work items: "a_1", "b_1" and level numbers.
+bool ParseOnly(const std::string& list, std::set<std::string>& names, std::string& error) {
+  std::stringstream in(list);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    if (item.empty()) continue;
+    if (item == "a_1" || item == "b_1") {
+      names.insert(item);
+      continue;
+    }
+    const std::size_t dash = item.find('-');
+    int lo = 0, hi = 0;
+    try {
+      lo = std::stoi(item.substr(0, dash));
+      hi = dash == std::string::npos ? lo : std::stoi(item.substr(dash + 1));
+    } catch (...) {
+      error = "--only: cannot read '" + item + "'";
+      return false;
+    }
+    if (lo < 1 || hi > 105 || lo > hi) {
+      error = "--only: levels run from 1 to 105, not '" + item + "'";
+      return false;
+    }
+    for (int n = lo; n <= hi; ++n) names.insert(std::to_string(n));
+  }
+  return true;
+}
+
+bool WriteFile(const std::string& path, const LevelData& level, std::string& error) {
+  const std::string text = rules::WriteLevelFile(level);
+  // The editor opens and saves it unchanged.
+  const rules::LevelResult again = rules::ParseLevelText(text, path);
+  if (!again.ok() || rules::WriteLevelFile(again.level) != text) {
+    error = path + ": does not read back byte for byte";
+    return false;
+  }
+  std::ofstream file(path, std::ios::binary);
+  file << text;
+  if (!file) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+// Runs `make(i)` for every item on `jobs` threads, the longest plans first.
+std::vector<Made> MakeAll(const std::vector<std::string>& items, const std::map<std::string, int>& salts, int jobs) {
+  std::vector<Made> made(items.size());
+  std::vector<std::size_t> order(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) order[i] = i;
+  auto cost = [&](std::size_t i) {
+    if (items[i] == "a_1" || items[i] == "b_1") return 0;
+    const LevelPlan& p = kLevels[static_cast<std::size_t>(std::stoi(items[i]) - 1)];
+    return p.shortest * p.grid * (1 + std::popcount(p.focus));
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return cost(a) > cost(b); });
+  std::atomic<std::size_t> next{0};
+  std::mutex print;
+  auto worker = [&] {
+    for (std::size_t k; (k = next++) < order.size();) {
+      const std::size_t i = order[k];
+      const std::string& item = items[i];
+      if (item == "a_1") {
+        made[i] = MakeTutorial(kTutorialLaws);
+      } else if (item == "b_1") {
+        made[i] = MakeTutorial(kTutorialRegions);
+      } else {
+        const int salt = salts.count(item) ? salts.at(item) : 0;
+        made[i] = MakeLevel(kLevels[static_cast<std::size_t>(std::stoi(item) - 1)], salt);
+      }
+      std::lock_guard<std::mutex> lock(print);
+      std::fprintf(stderr, "  made %-4s%s\n", item.c_str(), made[i].error.empty() ? "" : " (failed)");
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < std::max(1, std::min<int>(jobs, static_cast<int>(items.size()))); ++t) threads.emplace_back(worker);
+  for (std::thread& t : threads) t.join();
+  return made;
+}
+
+}  // namespace
+
+int RunCampaign(Args& args) {
+  args.AllowOnly({"out", "only", "jobs", "verify", "assets"});
+  const std::string out = args.Get("out", "assets/Levels");
+  const int jobs = static_cast<int>(args.GetInt("jobs", DefaultJobs(), 1, 256));
+  const bool verify = args.Get("verify", "1") != "0";
+  std::set<std::string> only;
+  if (args.Has("only") && args.error.empty()) ParseOnly(args.Get("only"), only, args.error);
+  if (!args.positional.empty() && args.error.empty()) args.error = "campaign takes no file names; use --out DIR";
+  if (!args.error.empty()) {
+    std::fprintf(stderr, "voltina-levels campaign: %s\n", args.error.c_str());
+    return 2;
+  }
+  // Every level the plan names once, photographs each once.
+  {
+    std::set<int> photos;
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+      const LevelPlan& p = kLevels[i];
+      const bool photo = p.gift.code >= kGiftPhoto1 && p.gift.code <= kGiftPhoto1 + 9;
+      if (p.level != static_cast<int>(i) + 1 || (photo && !photos.insert(p.gift.code).second)) {
+        std::fprintf(stderr, "voltina-levels campaign: the plan is out of order at level %zu\n", i + 1);
+        return 2;
+      }
+    }
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
+  if (!std::filesystem::is_directory(out)) {
+    std::fprintf(stderr, "voltina-levels campaign: cannot make the folder %s\n", out.c_str());
+    return 2;
+  }
+
+  std::vector<std::string> items;
+  for (const char* tutorial : {"a_1", "b_1"})
+    if (only.empty() || only.count(tutorial)) items.push_back(tutorial);
+  for (const LevelPlan& p : kLevels)
+    if (only.empty() || only.count(std::to_string(p.level))) items.push_back(std::to_string(p.level));
+
+  const double start = NowMs();
+  std::map<std::string, int> salts;
+  std::map<std::string, Made> results;
+  std::vector<std::string> pending = items;
+  if (verify && !BootGame(args)) return 2;
+  constexpr int kRounds = 5;
+  std::set<std::string> failing;  // items whose last play on the board failed
+  for (int round = 0; round < kRounds && !pending.empty(); ++round) {
+    std::fprintf(stderr, "campaign: making %zu level%s (round %d)\n", pending.size(), pending.size() == 1 ? "" : "s",
+                 round + 1);
+    std::vector<Made> made = MakeAll(pending, salts, jobs);
+    std::vector<std::string> written;  // paths
+    std::vector<std::string> writtenItem;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+      Made& m = made[i];
+      if (m.error.empty()) {
+        for (const auto& [name, level] : m.files) {
+          const std::string path = (std::filesystem::path(out) / (name + ".txt")).string();
+          std::string error;
+          if (!WriteFile(path, level, error)) {
+            m.error = error;
+            break;
+          }
+          written.push_back(path);
+          writtenItem.push_back(pending[i]);
+        }
+      }
+      results[pending[i]] = m;
+    }
+    std::set<std::string> retry;
+    if (verify && !written.empty()) {
+      VerifyOptions options;
+      const std::vector<LevelVerdict> verdicts = VerifyAll(written, options, jobs, true);
+      for (std::size_t i = 0; i < written.size(); ++i) {
+        if (verdicts[i].ok) continue;
+        Made& m = results[writtenItem[i]];
+        m.lines.push_back(LevelNameOf(written[i]) + " fails on the board: " +
+                          (verdicts[i].problems.empty() ? verdicts[i].summary : verdicts[i].problems[0]));
+        retry.insert(writtenItem[i]);
+      }
+    }
+    for (const std::string& item : pending) {
+      if (retry.count(item)) {
+        failing.insert(item);
+      } else {
+        failing.erase(item);
+      }
+    }
+    pending.clear();
+    for (const std::string& item : retry) {
+      if (item == "a_1" || item == "b_1") continue;  // drawn by hand: nothing to draw again
+      ++salts[item];
+      pending.push_back(item);
+    }
+  }
+  int failed = static_cast<int>(failing.size());
+
+  for (const std::string& item : items) {
+    const Made& m = results[item];
+    for (const std::string& line : m.lines) std::printf("%s\n", line.c_str());
+    if (!m.error.empty()) {
+      std::printf("FAILED %s\n", m.error.c_str());
+      ++failed;
+    }
+  }
+  std::printf("%zu levels made in %s (%.1f s, %d jobs)%s\n", items.size(), out.c_str(), (NowMs() - start) / 1000.0, jobs,
+              failed ? (", " + std::to_string(failed) + " failed").c_str() : "");
+  return failed ? 1 : 0;
+}
+
+}  // namespace levels
+
+// The command's entry for the dispatch in Main.cpp.
+int RunCampaignCommand(levels::Args& args) { return levels::RunCampaign(args); }

@@ -1,0 +1,226 @@
+#pragma once
+// The plan of the game's levels: the two tutorial levels, drawn by hand, and levels 1 to 105, each
+// with the board it is played on, the length its golden-star solution should have, the elements it
+// is about and the reward hidden in it. `voltina-levels campaign` (Campaign.cpp) turns the plan into
+// the 212 level files.
+//
+// Level n is played in location (n - 1) / 15 + 1. Both variants of a level share one board:
+// variant 1 carries three golden stars on the way of its shortest solution; variant 2 carries red
+// and blue stars that the charge of their colour must fetch, mostly a little off that way, so the
+// coloured-star objective (and the same file against the clock) asks for a detour.
+//
+// Elements first appear at the level of their tutorial card and keep coming after it: insulators at
+// 6, batteries with limited volts at 17, conductors at 23, semiconductors at 54, lone charges at 76,
+// cages at 99. Blockers have no card; they are plain walls and come in at 11. Translator and bender
+// conductors (pipes) follow the single conductor at 33, shuttling insulators the static ones at 40.
+// 9x6 boards come in at 31, once the ideas of the 6x6 board are known. Each new element starts with
+// a shorter level (a breather) before the length climbs again.
+#include <array>
+#include <cstdint>
+
+namespace levels::campaign {
+
+// Element families a level holds, as bits of LevelPlan::focus and LevelPlan::extras.
+enum Feature : uint32_t {
+  kInsulator = 1u << 0,        // static insulators
+  kMovingInsulator = 1u << 1,  // insulators shuttling between two cells
+  kBlocker = 1u << 2,          // two- and four-cell blockers
+  kVolts = 1u << 3,            // batteries with limited volts
+  kConductor = 1u << 4,        // single conductors
+  kPipe = 1u << 5,             // translator and bender conductors with their filler pieces
+  kSemiconductor = 1u << 6,    // single semiconductors
+  kLoneCharge = 1u << 7,       // static lone charges
+  kCage = 1u << 8,             // a button cage around one charge
+};
+inline constexpr uint32_t kFeatureCount = 9;
+
+// Collectable codes of the rewards (the COLLECTABLE_COLORED kind codes).
+inline constexpr int kGiftSpinToken = 4;
+inline constexpr int kGiftVolts = 5;
+inline constexpr int kGiftPhoto1 = 6;  // photograph n is code 5 + n
+
+struct GiftPlan {
+  int variant = 0;  // the file that hides it: 1 or 2; 0 for none
+  int code = 0;     // kGiftSpinToken, kGiftVolts, or a photograph (6 to 15)
+};
+
+struct LevelPlan {
+  int level = 0;
+  int grid = 1;          // 1: 6x6, 2: 9x6
+  int shortest = 0;      // taps of the golden-star solution wanted (one more or less is kept)
+  uint32_t focus = 0;    // families the level is about: each one must matter to its solution
+  uint32_t extras = 0;   // families it may hold besides
+  int batteries = 0;     // batteries that take taps (the others are grey props); 0: every place
+  int detour = 0;        // taps the coloured stars of variant 2 should add to the solution
+  GiftPlan gift;
+};
+
+namespace plan {
+inline constexpr uint32_t I = kInsulator, M = kMovingInsulator, B = kBlocker, V = kVolts, C = kConductor,
+                          P = kPipe, S = kSemiconductor, L = kLoneCharge, K = kCage;
+inline constexpr GiftPlan none{};
+constexpr GiftPlan Photo(int variant, int number) { return {variant, kGiftPhoto1 - 1 + number}; }
+constexpr GiftPlan Spin(int variant) { return {variant, kGiftSpinToken}; }
+constexpr GiftPlan Volts(int variant) { return {variant, kGiftVolts}; }
+}  // namespace plan
+
+// clang-format off
+inline constexpr std::array<LevelPlan, 105> kLevels = [] {
+  using namespace plan;
+  return std::array<LevelPlan, 105>{{
+      // level grid len focus   extras    batt detour gift
+      // Location 1: the push and pull of the batteries, the string; the insulator at 6, blockers at 11.
+      {1,   1,  3,  0,      0,        4,   1, none},
+      {2,   1,  4,  0,      0,        5,   1, none},
+      {3,   1,  4,  0,      0,        6,   1, none},
+      {4,   1,  5,  0,      0,        0,   1, none},
+      {5,   1,  6,  0,      0,        0,   2, Photo(1, 1)},
+      {6,   1,  5,  I,      0,        6,   1, none},
+      {7,   1,  6,  I,      0,        0,   2, none},
+      {8,   1,  7,  0,      I,        0,   2, Spin(2)},
+      {9,   1,  7,  I,      0,        0,   2, none},
+      {10,  1,  8,  0,      I,        0,   2, none},
+      {11,  1,  7,  B,      0,        0,   2, none},
+      {12,  1,  8,  B,      I,        0,   2, Photo(2, 2)},
+      {13,  1,  9,  I,      B,        0,   2, none},
+      {14,  1,  9,  B|I,    0,        0,   3, none},
+      {15,  1,  10, 0,      I|B,      0,   3, Spin(1)},
+      // Location 2: limited volts at 17, conductors at 23.
+      {16,  1,  10, 0,      I|B,      0,   3, none},
+      {17,  1,  7,  V,      0,        0,   2, none},
+      {18,  1,  8,  V,      I,        0,   2, none},
+      {19,  1,  9,  V,      B,        0,   2, Photo(1, 3)},
+      {20,  1,  10, 0,      V|I,      0,   3, none},
+      {21,  1,  10, V,      I|B,      0,   3, Volts(1)},
+      {22,  1,  11, I,      V|B,      0,   3, none},
+      {23,  1,  7,  C,      0,        0,   2, none},
+      {24,  1,  8,  C,      0,        0,   2, none},
+      {25,  1,  9,  C,      I,        0,   2, Spin(2)},
+      {26,  1,  10, C,      V,        0,   3, none},
+      {27,  1,  10, C|B,    0,        0,   3, none},
+      {28,  1,  11, V,      C|I,      0,   3, Photo(2, 4)},
+      {29,  1,  11, C,      I|B,      0,   3, none},
+      {30,  1,  12, C|I,    V,        0,   3, Volts(2)},
+      // Location 3: the 9x6 board from 31, translator and bender conductors from 33, shuttling
+      // insulators from 40.
+      {31,  2,  9,  0,      I,        0,   2, none},
+      {32,  2,  10, C,      0,        0,   3, none},
+      {33,  1,  10, P,      0,        0,   3, none},
+      {34,  2,  11, P,      B,        0,   3, none},
+      {35,  1,  12, I|C,    0,        0,   3, Photo(1, 5)},
+      {36,  2,  12, V,      C,        0,   3, none},
+      {37,  1,  12, P,      I,        0,   3, none},
+      {38,  2,  13, B,      C|I,      0,   3, Spin(1)},
+      {39,  2,  12, P,      V,        0,   3, none},
+      {40,  1,  12, M,      B,        0,   3, none},
+      {41,  2,  13, C,      M,        0,   3, none},
+      {42,  1,  13, V,      P|I,      0,   3, Volts(1)},
+      {43,  2,  14, I|B,    0,        0,   3, none},
+      {44,  2,  14, P,      V|I,      0,   3, Photo(2, 6)},
+      {45,  1,  14, C|V,    I|B,      0,   4, none},
+      // Location 4: semiconductors at 54.
+      {46,  2,  14, 0,      C|I|B,    0,   4, none},
+      {47,  1,  14, M,      C,        0,   4, none},
+      {48,  2,  15, P|V,    0,        0,   4, none},
+      {49,  1,  15, C,      I|B,      0,   4, Spin(2)},
+      {50,  2,  15, B|I,    V,        0,   4, none},
+      {51,  1,  15, P,      M|V,      0,   4, none},
+      {52,  2,  16, C|I,    0,        0,   4, Photo(1, 7)},
+      {53,  1,  16, V,      C|B|I,    0,   4, none},
+      {54,  1,  9,  S,      0,        0,   3, none},
+      {55,  1,  11, S,      0,        0,   3, none},
+      {56,  2,  12, S,      I,        0,   3, none},
+      {57,  1,  13, S,      B|V,      0,   4, Volts(2)},
+      {58,  2,  14, S|C,    0,        0,   4, none},
+      {59,  1,  14, S,      V|I,      0,   4, none},
+      {60,  2,  15, S|I,    B,        0,   4, none},
+      // Location 5: semiconductors with everything before them.
+      {61,  2,  15, S,      C,        0,   4, none},
+      {62,  1,  15, S|V,    0,        0,   4, none},
+      {63,  2,  16, P|S,    0,        0,   4, Photo(1, 8)},
+      {64,  1,  16, S,      I|B,      0,   4, Spin(1)},
+      {65,  2,  16, C|S,    V,        0,   4, none},
+      {66,  1,  16, M|S,    0,        0,   4, none},
+      {67,  2,  17, S,      P|I,      0,   4, none},
+      {68,  1,  17, V|S,    B,        0,   4, none},
+      {69,  2,  17, S|I,    C|V,      0,   4, Volts(1)},
+      {70,  1,  17, P,      S|I,      0,   4, none},
+      {71,  2,  18, S|B,    V,        0,   4, none},
+      {72,  1,  18, S|C,    I,        0,   4, none},
+      {73,  2,  18, S,      P|B,      0,   4, none},
+      {74,  1,  18, V,      S|I|B,    0,   4, none},
+      {75,  2,  19, S|C,    I|V,      0,   5, none},
+      // Location 6: lone charges at 76.
+      {76,  1,  9,  L,      0,        0,   3, none},
+      {77,  1,  11, L,      0,        0,   3, none},
+      {78,  2,  12, L,      I,        0,   3, none},
+      {79,  1,  13, L,      B,        0,   4, Photo(2, 9)},
+      {80,  2,  14, L|C,    0,        0,   4, none},
+      {81,  1,  15, L,      V,        0,   4, none},
+      {82,  2,  15, L|S,    0,        0,   4, Spin(2)},
+      {83,  1,  16, L,      I|B,      0,   4, none},
+      {84,  2,  16, L|P,    0,        0,   4, none},
+      {85,  1,  17, L|V,    C,        0,   4, none},
+      {86,  2,  17, L,      S|I|V,    0,   4, Volts(2)},
+      {87,  1,  17, L|I,    0,        0,   4, none},
+      {88,  2,  18, L|C,    B,        0,   4, none},
+      {89,  1,  18, S|L,    0,        0,   4, none},
+      {90,  2,  19, L,      V|P|I,    0,   5, none},
+      // Location 7: cages at 99, and the finale.
+      {91,  2,  18, L|S,    I,        0,   4, none},
+      {92,  1,  19, V|C,    L,        0,   4, none},
+      {93,  2,  19, P|L,    B,        0,   4, none},
+      {94,  1,  19, S,      L|I,      0,   4, none},
+      {95,  2,  20, L|B,    V,        0,   5, Photo(1, 10)},
+      {96,  1,  20, C|S,    L,        0,   5, none},
+      {97,  2,  20, M|L,    0,        0,   5, none},
+      {98,  1,  21, V|L,    S,        0,   5, none},
+      {99,  1,  11, K,      0,        0,   3, none},
+      {100, 1,  13, K,      I,        0,   3, none},
+      {101, 2,  15, K,      L,        0,   4, Spin(1)},
+      {102, 1,  17, K,      C|V,      0,   4, none},
+      {103, 2,  18, K|S,    0,        0,   4, none},
+      {104, 1,  20, K|L,    I,        0,   5, none},
+      {105, 2,  22, K,      L|S|C,    0,   5, none},
+  }};
+}();
+// clang-format on
+
+// ---- The tutorial levels ------------------------------------------------------------------------
+// Each is a plain string: a bead under each charge, beads at the corners of its way to the bulb.
+// The hints are the tutorial's sequence: four pairs of two taps.
+
+struct CellPlan {
+  int row = 0;
+  int col = 0;
+};
+
+struct TutorialPlan {
+  const char* name;
+  CellPlan bulb;
+  // The corners of each charge's way, from its start cell (a bead under it) to the last corner
+  // before the bulb.
+  std::array<CellPlan, 3> redWay;
+  int redCorners;
+  std::array<CellPlan, 3> blueWay;
+  int blueCorners;
+  std::array<int, 8> batteryColors;  // 6x6 places; 3: a grey prop
+  std::array<int, 8> hints;          // battery, taps; four times
+};
+
+// "a_1": the laws. A blue battery pulls the red charge right, a red battery pulls the blue charge
+// right, a red battery pushes the red charge on to the corner above the bulb, and a blue battery
+// from below pushes the blue charge up while pulling the red one down: both meet on the bulb.
+inline constexpr TutorialPlan kTutorialLaws{
+    "a_1", {4, 5}, {{{2, 1}, {2, 5}, {0, 0}}}, 2, {{{6, 3}, {6, 5}, {0, 0}}}, 2,
+    {3, 3, 3, 2, 1, 3, 2, 1},
+    {6, 2, 7, 2, 4, 2, 3, 2}};
+
+// "b_1": the regions. One pair on a battery of each region: the right columns (blue climbs),
+// the lower rows (red slides left), the left columns (red climbs) and the upper rows (both meet).
+inline constexpr TutorialPlan kTutorialRegions{
+    "b_1", {2, 3}, {{{4, 3}, {4, 1}, {2, 1}}}, 3, {{{4, 5}, {2, 5}, {0, 0}}}, 2,
+    {2, 3, 3, 2, 1, 2, 3, 3},
+    {3, 2, 5, 2, 0, 2, 4, 2}};
+
+}  // namespace levels::campaign

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "art/ArtKit.h"
+#include "art/UiKit.h"
 #include "engine/render/Resources.h"
 
 namespace art {
@@ -25,55 +26,13 @@ using namespace art::ingame;
 
 // ---------------------------------------------------------------------------------------- [palette]
 
-struct Candy {
-    Color light, mid, dark, lip, edge;
-};
-
-const Candy kGreenCandy{Color::Hex(0xc2f98a), Color::Hex(0x62d63f), Color::Hex(0x34a92c), Color::Hex(0x22782a),
-                        Color::Hex(0x14501c)};
-const Candy kRedCandy{Color::Hex(0xffaaa6), Color::Hex(0xf8545e), Color::Hex(0xd92c46), Color::Hex(0x9a1a36),
-                      Color::Hex(0x661026)};
-
-const Color kNavy = Color::Hex(0x1b2250);
-const Color kNavyDeep = Color::Hex(0x10153a);
-const Color kNavyLine = Color::Hex(0x7f8cf0);
-const Color kGoldLight = Color::Hex(0xfff5b0);
-const Color kGold = Color::Hex(0xffc928);
-const Color kGoldDeep = Color::Hex(0xf0950c);
-const Color kGoldEdge = Color::Hex(0xb8620a);
+using namespace art::uikit;
+const Candy& kGreenCandy = kGreen;
+const Candy& kRedCandy = kRed;
 const Color kRedStar = Color::Hex(0xf2434f);
 const Color kBlueStar = Color::Hex(0x3f8ff0);
 
 // ---------------------------------------------------------------------------------------- [brushes]
-
-void SoftShadowRect(Canvas& c, float x, float y, float w, float h, float r, float spread, float alpha) {
-    constexpr int kLayers = 5;
-    c.SetFill(Black(alpha / kLayers));
-    for (int i = kLayers; i >= 1; --i) {
-        const float g = spread * static_cast<float>(i) / kLayers - spread * 0.5f;
-        c.BeginPath();
-        c.RoundRect(x - g, y - g, w + 2 * g, h + 2 * g, std::max(r + g, 0.f));
-        c.Fill();
-    }
-}
-
-void SoftShadowCircle(Canvas& c, float cx, float cy, float r, float spread, float alpha) {
-    constexpr int kLayers = 5;
-    c.SetFill(Black(alpha / kLayers));
-    for (int i = kLayers; i >= 1; --i) {
-        c.BeginPath();
-        c.Circle(cx, cy, r + spread * static_cast<float>(i) / kLayers - spread * 0.5f);
-        c.Fill();
-    }
-}
-
-void DroppedCirclePath(Canvas& c, float cx, float cy, float r, float drop) {
-    c.MoveTo(cx - r, cy);
-    c.Arc(cx, cy, r, kPi, 2 * kPi);
-    c.LineTo(cx + r, cy + drop);
-    c.Arc(cx, cy + drop, r, 0.f, kPi);
-    c.ClosePath();
-}
 
 // A round candy button resting on its lip.
 void DrawRoundCandy(Canvas& c, float size, const Candy& k) {

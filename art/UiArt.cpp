@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "art/ArtKit.h"
+#include "art/UiKit.h"
 
 namespace art {
 
@@ -19,63 +20,8 @@ namespace {
 
 // ---------------------------------------------------------------------------------------- [palette]
 
-struct Candy {
-    Color light, mid, dark, lip, edge;
-};
+using namespace art::uikit;
 
-const Candy kGreen{Color::Hex(0xc2f98a), Color::Hex(0x62d63f), Color::Hex(0x34a92c), Color::Hex(0x22782a),
-                   Color::Hex(0x14501c)};
-const Candy kRed{Color::Hex(0xffaaa6), Color::Hex(0xf8545e), Color::Hex(0xd92c46), Color::Hex(0x9a1a36),
-                 Color::Hex(0x661026)};
-const Candy kBlue{Color::Hex(0xa6e4ff), Color::Hex(0x42a6f8), Color::Hex(0x2472de), Color::Hex(0x184ea4),
-                  Color::Hex(0x0f316c)};
-const Candy kYellow{Color::Hex(0xfff4a8), Color::Hex(0xffd234), Color::Hex(0xffa914), Color::Hex(0xc8700a),
-                    Color::Hex(0x844406)};
-const Candy kViolet{Color::Hex(0xcdbcff), Color::Hex(0x8d70f6), Color::Hex(0x6347d8), Color::Hex(0x42309c),
-                    Color::Hex(0x2a1f68)};
-
-const Color kNavy = Color::Hex(0x1b2250);
-const Color kNavyDeep = Color::Hex(0x10153a);
-const Color kNavyLine = Color::Hex(0x7f8cf0);
-const Color kGoldLight = Color::Hex(0xfff5b0);
-const Color kGold = Color::Hex(0xffc928);
-const Color kGoldDeep = Color::Hex(0xf0950c);
-const Color kGoldEdge = Color::Hex(0xb8620a);
-
-// ---------------------------------------------------------------------------------------- [brushes]
-
-// A shadow with a soft rim: the rectangle grown in a few steps, each step adding a little darkness.
-void SoftShadowRect(Canvas& c, float x, float y, float w, float h, float r, float spread, float alpha) {
-    constexpr int kLayers = 5;
-    c.SetFill(Black(alpha / kLayers));
-    for (int i = kLayers; i >= 1; --i) {
-        const float g = spread * static_cast<float>(i) / kLayers - spread * 0.5f;
-        c.BeginPath();
-        c.RoundRect(x - g, y - g, w + 2 * g, h + 2 * g, std::max(r + g, 0.f));
-        c.Fill();
-    }
-}
-
-void SoftShadowCircle(Canvas& c, float cx, float cy, float r, float spread, float alpha) {
-    constexpr int kLayers = 5;
-    c.SetFill(Black(alpha / kLayers));
-    for (int i = kLayers; i >= 1; --i) {
-        c.BeginPath();
-        c.Circle(cx, cy, r + spread * static_cast<float>(i) / kLayers - spread * 0.5f);
-        c.Fill();
-    }
-}
-
-// The outline of a circle resting on a copy of itself `drop` lower: a round button with its lip.
-void DroppedCirclePath(Canvas& c, float cx, float cy, float r, float drop) {
-    c.MoveTo(cx - r, cy);
-    c.Arc(cx, cy, r, kPi, 2 * kPi);
-    c.LineTo(cx + r, cy + drop);
-    c.Arc(cx, cy + drop, r, 0.f, kPi);
-    c.ClosePath();
-}
-
-// A lightning bolt in a box of half-size 0.5 around the origin, slanting up to the right.
 void BoltPath(Canvas& c, float cx, float cy, float size) {
     static constexpr float kBolt[][2] = {{0.2f, -0.5f},   {-0.33f, 0.08f}, {-0.03f, 0.08f},
                                          {-0.17f, 0.5f},  {0.34f, -0.12f}, {0.05f, -0.12f}};

@@ -50,4 +50,13 @@ for n in $(seq 1 105); do
   make_one "${n}_2" 2 "$grid" "$el" "$lo" "$hi" $((n + 500)) &
   wait
 done
+# The ten photographs (codes 6 to 15) are hidden once each in the game, with a few hidden spin
+# tokens (4) and volts pick-ups (5), on free cells: none of them moves a charge, so the solutions stand.
+here=$(dirname "$0")
+for spec in "8_1 6" "18_1 7" "27_1 8" "38_1 9" "47_1 10" "58_1 11" "67_1 12" "79_1 13" "88_1 14" "97_1 15" \
+            "4_1 4" "12_2 4" "33_1 4" "51_2 4" "72_1 4" "95_2 4" "9_1 5" "21_2 5" "44_1 5" "63_2 5" "84_1 5" "102_1 5"; do
+  set -- $spec
+  f="$out/$1.txt"
+  awk -v code="$2" -v seed="${1%%_*}" -f "$here/hide.awk" "$f" > "$f.tmp" && mv "$f.tmp" "$f"
+done
 ls "$out" | wc -l

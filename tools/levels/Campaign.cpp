@@ -42,6 +42,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -71,8 +72,8 @@ using namespace campaign;
 // ---- Search bounds ------------------------------------------------------------------------------
 
 constexpr int kAttempts = 1400;              // boards tried for one level
-constexpr std::size_t kTryStates = 160000;   // positions searched for a board tried
-constexpr std::size_t kStarStates = 700000;  // positions searched with stars, for a detour or a reward
+constexpr std::size_t kTryStates = 120000;   // positions searched for a board tried
+constexpr std::size_t kStarStates = 500000;  // positions searched with stars, for a detour or a reward
 constexpr std::size_t kFinalStates = 1500000;  // the final solve; `stats` searches up to 2000000
 constexpr int kSlack = 1;                    // a solution one tap shorter or longer than planned is kept
 constexpr float kBoardStart = 1.8f;          // seconds before the board takes taps
@@ -330,12 +331,13 @@ public:
     Set(m_bulb, Use::Bulb);
     level.bulb = rules::BulbRecord{m_bulb.row, m_bulb.col, 0};
 
+    AddBatteries(level);
     // Each side gets about half the size in cells of way, in runs that turn at every corner.
     const int total = std::max(2, static_cast<int>(std::lround(m_size)));
     const int redCells = std::max(1, total / 2 + m_random.Range(-1, 1));
     const int blueCells = std::max(1, total - redCells);
-    std::vector<Cell> redSide = Walk(m_bulb, redCells, m_redWay);
-    std::vector<Cell> blueSide = Walk(m_bulb, blueCells, m_blueWay);
+    std::vector<Cell> redSide = Walk(m_bulb, redCells, rules::COLOR_RED, level, m_redWay);
+    std::vector<Cell> blueSide = Walk(m_bulb, blueCells, rules::COLOR_BLUE, level, m_blueWay);
     if (redSide.empty() || blueSide.empty()) return std::nullopt;
     m_redStart = redSide.back();
     m_blueStart = blueSide.back();
@@ -348,7 +350,6 @@ public:
                      rules::ChargeRecord{rules::COLOR_BLUE, m_blueStart.row, m_blueStart.col, 0}};
     level.nodes = StringNodes(m_bulb, redSide, blueSide);
 
-    AddBatteries(level);
     const uint32_t features = m_plan.focus | m_plan.extras;
     auto has = [&](uint32_t f) { return (features & f) != 0; };
     auto focus = [&](uint32_t f) { return (m_plan.focus & f) != 0; };
@@ -426,10 +427,35 @@ private:
     return focus ? m_random.Range(1, most) : m_random.Range(1, 2);
   }
 
+  // Whether some live battery moves a charge of `color` standing on `cell` one step by `step`: a
+  // battery pushes its own colour away and pulls the other one toward it, within its region.
+  bool CanStep(const LevelData& level, int color, Cell cell, Cell step) const {
+    const std::span<const rules::BatteryPlace> places = rules::BatteryPlaces(m_plan.grid);
+    for (std::size_t i = 0; i < places.size() && i < level.batteryColors.size(); ++i) {
+      const rules::BatteryPlace& p = places[i];
+      const int batteryColor = level.batteryColors[i];
+      if (batteryColor == rules::COLOR_PROP) continue;
+      if (cell.col < p.left || cell.col > p.right || cell.row < p.top || cell.row > p.bottom) continue;
+      const bool same = batteryColor == color;
+      if (p.dir == rules::DIR_HORIZONTAL) {
+        const bool left = p.x < rules::CellCentreX(cell.col);
+        const int push = left ? (same ? 1 : -1) : (same ? -1 : 1);
+        if (step.row == 0 && step.col == push) return true;
+      } else {
+        const bool above = p.y > rules::CellCentreY(m_plan.grid, cell.row);
+        const int push = above ? (same ? 1 : -1) : (same ? -1 : 1);
+        if (step.col == 0 && step.row == push) return true;
+      }
+    }
+    return false;
+  }
+
   // Runs of one to three cells (four on the 9x6 board) from `from`, turning at each corner, until
-  // about `cells` cells of way are laid. The runs never cross the way laid so far. Returns the
-  // corners in walking order; `way` gets every cell of the runs.
-  std::vector<Cell> Walk(Cell from, int cells, std::vector<Cell>& way) {
+  // about `cells` cells of way are laid. The runs never cross the way laid so far, and the charge of
+  // `color`, coming back along them, has a battery for the step off every corner bead (the step
+  // that releases it) and mostly for the steps between. Returns the corners in walking order; `way`
+  // gets every cell of the runs.
+  std::vector<Cell> Walk(Cell from, int cells, int color, const LevelData& level, std::vector<Cell>& way) {
     std::vector<Cell> corners;
     Cell at = from;
     int lastAxis = -1;
@@ -444,6 +470,11 @@ private:
         const int length = std::min(m_random.Range(1, longest), std::max(1, cells - laid + m_random.Range(0, 1)));
         bool clear = true;
         for (int k = 1; k <= length && clear; ++k) clear = Free(Add(at, step, k));
+        const Cell back{-step.row, -step.col};
+        if (clear && !CanStep(level, color, Add(at, step, length), back)) clear = false;
+        for (int k = 1; k < length && clear; ++k) {
+          if (!CanStep(level, color, Add(at, step, k), back) && !m_random.Chance(0.25)) clear = false;
+        }
         if (!clear) continue;
         for (int k = 1; k < length; ++k) {
           Set(Add(at, step, k), Use::Way);
@@ -749,6 +780,10 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
   }
   const int maxLength = plan.shortest + kSlack;
   const rules::SolveResult solved = SolveFor(read->board, rules::StarKinds::Golden, 0, maxLength, kTryStates);
+  if (solved.status == rules::SolveStatus::NoSolution) {
+    judged.why = "no solution";
+    return judged;
+  }
   if (solved.status != rules::SolveStatus::Solved) {
     judged.tooLong = true;
     judged.why = "no solution within " + std::to_string(maxLength);
@@ -957,8 +992,8 @@ std::optional<Variant> ColouredVariant(rules::LevelRandom& random, const LevelDa
 
   std::optional<Variant> best;
   int bestScore = 1 << 20;
-  const int tries = plan.detour > 0 ? 14 : 0;
-  for (int t = 0; t < tries && bestScore > 0; ++t) {
+  const int tries = plan.detour > 0 ? 10 : 0;
+  for (int t = 0; t < tries && bestScore > 1; ++t) {
     const int off = plan.detour >= 3 && random.Chance(0.5) ? 2 : 1;
     std::vector<std::pair<Cell, int>> stars;
     std::vector<Cell> taken;
@@ -1137,7 +1172,10 @@ Made MakeLevel(const LevelPlan& plan, int salt) {
     char timing[160];
     std::snprintf(timing, sizeof timing, " [judge %.1f s, golden %.1f s, coloured %.1f s, reward %.1f s]", judgeMs / 1000,
                   (colourStart - starStart) / 1000, (colourEnd - colourStart) / 1000, (NowMs() - colourEnd) / 1000);
-    made.lines.push_back(Summary(name1, *golden) + ", board " + std::to_string(tried) + " tried" + timing);
+    std::string why;
+    for (const auto& [reason, n] : rejects) why += (why.empty() ? "" : ", ") + reason + " " + std::to_string(n);
+    made.lines.push_back(Summary(name1, *golden) + ", board " + std::to_string(tried) + " tried" + timing +
+                         (why.empty() ? "" : " {" + why + "}"));
     made.lines.push_back(Summary(name2, *coloured));
     return made;
   }

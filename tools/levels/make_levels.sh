@@ -59,4 +59,11 @@ for spec in "8_1 6" "18_1 7" "27_1 8" "38_1 9" "47_1 10" "58_1 11" "67_1 12" "79
   f="$out/$1.txt"
   awk -v code="$2" -v seed="${1%%_*}" -f "$here/hide.awk" "$f" > "$f.tmp" && mv "$f.tmp" "$f"
 done
+# Batteries with limited volts from level 17 on.
+for n in $(seq 17 105); do
+  for v in 1 2; do
+    f="$out/${n}_$v.txt"
+    awk -f "$here/limit_volts.awk" "$f" > "$f.tmp" && mv "$f.tmp" "$f"
+  done
+done
 ls "$out" | wc -l

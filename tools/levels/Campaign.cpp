@@ -36,6 +36,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <functional>
+#include <deque>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -71,7 +75,8 @@ using namespace campaign;
 
 // ---- Search bounds ------------------------------------------------------------------------------
 
-constexpr int kAttempts = 1400;              // boards tried for one level
+constexpr int kAttempts = 1440;              // boards tried for one level
+constexpr int kBatch = 12;                   // boards judged side by side
 constexpr std::size_t kTryStates = 120000;   // positions searched for a board tried
 constexpr std::size_t kStarStates = 500000;  // positions searched with stars, for a detour or a reward
 constexpr std::size_t kFinalStates = 1500000;  // the final solve; `stats` searches up to 2000000
@@ -852,6 +857,96 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
   return judged;
 }
 
+// ---- Threads ------------------------------------------------------------------------------------
+
+// Threads shared by every level being made. A level's driver hands out batches of leaf work (boards
+// to judge, star sets to try) and helps with leaf work while it waits, so the last levels to finish
+// get every thread. Results go to fixed slots and are read in slot order, so the files do not depend
+// on the number of threads or on their timing.
+class WorkPool {
+public:
+  explicit WorkPool(int threads) {
+    for (int t = 0; t < threads; ++t) m_threads.emplace_back([this] { Work(); });
+  }
+  ~WorkPool() {
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      m_stop = true;
+    }
+    m_wake.notify_all();
+    for (std::thread& t : m_threads) t.join();
+  }
+
+  // fn(0) .. fn(n - 1) as leaf work; returns when all are done. The calling thread helps.
+  void Leaves(std::size_t n, const std::function<void(std::size_t)>& fn) { Run(n, fn, true, true); }
+  // fn(0) .. fn(n - 1), each a driver that may hand out leaves; returns when all are done.
+  void Drivers(std::size_t n, const std::function<void(std::size_t)>& fn) { Run(n, fn, false, false); }
+
+private:
+  struct Batch {
+    std::size_t left = 0;
+  };
+  struct Job {
+    std::function<void()> fn;
+    std::shared_ptr<Batch> batch;
+  };
+
+  void Run(std::size_t n, const std::function<void(std::size_t)>& fn, bool leaf, bool help) {
+    auto batch = std::make_shared<Batch>();
+    batch->left = n;
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      for (std::size_t i = 0; i < n; ++i) (leaf ? m_leaves : m_drivers).push_back({[&fn, i] { fn(i); }, batch});
+    }
+    m_wake.notify_all();
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (batch->left > 0) {
+      if (help && !m_leaves.empty()) {
+        Job job = std::move(m_leaves.front());
+        m_leaves.pop_front();
+        lock.unlock();
+        Finish(job);
+        lock.lock();
+        continue;
+      }
+      m_wake.wait(lock);
+    }
+  }
+
+  void Finish(Job& job) {
+    job.fn();
+    {
+      std::lock_guard<std::mutex> lock(m_mutex);
+      --job.batch->left;
+    }
+    m_wake.notify_all();
+  }
+
+  void Work() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+      if (m_stop) return;
+      std::deque<Job>* queue = !m_leaves.empty() ? &m_leaves : !m_drivers.empty() ? &m_drivers : nullptr;
+      if (!queue) {
+        m_wake.wait(lock);
+        continue;
+      }
+      Job job = std::move(queue->front());
+      queue->pop_front();
+      lock.unlock();
+      Finish(job);
+      lock.lock();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::deque<Job> m_leaves;
+  std::deque<Job> m_drivers;
+  bool m_stop = false;
+  std::vector<std::thread> m_threads;
+};
+
 // ---- Stars and rewards --------------------------------------------------------------------------
 
 struct Variant {
@@ -978,8 +1073,8 @@ std::optional<Variant> GoldenVariant(rules::LevelRandom& random, const LevelData
 }
 
 // Variant 2: red and blue stars that ask for a detour of about `detour` taps.
-std::optional<Variant> ColouredVariant(rules::LevelRandom& random, const LevelData& board, const std::vector<int>& taps,
-                                       const LevelPlan& plan, const std::string& name) {
+std::optional<Variant> ColouredVariant(WorkPool& pool, rules::LevelRandom& random, const LevelData& board,
+                                       const std::vector<int>& taps, const LevelPlan& plan, const std::string& name) {
   const std::optional<Read> read = ReadBack(board, name);
   if (!read) return std::nullopt;
   const int length = static_cast<int>(taps.size());
@@ -990,41 +1085,50 @@ std::optional<Variant> ColouredVariant(rules::LevelRandom& random, const LevelDa
   // The clock of objective 3: the board's start, one tap a second and the last movement must fit.
   const int longest = std::min(length + plan.detour + 2, static_cast<int>(static_cast<float>(limit) - kBoardStart) - 3);
 
-  std::optional<Variant> best;
-  int bestScore = 1 << 20;
+  // Star sets: one or two stars off a charge's way, the others on the ways; one red and one blue
+  // at least.
+  std::vector<std::vector<std::pair<Cell, int>>> sets;
   const int tries = plan.detour > 0 ? 10 : 0;
-  for (int t = 0; t < tries && bestScore > 1; ++t) {
+  const std::vector<Cell> forbidden = Forbidden(board);
+  for (int t = 0; t < tries; ++t) {
     const int off = plan.detour >= 3 && random.Chance(0.5) ? 2 : 1;
     std::vector<std::pair<Cell, int>> stars;
     std::vector<Cell> taken;
     for (int k = 0; k < 3; ++k) {
       const int charge = k == 0 ? rules::RED_CHARGE : k == 1 ? rules::BLUE_CHARGE : random.Range(0, 1);
       const int code = charge == rules::RED_CHARGE ? rules::COLLECTABLE_RED_STAR : rules::COLLECTABLE_BLUE_STAR;
-      std::vector<Cell> pool;
+      std::vector<Cell> cells;
       if (k < off) {
-        pool = CellsOffTheWay(board, ways[static_cast<std::size_t>(charge)], taken);
+        cells = CellsOffTheWay(board, ways[static_cast<std::size_t>(charge)], taken);
       } else {
         for (Cell c : ways[static_cast<std::size_t>(charge)])
-          if (!Contains(Forbidden(board), c) && !Contains(taken, c)) pool.push_back(c);
+          if (!Contains(forbidden, c) && !Contains(taken, c)) cells.push_back(c);
       }
-      if (pool.empty()) break;
-      const Cell cell = pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size()) - 1))];
+      if (cells.empty()) break;
+      const Cell cell = cells[static_cast<std::size_t>(random.Range(0, static_cast<int>(cells.size()) - 1))];
       stars.push_back({cell, code});
       taken.push_back(cell);
     }
-    if (stars.size() < 3) continue;
-    const std::optional<Read> starred = ReadBack(WithStars(board, stars), name);
-    if (!starred) continue;
+    if (stars.size() == 3) sets.push_back(std::move(stars));
+  }
+  std::vector<int> got(sets.size(), -1);
+  pool.Leaves(sets.size(), [&](std::size_t i) {
+    const std::optional<Read> starred = ReadBack(WithStars(board, sets[i]), name);
+    if (!starred) return;
     const rules::SolveResult solved = SolveFor(starred->board, rules::StarKinds::Coloured, -1, longest, kStarStates);
-    if (solved.status != rules::SolveStatus::Solved) continue;
-    const int got = static_cast<int>(solved.taps.size());
-    if (got <= length) continue;
-    const int score = std::abs(got - (length + plan.detour));
-    if (score >= bestScore) continue;
-    std::optional<Variant> v = Finish(WithStars(board, stars), name, got, "detour +" + std::to_string(got - length));
-    if (!v) continue;
-    best = std::move(v);
-    bestScore = score;
+    if (solved.status == rules::SolveStatus::Solved) got[i] = static_cast<int>(solved.taps.size());
+  });
+  // The set whose detour comes nearest the plan's, the first of equals.
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < sets.size(); ++i)
+    if (got[i] > length) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::abs(got[a] - (length + plan.detour)) < std::abs(got[b] - (length + plan.detour));
+  });
+  std::optional<Variant> best;
+  for (std::size_t i : order) {
+    best = Finish(WithStars(board, sets[i]), name, got[i], "detour +" + std::to_string(got[i] - length));
+    if (best) break;
   }
   if (best) return best;
   for (int t = 0; t < 6; ++t) {
@@ -1038,8 +1142,8 @@ std::optional<Variant> ColouredVariant(rules::LevelRandom& random, const LevelDa
 
 // The plan's reward in a finished variant: volts on the way, a photograph or a spin token hidden off
 // it where a winning play with all three stars still passes.
-std::optional<Variant> WithGift(rules::LevelRandom& random, const Variant& variant, const LevelPlan& plan,
-                                const std::string& name) {
+std::optional<Variant> WithGift(WorkPool& workers, rules::LevelRandom& random, const Variant& variant,
+                                const LevelPlan& plan, const std::string& name) {
   const std::optional<Read> read = ReadBack(variant.level, name);
   if (!read) return std::nullopt;
   const int length = static_cast<int>(variant.taps.size());
@@ -1069,11 +1173,16 @@ std::optional<Variant> WithGift(rules::LevelRandom& random, const Variant& varia
   for (Cell c : CellsOffTheWay(bare, blueWay, {}))
     if (!Contains(pool, c) && !Contains(way, c)) pool.push_back(c);
   pool.erase(std::remove_if(pool.begin(), pool.end(), [&](Cell c) { return Contains(blueWay, c); }), pool.end());
+  std::vector<Cell> candidates;
   for (int t = 0; t < 10 && !pool.empty(); ++t) {
     const std::size_t pick = static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size()) - 1));
-    const Cell cell = pool[pick];
+    candidates.push_back(pool[pick]);
     pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
-    // A fourth star of the objective's kind on the cell: a winning play that takes all four passes it.
+  }
+  // A fourth star of the objective's kind on the cell: a winning play that takes all four passes it.
+  std::vector<int> fetch(candidates.size(), -1);
+  workers.Leaves(candidates.size(), [&](std::size_t i) {
+    const Cell cell = candidates[i];
     int probeCode = rules::COLLECTABLE_GOLD_STAR;
     if (!golden) {
       int dRed = 99, dBlue = 99;
@@ -1082,15 +1191,16 @@ std::optional<Variant> WithGift(rules::LevelRandom& random, const Variant& varia
       probeCode = dRed <= dBlue ? rules::COLLECTABLE_RED_STAR : rules::COLLECTABLE_BLUE_STAR;
     }
     const std::optional<Read> probe = ReadBack(WithCollectable(bare, cell, probeCode, kStarPoints), name);
-    if (!probe) continue;
+    if (!probe) return;
     const rules::SolveResult solved = SolveFor(probe->board, golden ? rules::StarKinds::Golden : rules::StarKinds::Coloured,
                                                4, length + 8, kStarStates);
-    if (solved.status != rules::SolveStatus::Solved) continue;
-    std::optional<Variant> v = Finish(WithCollectable(bare, cell, code, kGiftPoints), name, length,
+    if (solved.status == rules::SolveStatus::Solved) fetch[i] = static_cast<int>(solved.taps.size()) - length;
+  });
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (fetch[i] < 0) continue;
+    std::optional<Variant> v = Finish(WithCollectable(bare, candidates[i], code, kGiftPoints), name, length,
                                       variant.note + (variant.note.empty() ? "" : ", ") + what + " hidden at " +
-                                          CellText(cell) + " (+" +
-                                          std::to_string(static_cast<int>(solved.taps.size()) - length) +
-                                          " taps to fetch)");
+                                          CellText(candidates[i]) + " (+" + std::to_string(fetch[i]) + " taps to fetch)");
     if (v) return v;
   }
   return onTheWay();
@@ -1115,7 +1225,7 @@ std::string Summary(const std::string& name, const Variant& v) {
   return line;
 }
 
-Made MakeLevel(const LevelPlan& plan, int salt) {
+Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
   Made made;
   made.name = std::to_string(plan.level);
   rules::LevelRandom random(SeedOf(plan.level, salt));
@@ -1127,57 +1237,65 @@ Made MakeLevel(const LevelPlan& plan, int salt) {
   std::map<std::string, int> rejects;
   int tried = 0;
   double judgeMs = 0;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    BoardBuilder builder(random, plan, size);
-    const std::optional<LevelData> layout = builder.Build();
-    if (!layout) {
-      ++rejects["no room"];
-      continue;
-    }
-    ++tried;
+  for (int drawn = 0; drawn < kAttempts; drawn += kBatch) {
+    // A batch of boards drawn with the same knob, judged side by side, read in drawing order.
+    std::vector<std::optional<LevelData>> layouts;
+    for (int i = 0; i < kBatch; ++i) layouts.push_back(BoardBuilder(random, plan, size).Build());
+    std::vector<Judged> verdicts(layouts.size());
     const double judgeStart = NowMs();
-    Judged judged = Judge(*layout, plan, name1);
+    pool.Leaves(layouts.size(), [&](std::size_t i) {
+      if (layouts[i]) verdicts[i] = Judge(*layouts[i], plan, name1);
+    });
     judgeMs += NowMs() - judgeStart;
-    if (judged.tooLong) {
-      size = std::max(2.0, size - 0.35);
-    } else if (judged.length >= 0) {
-      size = std::clamp(size + 0.3 * (plan.shortest - judged.length), 2.0, 40.0);
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+      if (!layouts[i]) {
+        ++rejects["no room"];
+        continue;
+      }
+      ++tried;
+      const Judged& judged = verdicts[i];
+      if (judged.tooLong) {
+        size = std::max(2.0, size - 0.35);
+      } else if (judged.length >= 0) {
+        size = std::clamp(size + 0.3 * (plan.shortest - judged.length), 2.0, 40.0);
+      }
+      if (!judged.kept) {
+        ++rejects[judged.why];
+        continue;
+      }
+      const double starStart = NowMs();
+      std::optional<Variant> golden = GoldenVariant(random, judged.level, judged.taps, name1);
+      const double colourStart = NowMs();
+      std::optional<Variant> coloured = ColouredVariant(pool, random, judged.level, judged.taps, plan, name2);
+      const double colourEnd = NowMs();
+      if (!golden || !coloured) {
+        ++rejects["no stars"];
+        continue;
+      }
+      const int limit = rules::TimerValues::TimeLimitForLevel(plan.level);
+      if (kBoardStart + static_cast<float>(coloured->taps.size()) + 3.f > static_cast<float>(limit)) {
+        ++rejects["too long for the clock"];
+        continue;
+      }
+      if (plan.gift.variant == 1) golden = WithGift(pool, random, *golden, plan, name1);
+      if (plan.gift.variant == 2) coloured = WithGift(pool, random, *coloured, plan, name2);
+      if (!golden || !coloured) {
+        ++rejects["no reward cell"];
+        continue;
+      }
+      made.files.push_back({name1, golden->level});
+      made.files.push_back({name2, coloured->level});
+      char timing[160];
+      std::snprintf(timing, sizeof timing, " [judge %.1f s, golden %.1f s, coloured %.1f s, reward %.1f s]",
+                    judgeMs / 1000, (colourStart - starStart) / 1000, (colourEnd - colourStart) / 1000,
+                    (NowMs() - colourEnd) / 1000);
+      std::string why;
+      for (const auto& [reason, n] : rejects) why += (why.empty() ? "" : ", ") + reason + " " + std::to_string(n);
+      made.lines.push_back(Summary(name1, *golden) + ", board " + std::to_string(tried) + " tried" + timing +
+                           (why.empty() ? "" : " {" + why + "}"));
+      made.lines.push_back(Summary(name2, *coloured));
+      return made;
     }
-    if (!judged.kept) {
-      ++rejects[judged.why];
-      continue;
-    }
-    const double starStart = NowMs();
-    std::optional<Variant> golden = GoldenVariant(random, judged.level, judged.taps, name1);
-    const double colourStart = NowMs();
-    std::optional<Variant> coloured = ColouredVariant(random, judged.level, judged.taps, plan, name2);
-    const double colourEnd = NowMs();
-    if (!golden || !coloured) {
-      ++rejects["no stars"];
-      continue;
-    }
-    const int limit = rules::TimerValues::TimeLimitForLevel(plan.level);
-    if (kBoardStart + static_cast<float>(coloured->taps.size()) + 3.f > static_cast<float>(limit)) {
-      ++rejects["too long for the clock"];
-      continue;
-    }
-    if (plan.gift.variant == 1) golden = WithGift(random, *golden, plan, name1);
-    if (plan.gift.variant == 2) coloured = WithGift(random, *coloured, plan, name2);
-    if (!golden || !coloured) {
-      ++rejects["no reward cell"];
-      continue;
-    }
-    made.files.push_back({name1, golden->level});
-    made.files.push_back({name2, coloured->level});
-    char timing[160];
-    std::snprintf(timing, sizeof timing, " [judge %.1f s, golden %.1f s, coloured %.1f s, reward %.1f s]", judgeMs / 1000,
-                  (colourStart - starStart) / 1000, (colourEnd - colourStart) / 1000, (NowMs() - colourEnd) / 1000);
-    std::string why;
-    for (const auto& [reason, n] : rejects) why += (why.empty() ? "" : ", ") + reason + " " + std::to_string(n);
-    made.lines.push_back(Summary(name1, *golden) + ", board " + std::to_string(tried) + " tried" + timing +
-                         (why.empty() ? "" : " {" + why + "}"));
-    made.lines.push_back(Summary(name2, *coloured));
-    return made;
   }
   std::string why;
   for (const auto& [reason, n] : rejects) why += (why.empty() ? "" : ", ") + reason + " " + std::to_string(n);
@@ -1273,8 +1391,8 @@ bool WriteFile(const std::string& path, const LevelData& level, std::string& err
   return true;
 }
 
-// Runs `make(i)` for every item on `jobs` threads, the longest plans first.
-std::vector<Made> MakeAll(const std::vector<std::string>& items, const std::map<std::string, int>& salts, int jobs) {
+// Makes every item on the pool's threads, the longest plans first.
+std::vector<Made> MakeAll(WorkPool& pool, const std::vector<std::string>& items, const std::map<std::string, int>& salts) {
   std::vector<Made> made(items.size());
   std::vector<std::size_t> order(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) order[i] = i;
@@ -1284,27 +1402,21 @@ std::vector<Made> MakeAll(const std::vector<std::string>& items, const std::map<
     return p.shortest * p.grid * (1 + std::popcount(p.focus));
   };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return cost(a) > cost(b); });
-  std::atomic<std::size_t> next{0};
   std::mutex print;
-  auto worker = [&] {
-    for (std::size_t k; (k = next++) < order.size();) {
-      const std::size_t i = order[k];
-      const std::string& item = items[i];
-      if (item == "a_1") {
-        made[i] = MakeTutorial(kTutorialLaws);
-      } else if (item == "b_1") {
-        made[i] = MakeTutorial(kTutorialRegions);
-      } else {
-        const int salt = salts.count(item) ? salts.at(item) : 0;
-        made[i] = MakeLevel(kLevels[static_cast<std::size_t>(std::stoi(item) - 1)], salt);
-      }
-      std::lock_guard<std::mutex> lock(print);
-      std::fprintf(stderr, "  made %-4s%s\n", item.c_str(), made[i].error.empty() ? "" : " (failed)");
+  pool.Drivers(order.size(), [&](std::size_t k) {
+    const std::size_t i = order[k];
+    const std::string& item = items[i];
+    if (item == "a_1") {
+      made[i] = MakeTutorial(kTutorialLaws);
+    } else if (item == "b_1") {
+      made[i] = MakeTutorial(kTutorialRegions);
+    } else {
+      const int salt = salts.count(item) ? salts.at(item) : 0;
+      made[i] = MakeLevel(pool, kLevels[static_cast<std::size_t>(std::stoi(item) - 1)], salt);
     }
-  };
-  std::vector<std::thread> threads;
-  for (int t = 0; t < std::max(1, std::min<int>(jobs, static_cast<int>(items.size()))); ++t) threads.emplace_back(worker);
-  for (std::thread& t : threads) t.join();
+    std::lock_guard<std::mutex> lock(print);
+    std::fprintf(stderr, "  made %-4s%s\n", item.c_str(), made[i].error.empty() ? "" : " (failed)");
+  });
   return made;
 }
 
@@ -1357,7 +1469,11 @@ int RunCampaign(Args& args) {
   for (int round = 0; round < kRounds && !pending.empty(); ++round) {
     std::fprintf(stderr, "campaign: making %zu level%s (round %d)\n", pending.size(), pending.size() == 1 ? "" : "s",
                  round + 1);
-    std::vector<Made> made = MakeAll(pending, salts, jobs);
+    std::vector<Made> made;
+    {
+      WorkPool pool(jobs);
+      made = MakeAll(pool, pending, salts);
+    }
     std::vector<std::string> written;  // paths
     std::vector<std::string> writtenItem;
     for (std::size_t i = 0; i < pending.size(); ++i) {

@@ -42,8 +42,9 @@ make_one() {  # name objective grid elements lo hi seed
   return 1
 }
 
-make_one a_1 1 1 stars 3 5 9001
-make_one b_1 1 1 stars 3 6 9002
+# The two tutorial levels are made by hand for their sequences (tools/levels/tutorials/).
+here=$(dirname "$0")
+cp "$here/tutorials/a_1.txt" "$here/tutorials/b_1.txt" "$out/"
 for n in $(seq 1 105); do
   read -r grid el lo hi <<<"$(plan "$n")"
   make_one "${n}_1" 1 "$grid" "$el" "$lo" "$hi" "$n" &
@@ -52,7 +53,6 @@ for n in $(seq 1 105); do
 done
 # The ten photographs (codes 6 to 15) are hidden once each in the game, with a few hidden spin
 # tokens (4) and volts pick-ups (5), on free cells: none of them moves a charge, so the solutions stand.
-here=$(dirname "$0")
 for spec in "8_1 6" "18_1 7" "27_1 8" "38_1 9" "47_1 10" "58_1 11" "67_1 12" "79_1 13" "88_1 14" "97_1 15" \
             "4_1 4" "12_2 4" "33_1 4" "51_2 4" "72_1 4" "95_2 4" "9_1 5" "21_2 5" "44_1 5" "63_2 5" "84_1 5" "102_1 5"; do
   set -- $spec

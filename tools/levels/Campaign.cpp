@@ -80,9 +80,11 @@ constexpr int kBatch = 12;                   // boards judged side by side
 constexpr std::size_t kTryStates = 120000;   // positions searched for a board tried
 constexpr std::size_t kStarStates = 500000;  // positions searched with stars, for a detour or a reward
 constexpr std::size_t kFinalStates = 1500000;  // the final solve; `stats` searches up to 2000000
-constexpr int kSlack = 1;                    // a solution one tap shorter or longer than planned is kept
 constexpr float kBoardStart = 1.8f;          // seconds before the board takes taps
 constexpr int kStarPoints = 100;
+
+// A solution this many taps shorter or longer than planned is kept: one, two for the long levels.
+int SlackOf(const LevelPlan& plan) { return plan.shortest >= 14 ? 2 : 1; }
 constexpr int kGiftPoints = 50;
 
 // ---- Cells --------------------------------------------------------------------------------------
@@ -783,7 +785,7 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
     judged.why = "does not read back";
     return judged;
   }
-  const int maxLength = plan.shortest + kSlack;
+  const int maxLength = plan.shortest + SlackOf(plan);
   const rules::SolveResult solved = SolveFor(read->board, rules::StarKinds::Golden, 0, maxLength, kTryStates);
   if (solved.status == rules::SolveStatus::NoSolution) {
     judged.why = "no solution";
@@ -796,7 +798,7 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
   }
   judged.length = static_cast<int>(solved.taps.size());
   judged.taps = solved.taps;
-  if (judged.length < plan.shortest - kSlack) {
+  if (judged.length < plan.shortest - SlackOf(plan)) {
     judged.why = "too short";
     return judged;
   }
@@ -827,7 +829,7 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
         tighter.batteryVolts[static_cast<std::size_t>(busiest)] = n - 1;
         if (std::optional<Read> r = ReadBack(tighter, name)) {
           const rules::SolveResult again = SolveFor(r->board, rules::StarKinds::Golden, 0, maxLength, kTryStates);
-          if (again.status == rules::SolveStatus::Solved && static_cast<int>(again.taps.size()) >= plan.shortest - kSlack &&
+          if (again.status == rules::SolveStatus::Solved && static_cast<int>(again.taps.size()) >= plan.shortest - SlackOf(plan) &&
               ShapeFault(plan, again.taps, tappable).empty() &&
               rules::SingleBatteryWin(r->board, {rules::StarKinds::Any, 0}, 40) < 0) {
             read = std::move(r);

@@ -66,4 +66,9 @@ for n in $(seq 17 105); do
     awk -f "$here/limit_volts.awk" "$f" > "$f.tmp" && mv "$f.tmp" "$f"
   done
 done
+# The editor's file ends with the last HINTS value, no line end after it.
+for f in "$out"/*.txt; do
+  c=$(cat "$f")
+  printf '%s' "$c" > "$f"
+done
 ls "$out" | wc -l

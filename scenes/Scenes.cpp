@@ -37,6 +37,7 @@ void RegisterScenes() {
     eng::World::RegisterScene("demo", [](eng::World&) { BuildDemoScene(); });
     eng::World::RegisterScene("intro", [](eng::World&) { BuildIntroScene(); });
     eng::World::RegisterScene("game", [](eng::World&) { BuildGameScene(); });
+    eng::World::RegisterScene("editor", [](eng::World&) { BuildEditorPlaceholderScene(); });
     // The menu is the showcase until the real menu lands.
     eng::World::RegisterScene("menu", [](eng::World&) { BuildDemoScene(); });
 }

@@ -6,6 +6,7 @@ void RegisterScenes();  // "intro", "menu", "game", "editor", "demo"
 void BuildDemoScene();
 void BuildIntroScene();
 void BuildGameScene();
+void BuildEditorPlaceholderScene();
 // The progress store, made once and kept across scenes.
 void EnsureGameProgress();
 }  // namespace game

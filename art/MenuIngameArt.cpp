@@ -35,30 +35,7 @@ const Color kBlueStar = Color::Hex(0x3f8ff0);
 // ---------------------------------------------------------------------------------------- [brushes]
 
 // A round candy button resting on its lip.
-void DrawRoundCandy(Canvas& c, float size, const Candy& k) {
-    const float cx = size * 0.5f, R = size * 0.435f, drop = size * 0.055f;
-    const float cy = size * 0.5f - drop * 0.5f - size * 0.015f;
-    SoftShadowCircle(c, cx, cy + drop + size * 0.03f, R, size * 0.06f, 0.32f);
-    c.BeginPath();
-    DroppedCirclePath(c, cx, cy, R, drop);
-    c.SetFill(VerticalPaint(cy, cy + R + drop, {{0.f, k.dark}, {1.f, k.lip}}));
-    c.Fill();
-    c.BeginPath();
-    c.Circle(cx, cy, R);
-    c.SetFill(Paint::Radial(cx, cy, R, cx - R * 0.25f, cy - R * 0.45f,
-                            {{0.f, k.light}, {0.5f, k.mid}, {0.9f, k.dark}, {1.f, Darker(k.dark, 0.1f)}}));
-    c.Fill();
-    c.BeginPath();
-    c.Circle(cx, cy, R - size * 0.025f);
-    c.SetStroke(Paint::Linear(0, cy - R, 0, cy + R, {{0.f, White(0.5f)}, {0.55f, White(0.f)}}), size * 0.022f);
-    c.Stroke();
-    Gloss(c, cx, cy - R * 0.5f, R * 0.62f, R * 0.34f, 0.f, 0.6f);
-    FillEllipse(c, cx - R * 0.42f, cy - R * 0.5f, R * 0.12f, R * 0.08f, White(0.8f));
-    c.BeginPath();
-    DroppedCirclePath(c, cx, cy, R, drop);
-    c.SetStroke(Alpha(k.edge, 0.6f), size * 0.028f);
-    c.Stroke();
-}
+void DrawRoundCandy(Canvas& c, float size, const Candy& k) { DrawRoundButton(c, size, k); }
 
 // A white glyph with a faint shadow below, in the 1.1 box of the UI's icons.
 constexpr float kIcon = 1.1f;

@@ -11,10 +11,13 @@
 //      batteries), and the plan's elements placed about the string's way. A size knob follows the
 //      solutions found, so the boards tried drift toward the wanted length.
 //   2. A board is kept when its shortest solution (without stars) has the wanted length, give or
-//      take one, no single battery tapped over and over wins it (from level 4 on), the solution
-//      takes turns between enough batteries, and each element the level is about matters: the
-//      solution passes through it, or without it a shorter solution exists, or it makes taps along
-//      the way lose (insulators, lone charges), or the solution spends a limited battery to the end.
+//      take one (two from 14 taps on), no single battery tapped over and over wins it (from level 4
+//      on), the solution takes turns between enough batteries, the timed board plays it the same
+//      way (in hint mode too), and each element the level is about matters: the solution passes
+//      through it, or without it a shorter solution exists, or it makes taps along the way lose
+//      (insulators, lone charges), or the solution spends a limited battery to the end. In a level
+//      about limited volts, the battery the solution leans on most gets one volt too few when the
+//      board stays within the plan that way, so the player has to find another way.
 //   3. Variant 1: three golden stars on cells the solution's charges land on, early, midway and
 //      late. Variant 2: red and blue stars a step or two off each charge's way, kept when the
 //      shortest play that takes them is longer by about the plan's detour; stars on the way when
@@ -35,14 +38,14 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <cstdio>
-#include <memory>
-#include <functional>
-#include <deque>
 #include <condition_variable>
+#include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -75,17 +78,17 @@ using namespace campaign;
 
 // ---- Search bounds ------------------------------------------------------------------------------
 
-constexpr int kAttempts = 1440;              // boards tried for one level
-constexpr int kBatch = 12;                   // boards judged side by side
-constexpr std::size_t kTryStates = 120000;   // positions searched for a board tried
-constexpr std::size_t kStarStates = 500000;  // positions searched with stars, for a detour or a reward
-constexpr std::size_t kFinalStates = 1500000;  // the final solve; `stats` searches up to 2000000
-constexpr float kBoardStart = 1.8f;          // seconds before the board takes taps
+constexpr int kAttempts = 1440;               // boards tried for one level
+constexpr int kBatch = 12;                    // boards judged side by side
+constexpr std::size_t kTryStates = 120000;    // positions searched for a board tried
+constexpr std::size_t kStarStates = 400000;   // positions searched with stars, for a detour or a reward
+constexpr std::size_t kFinalStates = 450000;  // the final solve: `stats` explores up to 500000
+constexpr float kBoardStart = 1.8f;           // seconds before the board takes taps
 constexpr int kStarPoints = 100;
+constexpr int kGiftPoints = 50;
 
 // A solution this many taps shorter or longer than planned is kept: one, two for the long levels.
 int SlackOf(const LevelPlan& plan) { return plan.shortest >= 14 ? 2 : 1; }
-constexpr int kGiftPoints = 50;
 
 // ---- Cells --------------------------------------------------------------------------------------
 
@@ -292,6 +295,25 @@ struct Read {
   std::string text;
 };
 
+// The level with every lone charge's field shrunk to its own cell: the board as hint mode plays it,
+// where lone charges neither pull nor push (a push onto one of the charge's own colour is still
+// refused).
+LevelData InertLoneCharges(LevelData level) {
+  for (LevelRecord& r : level.elements) {
+    if (r.keyword == RecordKeyword::LONE_CHARGE_STATIC && !r.floats.empty()) r.floats[0] = 0.f;
+    if (r.keyword == RecordKeyword::LONE_CHARGE_VARY_FIELD && r.floats.size() >= 2) r.floats[0] = r.floats[1] = 0.f;
+  }
+  return level;
+}
+
+bool SameLandings(const std::vector<Landing>& a, const std::vector<Landing>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].tap != b[i].tap || a[i].charge != b[i].charge || a[i].cell != b[i].cell) return false;
+  }
+  return true;
+}
+
 // The level as its file reads back: the solver works on what the board will build.
 std::optional<Read> ReadBack(const LevelData& level, const std::string& name) {
   Read read;
@@ -301,6 +323,24 @@ std::optional<Read> ReadBack(const LevelData& level, const std::string& name) {
   read.level = std::move(parsed.level);
   read.board = rules::BuildBoard(read.level);
   return read;
+}
+
+// A winning play the timed board plays the same way, in hint mode too:
+//   - no lone charge pulls or pushes a charge along it (hint mode leaves them inert);
+//   - no charge is left inside a semiconductor by the winning tap (the board tests the win only
+//     when a movement ends with no charge moving, and a half step inside does not end one).
+bool PlaysLikeTheBoard(const LevelData& level, const rules::BoardState& board, const std::vector<int>& taps) {
+  rules::BoardState end = board;
+  const rules::PlayResult play = rules::PlayTaps(end, taps);
+  if (!play.ok || !play.won) return false;
+  for (const rules::ChargeState& c : end.charges)
+    if (c.inSemiconduction) return false;
+  const bool hasLoneCharges = std::any_of(level.elements.begin(), level.elements.end(), [](const LevelRecord& r) {
+    return FeatureOf(r.keyword) == kLoneCharge;
+  });
+  if (!hasLoneCharges) return true;
+  const std::optional<Read> inert = ReadBack(InertLoneCharges(level), "inert");
+  return inert && WinsExactly(inert->board, taps) && SameLandings(LandingsOf(board, taps), LandingsOf(inert->board, taps));
 }
 
 rules::SolveResult SolveFor(const rules::BoardState& board, rules::StarKinds kinds, int stars, int maxDepth,
@@ -802,6 +842,10 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
     judged.why = "too short";
     return judged;
   }
+  if (!PlaysLikeTheBoard(read->level, read->board, judged.taps)) {
+    judged.why = "plays unlike the board";
+    return judged;
+  }
   if (plan.level > 3 && rules::SingleBatteryWin(read->board, {rules::StarKinds::Any, 0}, 40) >= 0) {
     judged.why = "one battery wins it";
     return judged;
@@ -830,7 +874,7 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
         if (std::optional<Read> r = ReadBack(tighter, name)) {
           const rules::SolveResult again = SolveFor(r->board, rules::StarKinds::Golden, 0, maxLength, kTryStates);
           if (again.status == rules::SolveStatus::Solved && static_cast<int>(again.taps.size()) >= plan.shortest - SlackOf(plan) &&
-              ShapeFault(plan, again.taps, tappable).empty() &&
+              ShapeFault(plan, again.taps, tappable).empty() && PlaysLikeTheBoard(r->level, r->board, again.taps) &&
               rules::SingleBatteryWin(r->board, {rules::StarKinds::Any, 0}, 40) < 0) {
             read = std::move(r);
             judged.taps = again.taps;
@@ -974,17 +1018,27 @@ LevelData WithCollectable(LevelData level, Cell cell, int code, int points) {
 
 // The final solve: the solver's shortest play with all three stars of the variant, as `stats` and
 // the hint player will see it.
-std::optional<Variant> Finish(const LevelData& level, const std::string& name, int maxDepth, std::string note) {
+// `solved`: the solver's play for this very level, when a search with these goals and no more
+// positions than the final one has found it already.
+std::optional<Variant> Finish(const LevelData& level, const std::string& name, int maxDepth, std::string note,
+                              const std::vector<int>* solved = nullptr) {
   std::optional<Read> read = ReadBack(level, name);
   if (!read) return std::nullopt;
-  const rules::SolveResult solved =
-      SolveFor(read->board, rules::StarKindsForLevelName(name), -1, maxDepth, kFinalStates);
-  if (solved.status != rules::SolveStatus::Solved) return std::nullopt;
+  std::vector<int> taps;
+  if (solved) {
+    taps = *solved;
+  } else {
+    const rules::SolveResult result =
+        SolveFor(read->board, rules::StarKindsForLevelName(name), -1, maxDepth, kFinalStates);
+    if (result.status != rules::SolveStatus::Solved) return std::nullopt;
+    taps = result.taps;
+  }
+  if (!PlaysLikeTheBoard(read->level, read->board, taps)) return std::nullopt;
   Variant v;
   v.level = read->level;
-  v.level.hints = rules::TapsToHintPairs(solved.taps);
+  v.level.hints = rules::TapsToHintPairs(taps);
   v.level.hintsForm = rules::HintsForm::Recorded;
-  v.taps = solved.taps;
+  v.taps = taps;
   v.note = std::move(note);
   return v;
 }
@@ -1015,6 +1069,13 @@ std::vector<std::pair<Cell, int>> StarsOnTheWay(rules::LevelRandom& random, cons
       for (const Landing& l : landings)
         if (!Contains(forbidden, l.cell) && !Contains(avoid, l.cell)) pool.push_back(l);
     }
+    // Stars apart from each other where the way allows.
+    std::vector<Landing> apart;
+    for (const Landing& l : pool) {
+      if (std::all_of(stars.begin(), stars.end(), [&](const auto& s) { return Distance(s.first, l.cell) >= 2; }))
+        apart.push_back(l);
+    }
+    if (!apart.empty()) pool = std::move(apart);
     if (pool.empty()) break;
     const Landing& l = pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size()) - 1))];
     const int code = !colour ? rules::COLLECTABLE_GOLD_STAR
@@ -1088,49 +1149,54 @@ std::optional<Variant> ColouredVariant(WorkPool& pool, rules::LevelRandom& rando
   const int longest = std::min(length + plan.detour + 2, static_cast<int>(static_cast<float>(limit) - kBoardStart) - 3);
 
   // Star sets: one or two stars off a charge's way, the others on the ways; one red and one blue
-  // at least.
-  std::vector<std::vector<std::pair<Cell, int>>> sets;
-  const int tries = plan.detour > 0 ? 10 : 0;
+  // at least. A second round of sets when the first finds no detour.
+  static_assert(kStarStates <= kFinalStates, "a detour's play must be the final solve's");
   const std::vector<Cell> forbidden = Forbidden(board);
-  for (int t = 0; t < tries; ++t) {
-    const int off = plan.detour >= 3 && random.Chance(0.5) ? 2 : 1;
-    std::vector<std::pair<Cell, int>> stars;
-    std::vector<Cell> taken;
-    for (int k = 0; k < 3; ++k) {
-      const int charge = k == 0 ? rules::RED_CHARGE : k == 1 ? rules::BLUE_CHARGE : random.Range(0, 1);
-      const int code = charge == rules::RED_CHARGE ? rules::COLLECTABLE_RED_STAR : rules::COLLECTABLE_BLUE_STAR;
-      std::vector<Cell> cells;
-      if (k < off) {
-        cells = CellsOffTheWay(board, ways[static_cast<std::size_t>(charge)], taken);
-      } else {
-        for (Cell c : ways[static_cast<std::size_t>(charge)])
-          if (!Contains(forbidden, c) && !Contains(taken, c)) cells.push_back(c);
-      }
-      if (cells.empty()) break;
-      const Cell cell = cells[static_cast<std::size_t>(random.Range(0, static_cast<int>(cells.size()) - 1))];
-      stars.push_back({cell, code});
-      taken.push_back(cell);
-    }
-    if (stars.size() == 3) sets.push_back(std::move(stars));
-  }
-  std::vector<int> got(sets.size(), -1);
-  pool.Leaves(sets.size(), [&](std::size_t i) {
-    const std::optional<Read> starred = ReadBack(WithStars(board, sets[i]), name);
-    if (!starred) return;
-    const rules::SolveResult solved = SolveFor(starred->board, rules::StarKinds::Coloured, -1, longest, kStarStates);
-    if (solved.status == rules::SolveStatus::Solved) got[i] = static_cast<int>(solved.taps.size());
-  });
-  // The set whose detour comes nearest the plan's, the first of equals.
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < sets.size(); ++i)
-    if (got[i] > length) order.push_back(i);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return std::abs(got[a] - (length + plan.detour)) < std::abs(got[b] - (length + plan.detour));
-  });
   std::optional<Variant> best;
-  for (std::size_t i : order) {
-    best = Finish(WithStars(board, sets[i]), name, got[i], "detour +" + std::to_string(got[i] - length));
-    if (best) break;
+  for (int round = 0; round < 2 && plan.detour > 0 && !best; ++round) {
+    std::vector<std::vector<std::pair<Cell, int>>> sets;
+    for (int t = 0; t < 8; ++t) {
+      const int off = plan.detour >= 3 && random.Chance(0.5) ? 2 : 1;
+      std::vector<std::pair<Cell, int>> stars;
+      std::vector<Cell> taken;
+      for (int k = 0; k < 3; ++k) {
+        const int charge = k == 0 ? rules::RED_CHARGE : k == 1 ? rules::BLUE_CHARGE : random.Range(0, 1);
+        const int code = charge == rules::RED_CHARGE ? rules::COLLECTABLE_RED_STAR : rules::COLLECTABLE_BLUE_STAR;
+        std::vector<Cell> cells;
+        if (k < off) {
+          cells = CellsOffTheWay(board, ways[static_cast<std::size_t>(charge)], taken);
+        } else {
+          for (Cell c : ways[static_cast<std::size_t>(charge)])
+            if (!Contains(forbidden, c) && !Contains(taken, c)) cells.push_back(c);
+        }
+        if (cells.empty()) break;
+        const Cell cell = cells[static_cast<std::size_t>(random.Range(0, static_cast<int>(cells.size()) - 1))];
+        stars.push_back({cell, code});
+        taken.push_back(cell);
+      }
+      if (stars.size() == 3) sets.push_back(std::move(stars));
+    }
+    std::vector<int> got(sets.size(), -1);
+    std::vector<std::vector<int>> plays(sets.size());
+    pool.Leaves(sets.size(), [&](std::size_t i) {
+      const std::optional<Read> starred = ReadBack(WithStars(board, sets[i]), name);
+      if (!starred) return;
+      const rules::SolveResult solved = SolveFor(starred->board, rules::StarKinds::Coloured, -1, longest, kStarStates);
+      if (solved.status != rules::SolveStatus::Solved) return;
+      got[i] = static_cast<int>(solved.taps.size());
+      plays[i] = solved.taps;
+    });
+    // The set whose detour comes nearest the plan's, the first of equals.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < sets.size(); ++i)
+      if (got[i] > length) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return std::abs(got[a] - (length + plan.detour)) < std::abs(got[b] - (length + plan.detour));
+    });
+    for (std::size_t i : order) {
+      best = Finish(WithStars(board, sets[i]), name, got[i], "detour +" + std::to_string(got[i] - length), &plays[i]);
+      if (best) break;
+    }
   }
   if (best) return best;
   for (int t = 0; t < 6; ++t) {
@@ -1472,10 +1538,12 @@ int RunCampaign(Args& args) {
     std::fprintf(stderr, "campaign: making %zu level%s (round %d)\n", pending.size(), pending.size() == 1 ? "" : "s",
                  round + 1);
     std::vector<Made> made;
+    const double roundStart = NowMs();
     {
       WorkPool pool(jobs);
       made = MakeAll(pool, pending, salts);
     }
+    std::fprintf(stderr, "campaign: made in %.1f s\n", (NowMs() - roundStart) / 1000.0);
     std::vector<std::string> written;  // paths
     std::vector<std::string> writtenItem;
     for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -1503,6 +1571,8 @@ int RunCampaign(Args& args) {
         Made& m = results[writtenItem[i]];
         m.lines.push_back(LevelNameOf(written[i]) + " fails on the board: " +
                           (verdicts[i].problems.empty() ? verdicts[i].summary : verdicts[i].problems[0]));
+        std::fprintf(stderr, "  %s fails on the board: %s\n", LevelNameOf(written[i]).c_str(),
+                     verdicts[i].problems.empty() ? verdicts[i].summary.c_str() : verdicts[i].problems[0].c_str());
         retry.insert(writtenItem[i]);
       }
     }

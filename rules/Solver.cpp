@@ -1,7 +1,9 @@
 #include "rules/Solver.h"
 
 #include <cmath>
-#include <unordered_map>
+#include <cstdint>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "rules/BatteryRules.h"
@@ -79,6 +81,67 @@ struct Frontier {
   BoardState state;
 };
 
+// The positions seen so far, numbered in the order they were added. Keys sit end to end in one
+// buffer and the slots of an open-addressed table hold a piece of each key's hash beside its
+// number, so a lookup touches one slot and compares bytes only on a likely match. Hundreds of
+// thousands of positions fit in a few flat arrays instead of as many heap nodes.
+class PositionTable {
+public:
+  PositionTable() { m_slots.assign(1u << 12, 0); }
+
+  std::size_t size() const { return m_offsets.size() - 1; }
+
+  // The number of the position with this key, or -1.
+  int Find(std::string_view key) const {
+    const uint64_t hash = Hash(key);
+    for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+      const uint64_t slot = m_slots[at];
+      if (slot == 0) return -1;
+      if ((slot >> 32) == (hash >> 32)) {
+        const uint32_t number = static_cast<uint32_t>(slot) - 1;
+        if (KeyOf(number) == key) return static_cast<int>(number);
+      }
+    }
+  }
+
+  // Adds a key not in the table yet; it gets the next number.
+  int Add(std::string_view key) {
+    if ((size() + 1) * 2 > m_slots.size()) Grow();
+    const uint32_t number = static_cast<uint32_t>(size());
+    m_keys.append(key);
+    m_offsets.push_back(m_keys.size());
+    Place(Hash(key), number);
+    return static_cast<int>(number);
+  }
+
+private:
+  static uint64_t Hash(std::string_view key) {
+    // Spread the library hash so that both halves of the word are well mixed.
+    uint64_t h = std::hash<std::string_view>{}(key);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+  }
+  std::size_t Mask() const { return m_slots.size() - 1; }
+  std::string_view KeyOf(uint32_t number) const {
+    return std::string_view(m_keys).substr(m_offsets[number], m_offsets[number + 1] - m_offsets[number]);
+  }
+  void Place(uint64_t hash, uint32_t number) {
+    std::size_t at = hash & Mask();
+    while (m_slots[at] != 0) at = (at + 1) & Mask();
+    m_slots[at] = (hash & 0xffffffff00000000ull) | (number + 1);
+  }
+  void Grow() {
+    m_slots.assign(m_slots.size() * 2, 0);
+    for (uint32_t n = 0; n < size(); ++n) Place(Hash(KeyOf(n)), n);
+  }
+
+  std::string m_keys;
+  std::vector<std::size_t> m_offsets{0};
+  std::vector<uint64_t> m_slots;  // 0: empty; else hash's high half << 32 | number + 1
+};
+
 std::vector<int> PathTo(int index, const std::vector<int>& parent, const std::vector<int>& parentTap) {
   std::vector<int> taps;
   for (int at = index; at > 0; at = parent[static_cast<std::size_t>(at)]) {
@@ -100,10 +163,10 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
   }
   const std::vector<int>& tappable = result.tappable;
 
-  std::unordered_map<std::string, int> seen;
+  PositionTable seen;
   std::vector<int> parent{-1};
   std::vector<int> parentTap{-1};
-  seen.emplace(StateKey(start), 0);
+  seen.Add(StateKey(start));
   if (options.explore) {
     result.moves.emplace_back();
     result.depth.push_back(0);
@@ -116,6 +179,7 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
   frontier.back().state.elements.records.clear();
   std::string parentKey;
   std::string key;
+  BoardState child;
   bool solved = false;
   int solutionParent = -1;
   int solutionTap = -1;
@@ -135,7 +199,8 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
       AppendMovableKey(at.state, parentKey);
       std::vector<int32_t>* moves = options.explore ? &result.moves[static_cast<std::size_t>(at.index)] : nullptr;
       for (int battery : tappable) {
-        BoardState child = at.state;
+        // Assigning into the same scratch board reuses its buffers; a position kept moves it away.
+        child = at.state;
         const TapResult tap = ApplyTap(child, battery);
         int32_t move = 0;
         if (!tap.accepted) {
@@ -157,15 +222,14 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
             move = MOVE_STANDS_STILL;
           } else {
             AppendVoltsKey(child, key);
-            auto found = seen.find(key);
-            if (found != seen.end()) {
-              move = found->second;
+            const int found = seen.Find(key);
+            if (found >= 0) {
+              move = found;
             } else if (seen.size() >= options.bounds.maxStates) {
               result.hitStateBound = true;
               move = MOVE_UNEXPLORED;
             } else {
-              const int index = static_cast<int>(parent.size());
-              seen.emplace(key, index);
+              const int index = seen.Add(key);
               parent.push_back(at.index);
               parentTap.push_back(battery);
               if (options.explore) {

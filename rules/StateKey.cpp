@@ -10,16 +10,20 @@ namespace {
 // Numbers from -127 to 127 take one byte; anything else the escape byte and four bytes.
 constexpr char kWide = static_cast<char>(0x80);
 
-void Put(std::string& out, int value) {
-  if (value >= -127 && value <= 127) {
-    out += static_cast<char>(static_cast<int8_t>(value));
-    return;
-  }
+[[gnu::noinline]] void PutWide(std::string& out, int value) {
   out += kWide;
   char bytes[sizeof(int32_t)];
   const int32_t v = value;
   std::memcpy(bytes, &v, sizeof bytes);
   out.append(bytes, sizeof bytes);
+}
+
+inline void Put(std::string& out, int value) {
+  if (value >= -127 && value <= 127) [[likely]] {
+    out.push_back(static_cast<char>(static_cast<int8_t>(value)));
+    return;
+  }
+  PutWide(out, value);
 }
 
 void Put(std::string& out, bool value) { out += value ? '\1' : '\0'; }

@@ -16,7 +16,8 @@ VoltSpend SpendVolt(BatteryState& battery) {
 }
 
 bool TryChargingBattery(BatteryState& battery) {
-  if (battery.volts == -1 || battery.volts >= MAX_VOLTS) return false;
+  // A prop takes no taps, so volts given to it would be a battery charge thrown away.
+  if (!IsTappable(battery) || battery.volts == -1 || battery.volts >= MAX_VOLTS) return false;
   battery.volts = MAX_VOLTS;
   return true;
 }

@@ -22,7 +22,7 @@ struct VoltSpend {
 // before the charges are pushed; the tap with the last volt still acts.
 VoltSpend SpendVolt(BatteryState& battery);
 
-// The charger's drop on a battery (`TryChargingBattery`): refused for an unlimited or full battery;
+// The charger's drop on a battery (`TryChargingBattery`): refused for a prop, an unlimited or a full battery;
 // otherwise the battery is filled to MAX_VOLTS. The timed board refuses a battery already refilling
 // before asking, lights the pips one by one, and takes one charge from the charger stock on true.
 bool TryChargingBattery(BatteryState& battery);

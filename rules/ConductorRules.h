@@ -4,8 +4,8 @@
 //   TRANSLATOR  carries it to its target cell, whatever the push (turning cell = its own cell);
 //   BENDER      carries it through its bend cell to its target cell (turning cell = the bend cell);
 //   BLOCKER     a filler between conductors: refuses the step like a wall (a bump).
-// None of the cells a conductor carries a charge to is checked against the board's edges,
-// blockers, lone charges or cages.
+// A passage whose landing (or a bender's bend) lies off the grid is refused like a wall; the cells
+// a conductor carries a charge to are not checked against blockers, lone charges or cages.
 //
 // The timed board asks DecideConductorMove and plays the passage: the single conductor as the plain
 // movement over two cells, the others as the charge's conductor travel, which at the turning cell

@@ -26,7 +26,7 @@ int FindSemiconductor(const BoardState& state, Cell cell);
 struct SemiconductorEntry {
   int semiconductor = -1;  // index in state.elements.semiconductors.semiconductors; -1: none there
   SemiconductorType type = SemiconductorType::SINGLE;
-  bool enters = false;  // false: a blocker, a translator of the other axis, or a crossing of no steps
+  bool enters = false;  // false: a blocker, a translator of the other axis, a crossing of no steps or off the grid
   Cell exit;            // the cell the crossing ends on
 
   bool Taken() const { return semiconductor >= 0; }

@@ -25,8 +25,8 @@ Reachability ClassifyInterfaces(const std::vector<NetworkInterfaceInfo>& interfa
 // The interfaces of this machine now (one entry per address); empty when they cannot be read.
 std::vector<NetworkInterfaceInfo> ListNetworkInterfaces();
 
-// ClassifyInterfaces(ListNetworkInterfaces()): a system call and a short walk, cheap enough
-// to call once a second.
+// ClassifyInterfaces(ListNetworkInterfaces()): a system call and a short walk. The answer is kept
+// for half a second, so a caller asking every frame makes at most two system calls a second.
 Reachability QueryReachability();
 
 }  // namespace eng

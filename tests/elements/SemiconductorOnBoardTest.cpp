@@ -81,6 +81,19 @@ TEST_F(SemiconductorBoard, OnePushBackAfterTheFirstStepLeavesByTheEntryCell) {
     EXPECT_NEAR(Scale(*s), 1.f, 1e-4f);
 }
 
+TEST_F(SemiconductorBoard, ASingleOnTheEdgeRefusesACrossingOffTheGrid) {
+    auto s = Open("1_1", Level({2, 5}, "SEMICONDUCTOR_SINGLE,2,6,\r\n"));
+    const rules::ChargeState& red = s->game()->m_board.charges[0];
+    const float x = X(*s);
+    ASSERT_TRUE(s->Tap(4));
+    s->Settle();
+    s->StepSeconds(0.5f);
+    EXPECT_EQ(red.cell, Cell(2, 5));
+    EXPECT_FALSE(red.inSemiconduction);
+    EXPECT_NEAR(X(*s), x, 1e-4f) << "bumped back onto its cell";
+    EXPECT_EQ(s->game()->m_gameState, game::Game::GameState::PLAYING);
+}
+
 TEST_F(SemiconductorBoard, ATranslatorBringsTheChargeOntoItsTargetsCentre) {
     // Targets off the push's line too: each step retraces the entering step.
     for (rules::Cell target : {Cell(2, 4), Cell(1, 4), Cell(3, 5)}) {

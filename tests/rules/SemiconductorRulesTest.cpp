@@ -86,6 +86,7 @@ TEST(SemiconductorRules, RefusingPiecesLeaveTheChargeWhereItIs) {
       {"horizontal translator", "SEMICONDUCTOR_TRANSLATOR,2,2,2,5,1\n", {2, 1}, 4, true, 8},
       {"translator back onto the entry cell: no steps", "SEMICONDUCTOR_TRANSLATOR,2,2,2,1,1\n", {2, 1}, 4, false, 0},
       {"translator straight across the push: no steps", "SEMICONDUCTOR_TRANSLATOR,2,2,5,1,1\n", {2, 1}, 4, false, 0},
+      {"single on the edge: its exit is off the grid", "SEMICONDUCTOR_SINGLE,2,6\n", {2, 5}, 4, false, 0},
   };
   for (const Case& c : cases) {
     BoardState board = Board(c.red, c.elements);

@@ -89,13 +89,17 @@ TEST(ApplyTap, PropAndMissingBatteriesTakeNoTap) {
 }
 
 TEST(ApplyTap, Recharging) {
-  const std::pair<int, bool> cases[] = {{-1, false}, {6, false}, {5, true}, {3, true}, {0, true}};
-  for (const auto& [volts, accepted] : cases) {
+  const struct {
+    int color, volts;
+    bool accepted;
+  } cases[] = {{COLOR_RED, -1, false}, {COLOR_RED, 6, false}, {COLOR_RED, 5, true}, {COLOR_BLUE, 3, true},
+               {COLOR_RED, 0, true},   {COLOR_PROP, 0, false}, {COLOR_PROP, 2, false}};
+  for (const auto& c : cases) {
     BatteryState battery;
-    battery.color = COLOR_RED;
-    battery.volts = volts;
-    EXPECT_EQ(TryChargingBattery(battery), accepted) << volts;
-    EXPECT_EQ(battery.volts, accepted ? MAX_VOLTS : volts) << volts;
+    battery.color = c.color;
+    battery.volts = c.volts;
+    EXPECT_EQ(TryChargingBattery(battery), c.accepted) << c.color << "/" << c.volts;
+    EXPECT_EQ(battery.volts, c.accepted ? MAX_VOLTS : c.volts) << c.color << "/" << c.volts;
   }
 }
 

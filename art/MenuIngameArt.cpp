@@ -1,6 +1,6 @@
 // The in-game screen's art. Index:
 //   [palette]    the card, band and candy colours, shared with the UI art's look
-//   [brushes]    soft shadows, round candy buttons, white glyphs, stroke lettering, stamps of other sprites
+//   [brushes]    round candy buttons, stroke lettering, stamps of other sprites (the shared ones are in UiKit)
 //   [panels]     cards with a header band, the achievements pill, tabs, counters, badges, the clock ring, bars
 //   [glyphs]     play, next, close, video, the switched-off line, heart, the unlock mark
 //   [effects]    glint rays, twinkles, confetti, the curtain
@@ -36,16 +36,6 @@ const Color kBlueStar = Color::Hex(0x3f8ff0);
 
 // A round candy button resting on its lip.
 void DrawRoundCandy(Canvas& c, float size, const Candy& k) { DrawRoundButton(c, size, k); }
-
-// A white glyph with a faint shadow below, in the 1.1 box of the UI's icons.
-constexpr float kIcon = 1.1f;
-void WhiteIcon(Canvas& c, const std::function<void(Canvas&, const Color&)>& glyph) {
-    c.Save();
-    c.Translate(0.f, 0.045f);
-    glyph(c, Black(0.22f));
-    c.Restore();
-    glyph(c, White());
-}
 
 // Another registered sprite drawn with its box centred on (cx, cy), `scale` times its size.
 void Stamp(Canvas& c, const char* path, float cx, float cy, float scale, float angle = 0.f) {
@@ -160,67 +150,13 @@ void Lettering(Canvas& c, std::string_view word, float cx, float cy, float h, fl
 
 // ----------------------------------------------------------------------------------------- [panels]
 
-// A light card with a violet header band `band` high, filling a w x h box.
-void DrawPanel(Canvas& c, float W, float H, float band) {
-    const float x = 0.16f, y = 0.1f, w = W - 0.32f, h = H - 0.32f, r = 0.5f;
-    SoftShadowRect(c, x + 0.04f, y + 0.14f, w - 0.08f, h, r, 0.22f, 0.45f);
-    c.BeginPath();
-    c.RoundRect(x, y, w, h, r);
-    c.SetFill(VerticalPaint(y, y + h, {{0.f, Color::Hex(0xfbfcff)}, {0.6f, Color::Hex(0xeef1fc)}, {1.f, Color::Hex(0xdde3f6)}}));
-    c.Fill();
-    c.Save();
-    c.BeginPath();
-    c.RoundRect(x, y, w, h, r);
-    c.Clip();
-    c.BeginPath();
-    c.Rect(x, y, w, band);
-    c.SetFill(VerticalPaint(y, y + band, {{0.f, Color::Hex(0x7b74f2)}, {0.55f, Color::Hex(0x5650d8)}, {1.f, Color::Hex(0x4340b8)}}));
-    c.Fill();
-    c.BeginPath();
-    c.RoundRect(x + 0.25f, y + 0.1f, w - 0.5f, band * 0.36f, band * 0.18f);
-    c.SetFill(VerticalPaint(y + 0.1f, y + 0.1f + band * 0.36f, {{0.f, White(0.3f)}, {1.f, White(0.03f)}}));
-    c.Fill();
-    // Faint sparkles in the band.
-    Dice dice(static_cast<uint32_t>(W * 100 + H * 10));
-    for (int i = 0; i < 7; ++i) {
-        c.BeginPath();
-        TwinklePath(c, x + 0.5f + dice.Next() * (w - 1.f), y + band * (0.25f + 0.5f * dice.Next()), 0.05f + 0.06f * dice.Next());
-        c.SetFill(White(0.25f + 0.25f * dice.Next()));
-        c.Fill();
-    }
-    c.BeginPath();
-    c.Rect(x, y + band, w, 0.16f);
-    c.SetFill(VerticalPaint(y + band, y + band + 0.16f, {{0.f, Alpha(Color::Hex(0x2a2f7a), 0.22f)}, {1.f, Alpha(Color::Hex(0x2a2f7a), 0.f)}}));
-    c.Fill();
-    c.BeginPath();
-    c.Rect(x, y + band - 0.05f, w, 0.05f);
-    c.SetFill(Alpha(Color::Hex(0x9d98ff), 0.9f));
-    c.Fill();
-    c.Restore();
-    c.BeginPath();
-    c.RoundRect(x + 0.06f, y + 0.06f, w - 0.12f, h - 0.12f, r - 0.06f);
-    c.SetStroke(White(0.35f), 0.03f);
-    c.Stroke();
-    c.BeginPath();
-    c.RoundRect(x, y, w, h, r);
-    c.SetStroke(Alpha(Color::Hex(0x2c3370), 0.55f), 0.05f);
-    c.Stroke();
-}
-
 // A dark glass pill, like the HUD's bar.
 void DrawGlassPill(Canvas& c, float W, float H) {
     const float x = 0.05f, y = 0.05f, w = W - 0.1f, h = H - 0.1f, r = h * 0.5f;
     SoftShadowRect(c, x, y + 0.06f, w, h, r, 0.1f, 0.35f);
-    c.BeginPath();
-    c.RoundRect(x, y, w, h, r);
-    c.SetFill(VerticalPaint(y, y + h, {{0.f, Alpha(Color::Hex(0x2c3488), 0.92f)}, {1.f, Alpha(kNavyDeep, 0.95f)}}));
-    c.Fill();
-    c.SetStroke(Alpha(kNavyLine, 0.55f), 0.045f);
-    c.Stroke();
-    c.BeginPath();
-    c.RoundRect(x + 0.12f, y + 0.07f, w - 0.24f, h * 0.42f, h * 0.21f);
-    c.SetFill(VerticalPaint(y + 0.07f, y + 0.07f + h * 0.42f, {{0.f, White(0.16f)}, {1.f, White(0.02f)}}));
-    c.Fill();
+    DrawGlassBar(c, x, y, w, h, r,
+                 {.top = Alpha(Color::Hex(0x2c3488), 0.92f), .bottom = Alpha(kNavyDeep, 0.95f), .rim = Alpha(kNavyLine, 0.55f),
+                  .glossDrop = 0.07f, .glossAlpha = 0.16f});
 }
 
 // A recess in a light card: darker, with a shade along its top edge.
@@ -267,25 +203,14 @@ void DrawTabHighlight(Canvas& c) {
 
 void DrawCounter(Canvas& c) {
     const float W = 2.26f, H = 1.1f;
-    const float x = 0.42f, y = 0.16f, w = W - 0.48f, h = H - 0.32f;
-    c.BeginPath();
-    c.RoundRect(x, y, w, h, h * 0.5f);
-    c.SetFill(VerticalPaint(y, y + h, {{0.f, Alpha(kNavyDeep, 0.95f)}, {1.f, Alpha(Color::Hex(0x262d72), 0.95f)}}));
-    c.Fill();
-    c.SetStroke(Alpha(Color::Hex(0x9aa6ff), 0.6f), 0.045f);
-    c.Stroke();
-    c.BeginPath();
-    c.RoundRect(x + 0.07f, y + 0.07f, w - 0.14f, h - 0.14f, (h - 0.14f) * 0.5f);
-    c.SetStroke(Paint::Linear(0, y, 0, y + h, {{0.f, Black(0.35f)}, {0.5f, Black(0.f)}, {0.85f, White(0.f)}, {1.f, White(0.16f)}}), 0.035f);
-    c.Stroke();
+    DrawInsetPill(c, 0.42f, 0.16f, W - 0.48f, H - 0.32f,
+                  {.top = Alpha(kNavyDeep, 0.95f), .bottom = Alpha(Color::Hex(0x262d72), 0.95f), .rimWidth = 0.045f, .inset = 0.07f,
+                   .lightFrom = 0.85f, .light = 0.16f, .lipWidth = 0.035f});
 }
 
 void DrawBadge(Canvas& c) {
     const float cx = 0.43f, cy = 0.43f, r = 0.36f;
-    SoftShadowCircle(c, cx, cy + 0.03f, r, 0.05f, 0.35f);
-    FillCircle(c, cx, cy, r + 0.045f, White());
-    FillCircle(c, cx, cy, r, Paint::Radial(cx, cy, r, cx - 0.1f, cy - 0.14f,
-                                           {{0.f, Color::Hex(0xff8a8a)}, {0.55f, Color::Hex(0xf2384c)}, {1.f, Color::Hex(0xb8122e)}}));
+    DrawSeal(c, cx, cy, r, 0.045f, Color::Hex(0xff8a8a), Color::Hex(0xf2384c), Color::Hex(0xb8122e));
     Gloss(c, cx, cy - r * 0.5f, r * 0.6f, r * 0.3f, 0.f, 0.5f);
 }
 
@@ -456,10 +381,7 @@ void DrawOffLine(Canvas& c) {
 // A green seal with an opened padlock: the objective has just opened.
 void DrawUnlockMark(Canvas& c) {
     const float cx = 0.42f, cy = 0.44f, r = 0.36f;
-    SoftShadowCircle(c, cx, cy + 0.03f, r, 0.05f, 0.35f);
-    FillCircle(c, cx, cy, r + 0.04f, White());
-    FillCircle(c, cx, cy, r, Paint::Radial(cx, cy, r, cx - 0.1f, cy - 0.14f,
-                                           {{0.f, kGreenCandy.light}, {0.55f, kGreenCandy.mid}, {1.f, kGreenCandy.lip}}));
+    DrawSeal(c, cx, cy, r, 0.04f, kGreenCandy.light, kGreenCandy.mid, kGreenCandy.lip);
     // The shackle swung open, then the lock body.
     c.BeginPath();
     c.Arc(cx + 0.07f, cy - 0.06f, 0.1f, kPi, 2 * kPi);
@@ -803,7 +725,8 @@ void RegisterMenuIngameArt(const std::function<void(const std::string& path, eng
                   {kPanelScoreboard, 9.4f, 10.f, 1.5f}, {kPanelRate, 8.6f, 8.f, 1.45f}, {kPanelError, 9.f, 7.f, 1.3f}};
     for (const auto& p : panels) {
         const float w = p.w, h = p.h, band = p.band;
-        add(p.path, MakeSprite(w, h, [w, h, band](Canvas& c) { DrawPanel(c, w, h, band); }));
+        // The in-game cards carry seven faint sparkles in their bands.
+        add(p.path, MakeSprite(w, h, [w, h, band](Canvas& c) { DrawHeaderCard(c, w, h, band, 7); }));
     }
     add(kPanelAchievements, MakeSprite(8.6f, 1.5f, [](Canvas& c) { DrawGlassPill(c, 8.6f, 1.5f); }));
     add(kPanelTabs, MakeSprite(8.2f, 1.76f, DrawTabs));

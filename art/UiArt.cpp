@@ -122,18 +122,6 @@ void DrawChargerButton(Canvas& c) {
 
 // ------------------------------------------------------------------------------------------ [icons]
 
-constexpr float kIcon = 1.1f;
-
-// A white glyph with a faint shadow below it, so it reads on light and dark buttons alike. `glyph`
-// paints the shape in the colour it is given.
-void WhiteIcon(Canvas& c, void (*glyph)(Canvas&, const Color&)) {
-    c.Save();
-    c.Translate(0.f, 0.045f);
-    glyph(c, Black(0.22f));
-    c.Restore();
-    glyph(c, White());
-}
-
 void PauseGlyph(Canvas& c, const Color& col) {
     c.BeginPath();
     c.RoundRect(0.3f, 0.24f, 0.18f, 0.6f, 0.07f);
@@ -198,22 +186,18 @@ void SoundGlyph(Canvas& c, const Color& col) {
 }
 
 void MusicGlyph(Canvas& c, const Color& col) {
-    // Two beamed quavers.
+    // Two beamed quavers: their tilted heads, stems and the beam.
     c.SetFill(col);
-    c.Save();
-    c.Translate(0.34f, 0.78f);
-    c.Rotate(-0.4f);
-    c.BeginPath();
-    c.Ellipse(0.f, 0.f, 0.14f, 0.1f);
-    c.Fill();
-    c.Restore();
-    c.Save();
-    c.Translate(0.76f, 0.7f);
-    c.Rotate(-0.4f);
-    c.BeginPath();
-    c.Ellipse(0.f, 0.f, 0.14f, 0.1f);
-    c.Fill();
-    c.Restore();
+    const float heads[][2] = {{0.34f, 0.78f}, {0.76f, 0.7f}};
+    for (const auto& h : heads) {
+        c.Save();
+        c.Translate(h[0], h[1]);
+        c.Rotate(-0.4f);
+        c.BeginPath();
+        c.Ellipse(0.f, 0.f, 0.14f, 0.1f);
+        c.Fill();
+        c.Restore();
+    }
     c.BeginPath();
     c.Rect(0.405f, 0.3f, 0.075f, 0.46f);
     c.Rect(0.825f, 0.22f, 0.075f, 0.46f);
@@ -234,17 +218,9 @@ void DrawHintIcon(Canvas& c) {
     const float cx = 0.53f, cy = 0.44f, r = 0.3f;
     SoftEllipse(c, cx, cy, 0.5f, 0.5f, Alpha(Color::Hex(0xffe066), 0.55f));
     // Glass: a round top narrowing into the neck.
-    c.BeginPath();
-    c.MoveTo(cx - r * 0.55f, cy + r * 1.3f);
-    c.CubicTo(cx - r * 0.6f, cy + r * 0.9f, cx - r * 1.02f, cy + r * 0.55f, cx - r, cy);
-    c.Arc(cx, cy, r, kPi, 2 * kPi);
-    c.CubicTo(cx + r * 1.02f, cy + r * 0.55f, cx + r * 0.6f, cy + r * 0.9f, cx + r * 0.55f, cy + r * 1.3f);
-    c.ClosePath();
-    c.SetStroke(Color::Hex(0xd98a0a), 0.06f);
-    c.Stroke();
-    c.SetFill(Paint::Radial(cx, cy, r * 1.35f, cx - r * 0.3f, cy - r * 0.4f,
-                            {{0.f, Color::Hex(0xfffbe0)}, {0.45f, Color::Hex(0xffe45a)}, {1.f, Color::Hex(0xffb21a)}}));
-    c.Fill();
+    DrawBulbGlass(c, cx, cy, r, {.neck = 0.55f, .waistX = 0.6f, .waistY = 0.9f, .shoulderY = 0.55f}, Color::Hex(0xd98a0a), 0.06f,
+                  Paint::Radial(cx, cy, r * 1.35f, cx - r * 0.3f, cy - r * 0.4f,
+                                {{0.f, Color::Hex(0xfffbe0)}, {0.45f, Color::Hex(0xffe45a)}, {1.f, Color::Hex(0xffb21a)}}));
     // Filament: two wires and a coil between them.
     c.BeginPath();
     c.MoveTo(cx - 0.08f, cy + 0.34f);
@@ -258,20 +234,10 @@ void DrawHintIcon(Canvas& c) {
     c.Stroke();
     Gloss(c, cx - r * 0.35f, cy - r * 0.45f, r * 0.32f, r * 0.22f, -0.5f, 0.85f);
     // Screw base.
-    const float by = cy + r * 1.3f, bw = r * 1.2f;
-    c.BeginPath();
-    c.RoundRect(cx - bw * 0.5f, by - 0.01f, bw, 0.2f, 0.05f);
-    c.SetFill(HorizontalPaint(cx - bw * 0.5f, cx + bw * 0.5f,
-                              {{0.f, Color::Hex(0x7d86a8)}, {0.35f, Color::Hex(0xe4e8f4)}, {1.f, Color::Hex(0x5d6688)}}));
-    c.Fill();
-    c.BeginPath();
-    c.Rect(cx - bw * 0.5f, by + 0.06f, bw, 0.03f);
-    c.SetFill(Alpha(Color::Hex(0x3c4466), 0.6f));
-    c.Fill();
-    c.BeginPath();
-    c.RoundRect(cx - bw * 0.3f, by + 0.18f, bw * 0.6f, 0.08f, 0.04f);
-    c.SetFill(Color::Hex(0x4a5275));
-    c.Fill();
+    DrawScrewBase(c, cx, cy + r * 1.3f, r * 1.2f, {{0.f, Color::Hex(0x7d86a8)}, {0.35f, Color::Hex(0xe4e8f4)}, {1.f, Color::Hex(0x5d6688)}},
+                  {0.06f},
+                  {.raise = 0.01f, .height = 0.2f, .radius = 0.05f, .grooveHeight = 0.03f, .groove = Alpha(Color::Hex(0x3c4466), 0.6f),
+                   .capDrop = 0.18f, .capWidth = 0.6f, .capHeight = 0.08f, .cap = Color::Hex(0x4a5275)});
     // Sparkle.
     c.BeginPath();
     TwinklePath(c, 0.92f, 0.2f, 0.15f);
@@ -429,17 +395,10 @@ void DrawTrophyIcon(Canvas& c) {
 
 void DrawTopBar(Canvas& c) {
     const float x = 0.05f, y = 0.05f, w = 10.3f, h = 1.4f, r = 0.56f;
-    c.BeginPath();
-    c.RoundRect(x, y, w, h, r);
-    c.SetFill(VerticalPaint(y, y + h, {{0.f, Alpha(Color::Hex(0x28307a), 0.82f)}, {1.f, Alpha(kNavyDeep, 0.9f)}}));
-    c.Fill();
-    c.SetStroke(Alpha(kNavyLine, 0.45f), 0.045f);
-    c.Stroke();
-    // Glassy top half and a thin light edge just inside the rim.
-    c.BeginPath();
-    c.RoundRect(x + 0.12f, y + 0.08f, w - 0.24f, h * 0.42f, h * 0.21f);
-    c.SetFill(VerticalPaint(y + 0.08f, y + 0.08f + h * 0.42f, {{0.f, White(0.14f)}, {1.f, White(0.02f)}}));
-    c.Fill();
+    DrawGlassBar(c, x, y, w, h, r,
+                 {.top = Alpha(Color::Hex(0x28307a), 0.82f), .bottom = Alpha(kNavyDeep, 0.9f), .rim = Alpha(kNavyLine, 0.45f),
+                  .glossDrop = 0.08f, .glossAlpha = 0.14f});
+    // A thin light edge just inside the rim.
     c.BeginPath();
     c.RoundRect(x + 0.05f, y + 0.05f, w - 0.1f, h - 0.1f, r - 0.05f);
     c.SetStroke(Paint::Linear(0, y, 0, y + h, {{0.f, White(0.2f)}, {0.4f, White(0.f)}}), 0.025f);
@@ -447,64 +406,13 @@ void DrawTopBar(Canvas& c) {
 }
 
 void DrawTimerPill(Canvas& c) {
-    const float x = 0.05f, y = 0.05f, w = 2.9f, h = 1.f;
-    c.BeginPath();
-    c.RoundRect(x, y, w, h, h * 0.5f);
-    c.SetFill(VerticalPaint(y, y + h, {{0.f, Alpha(kNavyDeep, 0.92f)}, {1.f, Alpha(Color::Hex(0x232a6e), 0.92f)}}));
-    c.Fill();
-    c.SetStroke(Alpha(Color::Hex(0x9aa6ff), 0.6f), 0.05f);
-    c.Stroke();
-    // The lower lip of light that makes the pill look inset.
-    c.BeginPath();
-    c.RoundRect(x + 0.08f, y + 0.08f, w - 0.16f, h - 0.16f, (h - 0.16f) * 0.5f);
-    c.SetStroke(Paint::Linear(0, y, 0, y + h, {{0.f, Black(0.35f)}, {0.5f, Black(0.f)}, {0.8f, White(0.f)}, {1.f, White(0.18f)}}),
-                0.04f);
-    c.Stroke();
+    DrawInsetPill(c, 0.05f, 0.05f, 2.9f, 1.f,
+                  {.top = Alpha(kNavyDeep, 0.92f), .bottom = Alpha(Color::Hex(0x232a6e), 0.92f), .rimWidth = 0.05f, .inset = 0.08f,
+                   .lightFrom = 0.8f, .light = 0.18f, .lipWidth = 0.04f});
 }
 
-// A light popup card with a coloured header band and a soft shadow.
-void DrawCard(Canvas& c) {
-    const float x = 0.16f, y = 0.1f, w = 9.f - 0.32f, h = 6.4f - 0.32f, r = 0.5f;
-    const float band = 1.3f;
-    SoftShadowRect(c, x + 0.04f, y + 0.14f, w - 0.08f, h, r, 0.22f, 0.45f);
-
-    c.BeginPath();
-    c.RoundRect(x, y, w, h, r);
-    c.SetFill(VerticalPaint(y, y + h, {{0.f, Color::Hex(0xfbfcff)}, {0.6f, Color::Hex(0xeef1fc)}, {1.f, Color::Hex(0xdde3f6)}}));
-    c.Fill();
-
-    c.Save();
-    c.BeginPath();
-    c.RoundRect(x, y, w, h, r);
-    c.Clip();
-    c.BeginPath();
-    c.Rect(x, y, w, band);
-    c.SetFill(VerticalPaint(y, y + band, {{0.f, Color::Hex(0x7b74f2)}, {0.55f, Color::Hex(0x5650d8)}, {1.f, Color::Hex(0x4340b8)}}));
-    c.Fill();
-    c.BeginPath();
-    c.RoundRect(x + 0.25f, y + 0.1f, w - 0.5f, band * 0.36f, band * 0.18f);
-    c.SetFill(VerticalPaint(y + 0.1f, y + 0.1f + band * 0.36f, {{0.f, White(0.3f)}, {1.f, White(0.03f)}}));
-    c.Fill();
-    // The band's lower edge: a shade below it, a light line on it.
-    c.BeginPath();
-    c.Rect(x, y + band, w, 0.16f);
-    c.SetFill(VerticalPaint(y + band, y + band + 0.16f, {{0.f, Alpha(Color::Hex(0x2a2f7a), 0.22f)}, {1.f, Alpha(Color::Hex(0x2a2f7a), 0.f)}}));
-    c.Fill();
-    c.BeginPath();
-    c.Rect(x, y + band - 0.05f, w, 0.05f);
-    c.SetFill(Alpha(Color::Hex(0x9d98ff), 0.9f));
-    c.Fill();
-    c.Restore();
-
-    c.BeginPath();
-    c.RoundRect(x + 0.06f, y + 0.06f, w - 0.12f, h - 0.12f, r - 0.06f);
-    c.SetStroke(White(0.35f), 0.03f);
-    c.Stroke();
-    c.BeginPath();
-    c.RoundRect(x, y, w, h, r);
-    c.SetStroke(Alpha(Color::Hex(0x2c3370), 0.55f), 0.05f);
-    c.Stroke();
-}
+// A light popup card with a coloured header band and a soft shadow; its band stays plain.
+void DrawCard(Canvas& c) { DrawHeaderCard(c, 9.f, 6.4f, 1.3f, 0); }
 
 void DrawDim(Canvas& c) {
     c.BeginPath();
@@ -598,17 +506,9 @@ void DrawLogo(Canvas& c) {
     c.Stroke();
 
     // Glass.
-    c.BeginPath();
-    c.MoveTo(cx - r * 0.5f, cy + r * 1.3f);
-    c.CubicTo(cx - r * 0.55f, cy + r * 0.95f, cx - r * 1.02f, cy + r * 0.6f, cx - r, cy);
-    c.Arc(cx, cy, r, kPi, 2 * kPi);
-    c.CubicTo(cx + r * 1.02f, cy + r * 0.6f, cx + r * 0.55f, cy + r * 0.95f, cx + r * 0.5f, cy + r * 1.3f);
-    c.ClosePath();
-    c.SetStroke(Color::Hex(0xe08410), 0.09f);
-    c.Stroke();
-    c.SetFill(Paint::Radial(cx, cy, r * 1.4f, cx - r * 0.25f, cy - r * 0.35f,
-                            {{0.f, Color::Hex(0xfffdf0)}, {0.35f, Color::Hex(0xfff08a)}, {0.8f, Color::Hex(0xffc22a)}, {1.f, Color::Hex(0xffa21a)}}));
-    c.Fill();
+    DrawBulbGlass(c, cx, cy, r, {.neck = 0.5f, .waistX = 0.55f, .waistY = 0.95f, .shoulderY = 0.6f}, Color::Hex(0xe08410), 0.09f,
+                  Paint::Radial(cx, cy, r * 1.4f, cx - r * 0.25f, cy - r * 0.35f,
+                                {{0.f, Color::Hex(0xfffdf0)}, {0.35f, Color::Hex(0xfff08a)}, {0.8f, Color::Hex(0xffc22a)}, {1.f, Color::Hex(0xffa21a)}}));
     SoftEllipse(c, cx, cy + 0.05f, r * 0.75f, r * 0.75f, White(0.6f));
     DrawBolt(c, cx + 0.02f, cy + 0.1f, 1.15f, Color::Hex(0xfffbe8), Alpha(Color::Hex(0xc06008), 0.4f),
              Color::Hex(0xffa21c), Color::Hex(0xf26a0a));
@@ -616,21 +516,11 @@ void DrawLogo(Canvas& c) {
     FillCircle(c, cx + r * 0.5f, cy - r * 0.55f, r * 0.07f, White(0.8f));
 
     // Screw base.
-    const float by = cy + r * 1.3f, bw = r * 1.05f;
-    c.BeginPath();
-    c.RoundRect(cx - bw * 0.5f, by - 0.02f, bw, 0.36f, 0.08f);
-    c.SetFill(HorizontalPaint(cx - bw * 0.5f, cx + bw * 0.5f,
-                              {{0.f, Color::Hex(0x6c76a0)}, {0.35f, Color::Hex(0xf0f2fa)}, {0.6f, Color::Hex(0xb8bfd8)}, {1.f, Color::Hex(0x4e5780)}}));
-    c.Fill();
-    c.BeginPath();
-    c.Rect(cx - bw * 0.5f, by + 0.1f, bw, 0.04f);
-    c.Rect(cx - bw * 0.5f, by + 0.21f, bw, 0.04f);
-    c.SetFill(Alpha(Color::Hex(0x343c66), 0.55f));
-    c.Fill();
-    c.BeginPath();
-    c.RoundRect(cx - bw * 0.28f, by + 0.32f, bw * 0.56f, 0.14f, 0.07f);
-    c.SetFill(Color::Hex(0x3a4270));
-    c.Fill();
+    DrawScrewBase(c, cx, cy + r * 1.3f, r * 1.05f,
+                  {{0.f, Color::Hex(0x6c76a0)}, {0.35f, Color::Hex(0xf0f2fa)}, {0.6f, Color::Hex(0xb8bfd8)}, {1.f, Color::Hex(0x4e5780)}},
+                  {0.1f, 0.21f},
+                  {.raise = 0.02f, .height = 0.36f, .radius = 0.08f, .grooveHeight = 0.04f, .groove = Alpha(Color::Hex(0x343c66), 0.55f),
+                   .capDrop = 0.32f, .capWidth = 0.56f, .capHeight = 0.14f, .cap = Color::Hex(0x3a4270)});
 
     LogoCharge(c, 1.35f, 1.95f, 0.55f, Color::Hex(0xffb0a8), Color::Hex(0xf5475a), Color::Hex(0xa8163a), true);
     LogoCharge(c, 6.65f, 1.95f, 0.55f, Color::Hex(0xb0e6ff), Color::Hex(0x3c92f5), Color::Hex(0x1a3ea0), false);

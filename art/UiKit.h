@@ -1,7 +1,10 @@
 #pragma once
 // What the menus' art and the in-game screen's art share: the candy colours of the buttons, the
-// navy of the panels, gold, and the soft shadows and silhouettes they are drawn with.
+// navy of the panels, gold, and the soft shadows and silhouettes they are drawn with; the white
+// icons, the header cards, the glass bars and inset pills of both, and the parts of their light bulbs.
+// The larger brushes are in UiKit.cpp.
 #include <algorithm>
+#include <initializer_list>
 
 #include "art/ArtKit.h"
 
@@ -62,7 +65,6 @@ inline void DroppedCirclePath(Canvas& c, float cx, float cy, float r, float drop
     c.ClosePath();
 }
 
-// A lightning bolt in a box of half-size 0.5 around the origin, slanting up to the right.
 // A round candy button over its lip; returns the centre of the face for the icon drawn on it.
 inline float DrawRoundButton(Canvas& c, float size, const Candy& k) {
     const float cx = size * 0.5f, R = size * 0.435f, drop = size * 0.055f;
@@ -94,5 +96,57 @@ inline float DrawRoundButton(Canvas& c, float size, const Candy& k) {
     c.Stroke();
     return cy;
 }
+
+// The box the white icons are drawn in, 1.1 units a side.
+inline constexpr float kIcon = 1.1f;
+
+// A white glyph with a faint shadow below it, so it reads on light and dark buttons alike. `glyph`
+// paints the shape in the colour it is given.
+void WhiteIcon(Canvas& c, void (*glyph)(Canvas&, const Color&));
+
+// A light card with a violet header band `band` high, filling a W x H box, with `sparkles` faint
+// sparkles in the band.
+void DrawHeaderCard(Canvas& c, float W, float H, float band, int sparkles);
+
+// A dark glass bar: a navy fill from `top` to `bottom` edged by `rim`, under a glassy highlight
+// `glossDrop` below its top edge, `glossAlpha` white at its brightest.
+struct GlassLook {
+    Color top, bottom, rim;
+    float glossDrop, glossAlpha;
+};
+void DrawGlassBar(Canvas& c, float x, float y, float w, float h, float r, const GlassLook& k);
+
+// A dark pill sunk into the screen, for numbers to sit in: a navy fill from `top` to `bottom`, a light
+// rim `rimWidth` wide, and `inset` inside the rim a lip shaded at the top and lit at the bottom (white
+// from `lightFrom` down the pill, `light` white at the bottom edge).
+struct InsetPillLook {
+    Color top, bottom;
+    float rimWidth, inset, lightFrom, light, lipWidth;
+};
+void DrawInsetPill(Canvas& c, float x, float y, float w, float h, const InsetPillLook& k);
+
+// A small round seal on a soft shadow: a white ring `rim` wide around a glossy face lit from its upper left.
+void DrawSeal(Canvas& c, float cx, float cy, float r, float rim, const Color& light, const Color& mid, const Color& deep);
+
+// The glass of a light bulb: a round top of radius r on (cx, cy) narrowing to a neck of half-width
+// `neck` * r at 1.3 r below the centre, the sides pulled through (`waistX`, `waistY`) * r and
+// (1.02, `shoulderY`) * r; stroked in `edge`, then filled.
+struct BulbShape {
+    float neck, waistX, waistY, shoulderY;
+};
+void DrawBulbGlass(Canvas& c, float cx, float cy, float r, const BulbShape& shape, const Color& edge, float edgeWidth,
+                   const Paint& fill);
+
+// The screw base under a bulb's glass, `w` wide with its top edge at `top`: a metal collar raised
+// `raise` above it, grooves across the collar at the `grooves` depths, and a dark cap `capDrop` down.
+struct ScrewBaseLook {
+    float raise, height, radius;
+    float grooveHeight;
+    Color groove;
+    float capDrop, capWidth, capHeight;  // capWidth as a share of w
+    Color cap;
+};
+void DrawScrewBase(Canvas& c, float cx, float top, float w, std::initializer_list<ColorStop> metal,
+                   std::initializer_list<float> grooves, const ScrewBaseLook& k);
 
 }  // namespace art::uikit

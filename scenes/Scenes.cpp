@@ -11,6 +11,7 @@
 #include "art/HintArt.h"
 #include "art/InsulatorArt.h"
 #include "art/LoneChargeArt.h"
+#include "art/MementoArt.h"
 #include "art/MenuIngameArt.h"
 #include "art/UiArt.h"
 #include "engine/core/World.h"
@@ -29,6 +30,7 @@ void RegisterArt() {
     art::RegisterHintArt(add);
     art::RegisterInsulatorArt(add);
     art::RegisterLoneChargeArt(add);
+    art::RegisterMementoArt(add);
     art::RegisterMenuIngameArt(add);
     art::RegisterUiArt(add);  // the UI's own backdrop and arrow take precedence
 }

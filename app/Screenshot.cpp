@@ -3,7 +3,10 @@
 
 #include "app/Commands.h"
 #include "engine/core/World.h"
+#include "engine/time/Random.h"
 #include "engine/sdl/Runner.h"
+#include "engine/store/KeyValueStore.h"
+#include "progress/GameProgress.h"
 #include "scenes/TapDriver.h"
 #include "scenes/GameHooks.h"
 
@@ -36,6 +39,8 @@ int RunScreenshot(Args& args) {
         return 2;
     }
     game::SetLanguageForRun(static_cast<int>(language));
+    // The same arguments give the same picture: the random source starts from a fixed seed.
+    const long seed = args.GetInt("seed", 1);
 
     eng::RunnerConfig cfg;
     cfg.headless = true;
@@ -48,7 +53,14 @@ int RunScreenshot(Args& args) {
         std::fprintf(stderr, "voltina screenshot: %s\n", error.c_str());
         return 1;
     }
-    if (!eng::World::Get().LoadSceneNow(scene)) return 2;
+    eng::Random::Global().Seed(static_cast<uint64_t>(seed));
+    // A picture shows a first run and leaves the player's own progress alone: the store is a fresh
+    // one in memory, as for `simulate`.
+    eng::World& world = eng::World::Get();
+    eng::Object* progress = world.CreateObject(game::GameProgress::OBJECT_NAME);
+    progress->AddComponent<game::GameProgress>(eng::KeyValueStore::OpenMemory());
+    world.DontDestroyOnLoad(progress);
+    if (!world.LoadSceneNow(scene)) return 2;
     // Taps go in as the board becomes ready; the picture is taken at the asked time.
     game::TapDriver driver(runner, taps, 0.5f);
     while (eng::World::Get().time() + runner.fixedDt() * 0.5 < at) {

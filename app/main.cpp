@@ -24,7 +24,7 @@ void PrintUsage() {
                  "usage:\n"
                  "  voltina [--scene NAME] [--level NAME]\n"
                  "  voltina screenshot [--scene NAME] [--level NAME] [--taps LIST] [--at SECONDS] [--size WxH]\n"
-                 "                     [--language N] --out FILE.png\n"
+                 "                     [--language N] [--seed N] --out FILE.png\n"
                  "  voltina simulate LEVEL [--taps LIST] [--objective N] [--location N] [--tap-gap S] [--after S]\n"
                  "                   [--on-loss leave|decline|continue] [--seed N] [--hints]\n"
                  "  voltina bench\n");

@@ -6,8 +6,10 @@
 namespace eng {
 namespace {
 std::vector<Collider2D*>& All() {
-    static std::vector<Collider2D*> v;
-    return v;
+    // Never destroyed: components still alive when the program exits (the world outlives
+    // this function's statics) take themselves out of it in their destructors.
+    static auto* v = new std::vector<Collider2D*>();
+    return *v;
 }
 }  // namespace
 

@@ -8,8 +8,10 @@
 namespace eng {
 namespace {
 std::vector<Animator*>& All() {
-    static std::vector<Animator*> v;
-    return v;
+    // Never destroyed: components still alive when the program exits (the world outlives
+    // this function's statics) take themselves out of it in their destructors.
+    static auto* v = new std::vector<Animator*>();
+    return *v;
 }
 void EnsureSystem() {
     static bool installed = false;

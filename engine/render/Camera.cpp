@@ -7,8 +7,10 @@ namespace eng {
 namespace {
 int g_w = 540, g_h = 960;
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> v;
-    return v;
+    // Never destroyed: components still alive when the program exits (the world outlives
+    // this function's statics) take themselves out of it in their destructors.
+    static auto* v = new std::vector<Camera*>();
+    return *v;
 }
 }  // namespace
 

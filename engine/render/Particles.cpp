@@ -8,8 +8,10 @@
 namespace eng {
 namespace {
 std::vector<ParticleSystem*>& All() {
-    static std::vector<ParticleSystem*> v;
-    return v;
+    // Never destroyed: components still alive when the program exits (the world outlives
+    // this function's statics) take themselves out of it in their destructors.
+    static auto* v = new std::vector<ParticleSystem*>();
+    return *v;
 }
 uint64_t g_seedCounter = 0x9E3779B97F4A7C15ull;
 void EnsureSystem() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds everything with warnings as errors, and runs the whole test suite,
-# the level verifier and a bounded fuzzing run of the level reader.
+# the level verifier, the test suite again under the address and undefined-behaviour sanitizers
+# (VOLTINA_SANITIZE_TESTS=0 skips that), and a bounded fuzzing run of the level reader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -9,6 +10,11 @@ cmake --build --preset ci
 ctest --preset ci
 if [ -x build/ci/tools/levels/voltina-levels ]; then
   build/ci/tools/levels/voltina-levels verify assets/Levels
+fi
+if [ "${VOLTINA_SANITIZE_TESTS:-1}" != 0 ]; then
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan
+  ctest --preset asan -j "$(nproc)"
 fi
 if [ -f fuzz/CMakeLists.txt ] && command -v clang++ >/dev/null; then
   cmake --preset fuzz >/dev/null

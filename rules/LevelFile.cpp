@@ -652,9 +652,10 @@ std::string WriteLevelFile(const LevelData& level) {
       break;
     case HintsForm::Kept:
       out += level.hintsLine;
-      // A line ending in the keyword itself would read back as "HINTS\r", which is no keyword;
-      // without values it is written as the file's last text, like fresh steps.
-      if (level.hintsLine != "HINTS") out += "\r\n";
+      // A line whose last field is the keyword itself ("HINTS", or "...,HINTS") would read back
+      // with that field as "HINTS\r", which is no keyword and no number: such a line is written
+      // as the file's last text, without a line end, like fresh steps.
+      if (!std::string_view(level.hintsLine).ends_with("HINTS")) out += "\r\n";
       break;
     case HintsForm::None:
       break;

@@ -84,6 +84,7 @@ TEST(LevelWriter, HintsForms) {
       {"HINTS,+3,2", HintsForm::Kept, "HINTS,+3,2\r\n"},                     // not the writer's text
       {"HINTS,3,2\nBULB,3,3\n", HintsForm::Kept, "HINTS,3,2\r\n"},           // not the file's last text
       {"HINTS\nBULB,3,3\n", HintsForm::Kept, "BULB,3,3,\r\nHINTS"},           // "HINTS\r" would be no keyword
+      {"HINTS,3,2,HINTS\nBULB,3,3\n", HintsForm::Kept, "BULB,3,3,\r\nHINTS,3,2,HINTS"},  // nor a last field
       {"", HintsForm::None, ""},
   };
   for (const Case& c : cases) {

@@ -28,6 +28,12 @@
 namespace game {
 
 Game* Game::Instance = nullptr;
+
+Game* Game::Find() {
+    if (eng::Object* o = eng::World::Get().Find("Game"))
+        if (Game* g = o->GetComponent<Game>()) return g;
+    return Instance;
+}
 std::string Game::m_strLevelToPlay = "1_1";
 
 int Game::CurrentLevel() { return GameProgress::m_currentLevel; }

@@ -50,6 +50,8 @@ public:
     using ScoreBoard_Enemy = rules::ScoreBoard_Enemy;
 
     static Game* Instance;
+    // The board of the scene: the component on the object named "Game", else the last one created.
+    static Game* Find();
     // The level file the "game" scene builds: a level name under "Levels/" or a path to a file.
     static std::string m_strLevelToPlay;
 

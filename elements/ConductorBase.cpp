@@ -9,18 +9,8 @@
 
 namespace game {
 
-namespace {
-
-Game* FindBoard() {
-    if (eng::Object* o = eng::World::Get().Find("Game"))
-        if (Game* g = o->GetComponent<Game>()) return g;
-    return Game::Instance;
-}
-
-}  // namespace
-
 ConductorBase::ConductorBase(ConductorType type, int row, int col) : m_type(type), m_row(row), m_col(col) {
-    m_GameScript = FindBoard();
+    m_GameScript = Game::Find();
     if (type != ConductorType::BLOCKER) SetPicture(CreateConductorPicture(type));
     m_lastPassTimestamp = eng::Time::time();
 }

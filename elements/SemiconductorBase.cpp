@@ -10,18 +10,8 @@
 
 namespace game {
 
-namespace {
-
-Game* FindBoard() {
-    if (eng::Object* o = eng::World::Get().Find("Game"))
-        if (Game* g = o->GetComponent<Game>()) return g;
-    return Game::Instance;
-}
-
-}  // namespace
-
 SemiconductorBase::SemiconductorBase(SemiconductorType type, int row, int col) : m_type(type), m_row(row), m_col(col) {
-    m_GameScript = FindBoard();
+    m_GameScript = Game::Find();
     m_GO = CreateSemiconductorPicture(type);
     if (m_GameScript) m_GO->transform.position = m_GameScript->GetPosFromRowCol(row, col);
     m_anim = m_GO->GetComponentInChildren<eng::Animator>();

@@ -112,6 +112,11 @@ struct BoardState {
   ElementState elements;
 };
 
+// A cell of this board's grid (rows 1..maxRows, columns 1..maxColumns).
+inline bool IsOnGrid(const BoardState& state, Cell cell) {
+  return cell.row >= 1 && cell.row <= state.maxRows && cell.col >= 1 && cell.col <= state.maxColumns;
+}
+
 // The initial board of a level that the reader accepted: the records replayed in file order as the
 // loader does (grid, bulb, charges, beads, loose beads, elements), then the batteries from the final
 // colour and volt arrays, then the string linked (`SetAnchors`). A level the reader did not check

@@ -88,8 +88,7 @@ ConductorPassage DecideConductorMove(const BoardState& state, int chargeIndex, C
       break;
   }
   // A passage that would carry the charge off the grid is refused like a wall: the charge bumps.
-  auto onGrid = [&](Cell x) { return x.row >= 1 && x.row <= state.maxRows && x.col >= 1 && x.col <= state.maxColumns; };
-  bool offGrid = !onGrid(p.landing) || (c.type == ConductorType::BENDER && !onGrid(c.bend));
+  bool offGrid = !IsOnGrid(state, p.landing) || (c.type == ConductorType::BENDER && !IsOnGrid(state, c.bend));
   if (c.type != ConductorType::BLOCKER && offGrid) {
     p.type = ConductorType::BLOCKER;
     p.landing = state.charges[static_cast<std::size_t>(chargeIndex)].cell;

@@ -83,9 +83,7 @@ SemiconductorEntry DecideSemiconductorEntry(const BoardState& state, int chargeI
   }
   // A crossing that would end off the grid is refused like a blocker, as a conductor refuses such
   // a passage: the charge bumps and stays where it is.
-  const bool exitOnGrid =
-      e.exit.row >= 1 && e.exit.row <= state.maxRows && e.exit.col >= 1 && e.exit.col <= state.maxColumns;
-  e.enters = exitOnGrid && StepsToCover(state, chargeIndex, e.exit) != 0;
+  e.enters = IsOnGrid(state, e.exit) && StepsToCover(state, chargeIndex, e.exit) != 0;
   return e;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// A whole battery tap applied at once: the push rule for both charges, the string's releases, every
-// movement landed, the pick-ups, the string watch and the win test, in the board's order. The
-// solver and the tests use it; the timed board runs the same functions spread over the movements.
+// A whole battery tap applied at once: the summary of the tap's plan (TapPlan.h) made without a
+// clock. The solver and the level tools use it; the timed board plays the same plan.
 
 #include <array>
 #include <optional>
@@ -40,7 +39,7 @@ struct TapResult {
   bool snapshotTaken = false;         // the tap's snapshot, taken before its first change
   ChainSnapshot snapshot;
   bool won = false;
-  int stars = 0;  // stars taken by the tap's landings
+  int stars = 0;  // stars taken on the way
   std::optional<Loss> loss;  // the first loss the tap causes
 };
 

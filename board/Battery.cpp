@@ -167,13 +167,11 @@ void Battery::ShowPip(int number, bool on) {
     if (eng::Object* pip = m_voltsGO->Find(std::to_string(number))) pip->SetActive(on);
 }
 
-void Battery::UpdateVolts(int delta) {
-    rules::BatteryState& bs = m_gameScript->m_board.batteries[m_place];
-    if (bs.volts <= 0) return;
-    ShowPip(bs.volts, false);
-    rules::VoltSpend s = rules::SpendVolt(bs);
-    (void)delta;
-    if (s.died) FlashBatteryDead();
+void Battery::ShowVoltSpent(const rules::VoltSpend& spend) {
+    // The rules have spent the volt already: the pip it came from goes out.
+    if (!spend.spent) return;
+    ShowPip(Volts() + 1, false);
+    if (spend.died) FlashBatteryDead();
 }
 
 void Battery::FlashBatteryDead() {
@@ -187,22 +185,20 @@ void Battery::FlashBatteryDead() {
 bool Battery::TryChargingBattery() {
     if (m_charging) return false;
     rules::BatteryState& bs = m_gameScript->m_board.batteries[m_place];
-    int before = bs.volts;
+    const int before = bs.volts;
     if (!rules::TryChargingBattery(bs)) return false;
-    bs.volts = before;  // the pips fill one by one
-    StartCoroutine(RechargeBattery());
+    // Full at once for the rules; the pips fill one by one.
+    StartCoroutine(RechargeBattery(before));
     return true;
 }
 
-eng::Task Battery::RechargeBattery() {
+eng::Task Battery::RechargeBattery(int before) {
     m_charging = true;
     if (auto* audio = AudioManagerIngame::Instance) audio->PlayBatteryRevive();
-    rules::BatteryState& bs = m_gameScript->m_board.batteries[m_place];
-    bool wasDead = bs.volts == 0;
+    const bool wasDead = before == 0;
     if (m_voltsGO) m_voltsGO->SetActive(true);
-    while (bs.volts <= 5) {
-        ShowPip(bs.volts + 1, true);
-        ++bs.volts;
+    for (int pip = before + 1; pip <= Volts(); ++pip) {
+        ShowPip(pip, true);
         co_await eng::Wait(0.05f);
     }
     m_charging = false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "rules/BatteryRules.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderers.h"
 
@@ -37,7 +38,7 @@ public:
     void SetParams(const BatteryParams& p);
     void SpawnBattery();
     void FlashBatteryMain();
-    void UpdateVolts(int delta);
+    void ShowVoltSpent(const rules::VoltSpend& spend);
     bool TryChargingBattery();
     void TryBlink();
     void TryAnimDead();
@@ -48,7 +49,7 @@ public:
 private:
     eng::Task Spawn();
     eng::Task CreateVolts();
-    eng::Task RechargeBattery();
+    eng::Task RechargeBattery(int before);
     eng::Task Flash();
     void FlashBatteryDead();
     void ShowPip(int number, bool on);

@@ -178,190 +178,108 @@ eng::Task Charge::Blink() {
 }
 
 // ---- movement -----------------------------------------------------------------------------------
+// The rules plan every movement; the board hands this charge the legs of its plan one by one.
 
 void Charge::SetRowColParams(RowColParams p) {
-    if (m_moveId) StopCoroutine(m_moveId);
-    m_moveId = 0;
+    // Places the picture on a cell the rules already hold; movements come as planned legs.
     m_targetRow = p.row;
     m_targetCol = p.col;
-    eng::Vec3 pos = m_gameScript->GetPosFromRowCol(p.row, p.col);
-    if (p.lerp) {
-        m_moveId = StartCoroutine(MoveToPosition(pos));
-    } else {
-        object()->transform.position = pos;
-        m_gameScript->m_board.charges[m_index].cell = {p.row, p.col};
-    }
+    object()->transform.position = m_gameScript->GetPosFromRowCol(p.row, p.col);
 }
 
-void Charge::SetMoveTrigger(bool allowWhileConducting) {
-    eng::Vec2 d = m_color == 1 ? m_gameScript->m_redChargeDir : m_gameScript->m_blueChargeDir;
-    if (!m_anim || IsPlayingSpecialAnim() || (m_inConduction && !allowWhileConducting)) return;
+void Charge::SetMoveTrigger(eng::Vec2 d) {
+    if (!m_anim || IsPlayingSpecialAnim() || m_inConduction) return;
     if (d.x != 0) m_anim->SetTrigger(d.x < 0 ? "left" : "right");
     else if (d.y != 0) m_anim->SetTrigger(d.y < 0 ? "up" : "down");
 }
 
-eng::Task Charge::MoveToPosition(eng::Vec3 target) {
-    if (auto* audio = AudioManagerIngame::Instance) audio->PlayChargeVoice(m_color);
-    ShowCells();
-    eng::Vec2 d = m_color == 1 ? m_gameScript->m_redChargeDir : m_gameScript->m_blueChargeDir;
-    float tiltSign = -d.x;
-    SetMoveTrigger(false);
+void Charge::BeginLeg(const rules::Leg& leg) {
     m_moving = true;
-    eng::Vec3 start = object()->transform.position;
-    const float duration = 0.3f;
-    float elapsed = 0;
-    bool idleSet = false;
-    while (elapsed < duration) {
-        m_gameScript->m_bLerping = true;
-        elapsed = std::min(duration, elapsed + eng::Time::deltaTime());
-        float t = elapsed / duration;
-        float e = t * t * (3 - 2 * t);
-        if (!idleSet && e > 0.5f) {
-            idleSet = true;
-            if (m_anim && !IsPlayingSpecialAnim()) m_anim->SetTrigger("idle");
-        }
-        object()->transform.position = start + (target - start) * e;
-        if (d.x != 0) object()->transform.euler.z = (e <= 0.5f ? e : 1 - e) * 20.f * tiltSign;
-        BrightenCells(e);
-        co_await eng::NextFrame();
-    }
-    m_inConduction = false;
-    object()->transform.euler.z = 0;
-    if (m_gameScript->m_gameState == Game::GameState::LOST) {
-        HideCells();
-        m_moving = false;
-        m_gameScript->m_bLerping = false;
-        co_return;
-    }
-    m_gameScript->m_board.charges[m_index].cell = {m_targetRow, m_targetCol};
-    object()->transform.position = target;
-    m_gameScript->m_bLerping = false;
-    m_moving = false;
-    Land();
-    HideCells();
-}
-
-void Charge::Land() {
-    int row = Row(), col = Col();
-    m_gameScript->CheckReconnectToNode(this, row, col);
-    m_gameScript->CheckButtonCagePress(this);
-    m_gameScript->CheckGameWon();
-    m_chargeInPushPull = false;
-    // Another charge may still be moving: the board stays locked until the last one lands.
-    for (Charge* c : m_gameScript->m_listCharge)
-        if (c->m_moving) m_gameScript->m_bLerping = true;
-}
-
-void Charge::AttemptMoveToPosition() {
-    if (m_moveId) StopCoroutine(m_moveId);
-    m_moveId = StartCoroutine(BumpSequence());
-}
-
-eng::Task Charge::BumpSequence() {
-    eng::Vec2 d = m_color == 1 ? m_gameScript->m_redChargeDir : m_gameScript->m_blueChargeDir;
-    float sign = 0;
-    if (d.x != 0) {
-        sign = -d.x;
-        if (m_anim && !IsPlayingSpecialAnim()) m_anim->SetTrigger(d.x < 0 ? "left" : "right");
-    } else if (d.y != 0) {
-        if (m_anim && !IsPlayingSpecialAnim()) m_anim->SetTrigger(d.y < 0 ? "up" : "down");
-    }
-    m_moving = true;
-    m_gameScript->m_bLerping = true;
-    float elapsed = 0;
-    while (elapsed < 0.3f) {
-        elapsed += eng::Time::deltaTime();
-        float t = std::min(elapsed / 0.3f, 1.f);
-        if (sign != 0) object()->transform.euler.z = (t <= 0.5f ? t : 1 - t) * 20.f * sign;
-        co_await eng::NextFrame();
-    }
-    object()->transform.euler.z = 0;
-    if (m_anim) m_anim->SetTrigger("idle");
-    m_gameScript->m_bLerping = false;
-    m_moving = false;
-    m_chargeInPushPull = false;
-    for (Charge* c : m_gameScript->m_listCharge)
-        if (c->m_moving) m_gameScript->m_bLerping = true;
-    // When the other charge landed while this one bumped, its win test was skipped: run it now.
-    m_gameScript->CheckGameWon();
-}
-
-void Charge::SetMultiRowColParamsTranslator(MultiRowColParams p) {
-    if (m_moveId) StopCoroutine(m_moveId);
-    m_targetRow = p.row;
-    m_targetCol = p.col;
-    m_moveId = StartCoroutine(MoveToMultiplePositions(std::move(p), true));
-}
-
-void Charge::SetMultiRowColParamsBender(MultiRowColParams p) {
-    if (m_moveId) StopCoroutine(m_moveId);
-    m_targetRow = p.row;
-    m_targetCol = p.col;
-    m_moveId = StartCoroutine(MoveToMultiplePositions(std::move(p), false));
-}
-
-eng::Task Charge::MoveToMultiplePositions(MultiRowColParams p, bool translator) {
-    int rowDir = Game::GetSign(p.row - p.mid_row), colDir = Game::GetSign(p.col - p.mid_col);
-    m_moving = true;
-    m_inConduction = true;
-    if (translator) {
-        m_gameScript->CheckReconnectToNode(this, Row(), Col());
-        m_gameScript->CheckDisconnectToNode(this, p.mid_row + rowDir, p.mid_col + colDir);
-    }
-    const float duration = translator ? 0.22f : 0.2f;
-    for (size_t leg = 0; leg < p.listPos.size(); ++leg) {
-        eng::Vec3 start = object()->transform.position;
-        float elapsed = 0;
-        while (elapsed < duration) {
-            m_gameScript->TryAnimateCloseConductors(object());
-            if (m_chargeInPushPull) {
-                m_inConduction = false;
-                co_return;
+    m_idleSet = false;
+    const eng::Vec2 d{static_cast<float>(leg.push.x), static_cast<float>(leg.push.y)};
+    AudioManagerIngame* audio = AudioManagerIngame::Instance;
+    switch (leg.kind) {
+        case rules::LegKind::Conduct:
+            m_inConduction = true;
+            TriggerShrink();
+            [[fallthrough]];
+        case rules::LegKind::Step:
+        case rules::LegKind::Seized:
+            if (audio) audio->PlayChargeVoice(m_color);
+            ShowCells(d);
+            SetMoveTrigger(d);
+            break;
+        case rules::LegKind::Travel:
+            if (leg.first) {
+                m_inConduction = true;
+                TriggerShrink();
             }
-            m_gameScript->m_bLerping = true;
-            object()->transform.position = start + (p.listPos[leg] - start) * (elapsed / duration);
-            elapsed += eng::Time::deltaTime();
-            co_await eng::NextFrame();
-        }
-        object()->transform.position = p.listPos[leg];
-        if (leg + 1 == (translator ? 1u : 2u)) {
-            m_gameScript->m_board.charges[m_index].cell = {p.mid_row, p.mid_col};
-            m_gameScript->CheckReconnectToNode(this, p.mid_row, p.mid_col);
-            m_gameScript->CheckDisconnectToNode(this, p.mid_row + rowDir, p.mid_col + colDir);
-        }
+            break;
+        case rules::LegKind::HalfStep:
+            if (audio) audio->PlaySemiconductorSuction();
+            break;
+        case rules::LegKind::Bump:
+            if (m_anim && !IsPlayingSpecialAnim()) {
+                if (d.x != 0) m_anim->SetTrigger(d.x < 0 ? "left" : "right");
+                else if (d.y != 0) m_anim->SetTrigger(d.y < 0 ? "up" : "down");
+            }
+            break;
     }
-    m_inConduction = false;
-    if (m_anim) m_anim->SetTrigger("idle");
-    m_gameScript->m_board.charges[m_index].cell = {p.row, p.col};
-    m_gameScript->m_bLerping = false;
-    m_moving = false;
-    Land();
 }
 
-void Charge::MoveBy(eng::Vec2 delta) {
-    if (m_moveId) StopCoroutine(m_moveId);
-    m_moveId = StartCoroutine(MoveToDeltaPosition(object()->transform.position + eng::Vec3{delta.x, delta.y, 0}));
+void Charge::FollowLeg(const rules::Leg& leg, float t) {
+    eng::Vec3 at = m_gameScript->WorldFromRules(leg.At(t));
+    at.z = object()->transform.position.z;
+    object()->transform.position = at;
+    const float tiltSign = -static_cast<float>(leg.push.x);
+    switch (leg.kind) {
+        case rules::LegKind::Step:
+        case rules::LegKind::Seized:
+        case rules::LegKind::Conduct: {
+            const float e = leg.Fraction(t);
+            if (!m_idleSet && e > 0.5f) {
+                m_idleSet = true;
+                if (m_anim && !IsPlayingSpecialAnim()) m_anim->SetTrigger("idle");
+            }
+            if (leg.push.x != 0) object()->transform.euler.z = (e <= 0.5f ? e : 1 - e) * 20.f * tiltSign;
+            BrightenCells(e);
+            break;
+        }
+        case rules::LegKind::Bump: {
+            const float u = leg.duration > 0 ? std::clamp((t - leg.start) / leg.duration, 0.f, 1.f) : 1.f;
+            if (leg.push.x != 0) object()->transform.euler.z = (u <= 0.5f ? u : 1 - u) * 20.f * tiltSign;
+            break;
+        }
+        case rules::LegKind::Travel:
+        case rules::LegKind::HalfStep:
+            break;
+    }
 }
 
-eng::Task Charge::MoveToDeltaPosition(eng::Vec3 target) {
-    if (auto* audio = AudioManagerIngame::Instance) audio->PlaySemiconductorSuction();
-    m_moving = true;
-    eng::Vec3 start = object()->transform.position;
-    float elapsed = 0;
-    while (elapsed < 0.2f) {
-        m_gameScript->m_bLerping = true;
-        object()->transform.position = start + (target - start) * (elapsed / 0.2f);
-        elapsed += eng::Time::deltaTime();
-        co_await eng::NextFrame();
+void Charge::EndLeg(const rules::Leg& leg, bool last) {
+    switch (leg.kind) {
+        case rules::LegKind::Step:
+        case rules::LegKind::Seized:
+        case rules::LegKind::Conduct:
+            object()->transform.euler.z = 0;
+            m_inConduction = false;
+            if (last) m_moving = false;
+            HideCells();
+            break;
+        case rules::LegKind::Bump:
+            object()->transform.euler.z = 0;
+            if (m_anim) m_anim->SetTrigger("idle");
+            break;
+        case rules::LegKind::Travel:
+            if (last) {
+                m_inConduction = false;
+                if (m_anim) m_anim->SetTrigger("idle");
+            }
+            break;
+        case rules::LegKind::HalfStep:
+            break;
     }
-    m_moving = false;
-    object()->transform.position = target;
-    m_gameScript->m_bLerping = false;
-    m_chargeInPushPull = false;
-    if (!m_gameScript->m_board.charges[m_index].inSemiconduction) Land();
-    // The other charge may still be on its way.
-    for (Charge* c : m_gameScript->m_listCharge)
-        if (c->m_moving) m_gameScript->m_bLerping = true;
+    if (last) m_moving = false;
 }
 
 // ---- scale, reactions ---------------------------------------------------------------------------
@@ -388,16 +306,9 @@ void Charge::ScaleUpCharge() {
 }
 
 void Charge::ResetCharge() {
-    if (m_moveId) StopCoroutine(m_moveId);
-    m_moveId = 0;
+    // The rules have put the charge back (a continue); its picture follows.
     m_moving = false;
     m_inConduction = false;
-    m_chargeInPushPull = false;
-    auto& cs = m_gameScript->m_board.charges[m_index];
-    cs.inSemiconduction = false;
-    cs.deltasToCover = cs.deltasCovered = 0;
-    cs.semiconductionDir = 0;
-    cs.semiconductionTarget = {};
     object()->transform.euler = {};
     HideCells();
     ScaleUpCharge();
@@ -433,7 +344,6 @@ bool Charge::IsPlayingSpecialAnim() const {
 bool Charge::IsAnimationTransition() const { return m_anim && m_anim->IsInTransition(); }
 
 void Charge::GameEndTrigger() {
-    if (m_moveId) StopCoroutine(m_moveId);
     StartCoroutine(GameEndAnim());
 }
 
@@ -458,9 +368,8 @@ void Charge::Explode() {
 
 // ---- cells --------------------------------------------------------------------------------------
 
-void Charge::ShowCells() {
+void Charge::ShowCells(eng::Vec2 d) {
     Game* g = m_gameScript;
-    eng::Vec2 d = m_color == 1 ? g->m_redChargeDir : g->m_blueChargeDir;
     m_dir = d.x == 0 ? 2 : 1;
     if (g->m_cellsParent_GO) g->m_cellsParent_GO->SetActive(true);
     int row = Row(), col = Col();

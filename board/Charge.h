@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderers.h"
+#include "rules/TapPlan.h"
 
 namespace game {
 
@@ -19,10 +20,6 @@ public:
     struct RowColParams {
         int row = 0, col = 0;
         bool lerp = false;
-    };
-    struct MultiRowColParams {
-        int mid_row = 0, mid_col = 0, row = 0, col = 0;
-        std::vector<eng::Vec3> listPos;
     };
 
     Charge(Game* game, int index, int color);
@@ -36,7 +33,6 @@ public:
     Game* m_gameScript;
     int m_index;  // 0 the red end of the string, 1 the blue end
     int m_color;
-    bool m_chargeInPushPull = false;
     int m_targetRow = 0, m_targetCol = 0;
     bool m_moving = false;
     bool m_inConduction = false;
@@ -71,10 +67,10 @@ public:
     void LateUpdate() override;
 
     void SetRowColParams(RowColParams p);
-    void SetMultiRowColParamsTranslator(MultiRowColParams p);
-    void SetMultiRowColParamsBender(MultiRowColParams p);
-    void MoveBy(eng::Vec2 delta);
-    void AttemptMoveToPosition();
+    // One leg of a planned movement: its start, every frame at plan time t, its end.
+    void BeginLeg(const rules::Leg& leg);
+    void FollowLeg(const rules::Leg& leg, float t);
+    void EndLeg(const rules::Leg& leg, bool last);
     void ScaleDownCharge();
     void ScaleUpCharge();
     void ResetCharge();
@@ -87,7 +83,7 @@ public:
     bool IsAnimationTransition() const;
     void GameEndTrigger();
     void SetImages();
-    void ShowCells();
+    void ShowCells(eng::Vec2 pushDir);
     void HideCells();
     void BrightenCells(float lerp);
     void DestroyGlowFX();
@@ -98,20 +94,15 @@ public:
     void Explode();
 
 private:
-    eng::Task MoveToPosition(eng::Vec3 target);
-    eng::Task BumpSequence();
-    eng::Task MoveToMultiplePositions(MultiRowColParams p, bool translator);
-    eng::Task MoveToDeltaPosition(eng::Vec3 target);
     eng::Task ScaleTo(float from, float to);
     eng::Task GameEndAnim();
     eng::Task LineBreakFX();
     eng::Task Blink();
     eng::Task FadeInLines();
-    void Land();
-    void SetMoveTrigger(bool allowWhileConducting);
+    void SetMoveTrigger(eng::Vec2 pushDir);
     void BuildLook();
     void BuildAnimator();
-    eng::CoroutineId m_moveId = 0;
+    bool m_idleSet = false;
     eng::CoroutineId m_scaleId = 0;
     eng::Object* m_rig = nullptr;
     float m_blinkWait = 3.f;

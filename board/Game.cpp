@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "audio/AudioManagerIngame.h"
 #include "board/Battery.h"
@@ -22,6 +23,7 @@
 #include "rules/BatteryRules.h"
 #include "rules/ElementHooks.h"
 #include "rules/PushRule.h"
+#include "rules/TapPlan.h"
 #include "rules/TimerValues.h"
 #include "screens/MenuIngame.h"
 
@@ -237,15 +239,16 @@ bool Game::ReadyForTap() const {
 }
 
 void Game::Update() {
-    WatchStringLength();
     if (m_gameState == GameState::CHARGING) {
         HandleCharger();
         return;
     }
     if (m_gameState != GameState::PLAYING || m_videoContinueShown) return;
+    // The level clock runs while the board plays: what moves with time follows it.
+    m_levelClock += eng::Time::deltaTime();
     UpdateInsulators();
     UpdateLoneCharges();
-    UpdateCollectables();
+    CheckAtRest();
     if (!m_bLerping) CheckTap();
     if (CurrentLevel() <= 5 && eng::Time::frameCount() % 3 == 0) CheckTileColors();
 }
@@ -293,73 +296,226 @@ void Game::OnClickBattery(eng::Object* batteryGO) {
     for (Charge* c : m_listCharge)
         if (c->IsAnimationTransition()) return;
     if (battery->Appearing() || battery->m_charging) return;
-    rules::BatteryState& bs = m_board.batteries[battery->m_place];
+    const rules::BatteryState& bs = m_board.batteries[battery->m_place];
     if (!rules::IsTappable(bs)) return;
     if (!HintAcceptsTap(battery)) return;
     ++m_tapsAccepted;
     if (rules::IsBatteryDead(bs)) return;
+
+    // The rules decide the whole tap; the board plays it.
+    rules::BoardState after = m_board;
+    rules::TapPlan plan = rules::PlanTap(after, battery->m_place, PlanOptionsNow());
     battery->FlashBatteryMain();
-    if (bs.volts != -1) battery->UpdateVolts(-1);
+    battery->ShowVoltSpent(plan.result.volts);
     m_batteryClicked = true;
     if (auto* audio = AudioManagerIngame::Instance) audio->PlayBatteryTap();
-    m_gameJustRecorded = false;
-
+    m_gameJustRecorded = plan.result.snapshotTaken;
+    if (plan.result.snapshotTaken && m_gameRecorder) m_gameRecorder->Keep(plan.result.snapshot);
     for (Charge* charge : m_listCharge) {
-        int i = charge->m_index;
-        rules::PushDecision d = rules::DecidePush(m_board, i, bs);
-        if (!d.acts) continue;
-        rules::SetChargePushDirection(m_board, i, bs.dir, d.push);
-        SetChargePushDirection(charge->m_color, bs.dir, d.push);
-        if (d.semiconducting) {
-            HandleSemiconductorChargeMovement(charge, d.push);
-            continue;
-        }
-        if (d.refusal != rules::PushRefusal::None) {
-            charge->AttemptMoveToPosition();
-            continue;
-        }
-        m_nodeDisconnected = false;
-        CheckDisconnectToNode(charge, d.target.row, d.target.col);
-        if (CheckMoveToConductor(charge, d.target.row, d.target.col)) continue;
-        if (CheckMoveToSemiconductor(charge, d.target.row, d.target.col, bs.dir)) continue;
-        if (m_board.charges[i].inSemiconduction) continue;
-        if (!m_nodeDisconnected && !m_gameJustRecorded && !IsAnyChargeSemiConducting()) {
-            if (m_gameRecorder) m_gameRecorder->RecordGame();
-            m_gameJustRecorded = true;
-        }
-        charge->SetRowColParams({d.target.row, d.target.col, true});
+        const rules::PushVector d = after.charges[charge->m_index].pushDir;
+        if (plan.result.charges[charge->m_index].decision.acts)
+            SetChargePushDirection(charge->m_color, d.x != 0 ? 1 : 2, d.x != 0 ? d.x : d.y);
     }
+    PlayPlan(std::move(plan), std::move(after));
+}
+
+rules::PlanOptions Game::PlanOptionsNow() const {
+    rules::PlanOptions o;
+    o.clock = m_levelClock;
+    o.hintsMode = m_hintsMode;
+    o.keepStages = true;
+    o.tension = true;
+    return o;
+}
+
+eng::Vec3 Game::WorldFromRules(rules::Point p) const {
+    return {p.x, p.y - (LocationOffsetApplies() ? CELL_SPACING * 0.5f : 0.f), 0};
+}
+
+void Game::PlayPlan(rules::TapPlan plan, rules::BoardState after) {
+    StopPlan();
+    m_plan = std::move(plan);
+    m_planAfter = std::move(after);
+    if (!m_plan.stages.empty()) m_board = m_plan.stages.front();
+    m_planRunning = true;
+    m_bLerping = true;
+    m_planId = StartCoroutine(RunPlan());
+}
+
+void Game::StopPlan() {
+    if (!m_planRunning) return;
+    StopCoroutine(m_planId);
+    m_planId = 0;
+    for (Charge* c : m_listCharge) {
+        const auto& legs = m_plan.legs[static_cast<size_t>(c->m_index)];
+        const int open = m_legPlaying[static_cast<size_t>(c->m_index)];
+        if (open >= 0 && open < static_cast<int>(legs.size())) c->EndLeg(legs[static_cast<size_t>(open)], true);
+    }
+    m_legPlaying = {-1, -1};
+    m_planRunning = false;
+    m_bLerping = false;
+}
+
+void Game::FollowPlan(float t) {
+    for (Charge* c : m_listCharge) {
+        const size_t slot = static_cast<size_t>(c->m_index);
+        const auto& legs = m_plan.legs[slot];
+        int& open = m_legPlaying[slot];
+        if (legs.empty() || open == -2) continue;
+        // The leg under way at t: the last one that has started.
+        int now = open;
+        while (now + 1 < static_cast<int>(legs.size()) && legs[static_cast<size_t>(now + 1)].start <= t + 1e-5f) {
+            if (now >= 0) {
+                c->FollowLeg(legs[static_cast<size_t>(now)], legs[static_cast<size_t>(now)].End());
+                c->EndLeg(legs[static_cast<size_t>(now)], false);
+            }
+            ++now;
+            BeginLeg(*c, legs[static_cast<size_t>(now)]);
+        }
+        open = now;
+        if (open < 0) continue;
+        const rules::Leg& leg = legs[static_cast<size_t>(open)];
+        c->FollowLeg(leg, std::min(t, leg.End()));
+        if (leg.kind == rules::LegKind::Travel) TryAnimateCloseConductors(c->object());
+        if (t >= leg.End() && open + 1 == static_cast<int>(legs.size())) {
+            c->EndLeg(leg, true);
+            open = -2;  // done
+        }
+    }
+}
+
+eng::Task Game::RunPlan() {
+    m_legPlaying = {-1, -1};
+    size_t next = 0;
+    float t = 0;
+    while (true) {
+        FollowPlan(t);
+        while (next < m_plan.events.size() && m_plan.events[next].time <= t + 1e-5f) PlayEvent(m_plan.events[next++]);
+        if (t >= m_plan.end && next >= m_plan.events.size()) break;
+        co_await eng::NextFrame();
+        t += eng::Time::deltaTime();
+    }
+    m_board = std::move(m_planAfter);
+    m_legPlaying = {-1, -1};
+    m_planRunning = false;
+    m_bLerping = false;
+    RestoreBulbOpacity();
+}
+
+void Game::BeginLeg(Charge& charge, const rules::Leg& leg) {
+    charge.BeginLeg(leg);
+    if (leg.kind == rules::LegKind::Conduct || leg.kind == rules::LegKind::Travel) OnConductorLeg(charge, leg);
+    if (leg.kind == rules::LegKind::HalfStep) OnSemiconductorLeg(charge, leg);
+}
+
+void Game::PlayEvent(const rules::TapEvent& e) {
+    if (e.stage >= 0 && e.stage < static_cast<int>(m_plan.stages.size())) m_board = m_plan.stages[static_cast<size_t>(e.stage)];
+    Charge* charge = e.charge >= 0 && e.charge < static_cast<int>(m_listCharge.size()) ? m_listCharge[static_cast<size_t>(e.charge)] : nullptr;
+    AudioManagerIngame* audio = AudioManagerIngame::Instance;
+    switch (e.kind) {
+        case rules::TapEventKind::BeadReleased: {
+            if (e.index < 0 || e.index >= static_cast<int>(m_listNode.size())) break;
+            Node* n = m_listNode[static_cast<size_t>(e.index)];
+            n->HideLines();
+            const eng::Vec3 at = n->object()->position();
+            SpawnFx(FxKind::ReleaseSpark, at, 1.5f);
+            if (audio) audio->PlayNodeDisconnect();
+            if (CurrentLevel() <= 0) SpawnFx(FxKind::Tick, at + eng::Vec3{0, 0.6f, 0}, 1.5f);
+            RefreshSegments();
+            break;
+        }
+        case rules::TapEventKind::BeadPickedUp:
+            if (e.index >= 0 && e.index < static_cast<int>(m_listNode.size()) && e.flag)
+                m_listNode[static_cast<size_t>(e.index)]->SetLine(e.charge == rules::RED_CHARGE);
+            RefreshSegments();
+            break;
+        case rules::TapEventKind::Collected:
+            OnCollected(e.index, charge);
+            break;
+        case rules::TapEventKind::CageButton:
+            OnCageUnlocked();
+            break;
+        case rules::TapEventKind::Tension:
+            ShowTension(e.index, e.flag);
+            break;
+        case rules::TapEventKind::LoneChargeSeized:
+            if (audio) e.flag ? audio->PlayLoneChargeAttract() : audio->PlayLoneChargeRepel();
+            break;
+        case rules::TapEventKind::Turned:
+            break;
+        case rules::TapEventKind::Landed:
+        case rules::TapEventKind::BumpEnded:
+            RestoreBulbOpacity();
+            break;
+        case rules::TapEventKind::Lost:
+            OnPlannedLoss(e);
+            break;
+        case rules::TapEventKind::Won:
+            // A win stands whatever the player does meanwhile (the charger spark included).
+            if (m_gameState == GameState::CHARGING) StopCharger();
+            if (m_gameState == GameState::PLAYING) WinSequence();
+            break;
+    }
+}
+
+void Game::OnPlannedLoss(const rules::TapEvent& e) {
+    if (m_gameState == GameState::WON || m_gameState == GameState::LOST || m_videoContinueShown) return;
+    const rules::Loss& loss = e.loss;
+    if (loss.enemy == ScoreBoard_Enemy::INSULATOR) m_insulatorKiller = InsulatorAt(e.index);
+    if (loss.enemy == ScoreBoard_Enemy::STRING && loss.charge == 2 && loss.breakingNode >= 0 &&
+        loss.breakingNode < static_cast<int>(m_listNode.size()))
+        m_nodeScriptBreaking = m_listNode[static_cast<size_t>(loss.breakingNode)];
+    GameLost(loss.charge, loss.enemy);
+}
+
+void Game::ShowTension(int end, bool vibrating) {
+    if (m_listCharge.size() < 2) return;
+    if (end == 0) {
+        Charge* red = m_listCharge[0];
+        if (vibrating == red->m_vibrating) return;
+        red->m_vibrating = vibrating;
+        red->SetLineSpeed(vibrating ? 2.f : 0.38f, vibrating);
+    } else {
+        // Only the last bead's segment reaches the blue charge; the others rest.
+        const int last = rules::LastNode(m_board);
+        for (size_t i = 0; i < m_listNode.size(); ++i) {
+            const bool v = vibrating && static_cast<int>(i) == last;
+            if (m_listNode[i]->m_vibrating == v) continue;
+            m_listNode[i]->m_vibrating = v;
+            m_listNode[i]->SetLineSpeed(v ? 2.f : 0.38f, v);
+        }
+    }
+    SetCableSound();
+}
+
+void Game::ShowRestingTension() {
+    const std::array<bool, 2> t = rules::RestingTension(m_board);
+    ShowTension(0, t[0]);
+    ShowTension(1, t[1]);
+}
+
+void Game::CheckAtRest() {
+    // Things that move with the clock reach charges at rest; the rules say when, on their grid.
+    if (m_planRunning || !rules::HasClockedElements(m_board)) {
+        m_restCheckedTo = m_levelClock;
+        return;
+    }
+    const rules::PlanOptions options = PlanOptionsNow();
+    float g = std::floor(m_restCheckedTo / rules::CLOCK_SAMPLE + 1.f + 1e-3f) * rules::CLOCK_SAMPLE;
+    for (; g <= m_levelClock + 1e-6f; g += rules::CLOCK_SAMPLE) {
+        m_restCheckedTo = g;
+        if (!rules::AnythingAtRest(m_board, g, options)) continue;
+        rules::BoardState after = m_board;
+        std::optional<rules::TapPlan> plan = rules::PlanAtRest(after, g, options);
+        if (!plan) continue;
+        PlayPlan(std::move(*plan), std::move(after));
+        return;
+    }
+    m_restCheckedTo = m_levelClock;
 }
 
 // The chain is linked when the rules build the board; the scene start keeps its step for it.
 void Game::SetAnchors() {}
-
-void Game::CheckDisconnectToNode(Charge* charge, int targetRow, int targetCol) {
-    int node = rules::FindNodeToDisconnect(m_board, charge->m_index, {targetRow, targetCol});
-    if (node < 0) return;
-    m_nodeDisconnected = true;
-    if (!m_gameJustRecorded && !IsAnyChargeSemiConducting()) {
-        if (m_gameRecorder) m_gameRecorder->RecordGame();
-        m_gameJustRecorded = true;
-    }
-    rules::DisconnectNode(m_board, charge->m_index, node);
-    if (node >= static_cast<int>(m_listNode.size())) return;
-    Node* n = m_listNode[node];
-    n->HideLines();
-    eng::Vec3 at = n->object()->position();
-    SpawnFx(FxKind::ReleaseSpark, at, 1.5f);
-    if (auto* audio = AudioManagerIngame::Instance) audio->PlayNodeDisconnect();
-    if (CurrentLevel() <= 0) SpawnFx(FxKind::Tick, at + eng::Vec3{0, 0.6f, 0}, 1.5f);
-    RefreshSegments();
-}
-
-void Game::CheckReconnectToNode(Charge* charge, int targetRow, int targetCol) {
-    rules::PickUp p = rules::CheckReconnectToNode(m_board, charge->m_index, {targetRow, targetCol});
-    if (p.node < 0 || p.node >= static_cast<int>(m_listNode.size())) return;
-    Node* n = m_listNode[p.node];
-    if (p.segmentShown) n->SetLine(charge->m_index == rules::RED_CHARGE);
-    RefreshSegments();
-}
 
 void Game::SetStringColors() {
     auto colors = rules::StringColors(m_board);
@@ -377,55 +533,6 @@ void Game::RefreshSegments() {
         if (!m_board.nodes[i].Connected()) m_listNode[i]->HideLines();
     if (m_redChargeScript && m_redChargeScript->m_redLine_GO)
         m_redChargeScript->m_redLine_GO->SetActive(m_board.charges[0].anchor != rules::ANCHOR_NONE);
-}
-
-void Game::WatchStringLength() {
-    if (m_gameState == GameState::LOST || m_gameState == GameState::WON || m_videoContinueShown) return;
-    if (m_gameState == GameState::INITIALIZING && !m_loadError.empty()) return;
-    if (m_listCharge.size() < 2) return;
-    Charge* red = m_listCharge[0];
-    Charge* blue = m_listCharge[1];
-    // Red end, every third frame.
-    if (eng::Time::frameCount() % 3 == 0) {
-        if (eng::Object* anchor = red->AnchorObject()) {
-            float d = eng::Vec3::Distance(red->object()->position(), anchor->position());
-            rules::SegmentTension t = rules::TensionForLength(d);
-            if (t == rules::SegmentTension::Broken) {
-                GameLost(1, ScoreBoard_Enemy::STRING);
-                return;
-            }
-            bool vib = t == rules::SegmentTension::Vibrating;
-            if (vib != red->m_vibrating) {
-                red->m_vibrating = vib;
-                red->SetLineSpeed(vib ? 2.f : 0.38f, vib);
-                SetCableSound();
-            }
-        }
-    }
-    int last = rules::LastNode(m_board);
-    if (last >= static_cast<int>(m_listNode.size())) last = -1;
-    if (last >= 0) {
-        Node* n = m_listNode[last];
-        float d = eng::Vec3::Distance(n->object()->position(), blue->object()->position());
-        rules::SegmentTension t = rules::TensionForLength(d);
-        if (t == rules::SegmentTension::Broken) {
-            m_nodeScriptBreaking = n;
-            GameLost(2, ScoreBoard_Enemy::STRING);
-            return;
-        }
-        bool vib = t == rules::SegmentTension::Vibrating;
-        if (vib != n->m_vibrating) {
-            n->m_vibrating = vib;
-            n->SetLineSpeed(vib ? 2.f : 0.38f, vib);
-            SetCableSound();
-        }
-    }
-    // Beads that left the blue end stop vibrating.
-    for (Node* n : m_listNode)
-        if (n->m_vibrating && (last < 0 || n != m_listNode[last])) {
-            n->m_vibrating = false;
-            n->SetLineSpeed(0.38f, false);
-        }
 }
 
 eng::Task Game::CheckLengthForFlicker() {
@@ -462,14 +569,6 @@ eng::Task Game::CheckLengthForFlicker() {
 
 
 // ---- [end] --------------------------------------------------------------------------------------
-
-void Game::CheckGameWon() {
-    for (Charge* c : m_listCharge)
-        if (c->m_moving) return;
-    int onBulb = rules::CountChargesOnBulb(m_board);
-    if (rules::CheckGameWon(m_board) && m_gameState == GameState::PLAYING) WinSequence();
-    if (m_bulbScript) m_bulbScript->SetOpacity(onBulb > 0 ? 0.5f : 1.f);
-}
 
 void Game::SetCableSound() {
     // The stretched-cable loop sounds while either end segment vibrates.
@@ -574,9 +673,11 @@ void Game::GameLost(int charge, ScoreBoard_Enemy enemy) {
 }
 
 void Game::ContinueAfterVideo() {
+    StopPlan();
     if (m_gameRecorder) m_gameRecorder->RestoreRecordedGame();
     m_videoContinueShown = false;
     m_bLerping = false;
+    ShowRestingTension();
     RestoreBulbOpacity();
 }
 

@@ -12,6 +12,7 @@
 //
 // The rule decisions are plain functions in rules/; this class calls them at the moments the timed
 // sequences reach, and keeps the entities that draw the board.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "rules/LevelFile.h"
 #include "rules/Outcome.h"
 #include "rules/StringRules.h"
+#include "rules/TapPlan.h"
 
 namespace game {
 
@@ -110,7 +112,6 @@ public:
     float m_BGPartColor = 180.f;
     float m_AR = 1.6f;
     static constexpr int SET_UNLOCK_STARS[7] = {32, 80, 135, 190, 275, 325, 385};
-    bool m_nodeDisconnected = false;
     eng::Vec3 m_chargerBtnPos;
     float m_chargerZ = -5.f;
 
@@ -161,16 +162,27 @@ public:
     eng::Vec2 GetAdjacentCellFromPush(int chargeColor, int row, int col) const;
     static int GetSign(int n) { return (n > 0) - (n < 0); }
     void SetAnchors();
-    void CheckDisconnectToNode(Charge* charge, int targetRow, int targetCol);
-    void CheckReconnectToNode(Charge* charge, int targetRow, int targetCol);
     void SetStringColors();
     void RefreshSegments();  // shows each bead's segment as the chain now stands
     eng::Task CheckLengthForFlicker();
-    void WatchStringLength();
     bool IsAnyChargeSemiConducting() const;
 
+    // ---- [plan] the rules' plan of a tap, played ----------------------------------------------
+    // The level clock: seconds the board has played (not while charging or offering a continue).
+    float m_levelClock = 0;
+    bool m_planRunning = false;
+    rules::TapPlan m_plan;
+    rules::PlanOptions PlanOptionsNow() const;
+    eng::Vec3 WorldFromRules(rules::Point p) const;
+    // Plays a plan whose board at the end is `after`; the board follows its stages on the way.
+    void PlayPlan(rules::TapPlan plan, rules::BoardState after);
+    void StopPlan();
+    void PlayEvent(const rules::TapEvent& e);
+    void ShowTension(int end, bool vibrating);
+    void ShowRestingTension();
+    void CheckAtRest();
+
     // ---- [end] ------------------------------------------------------------------------------
-    void CheckGameWon();
     void ActivateFilament();
     void FilamentAnimate(float maxAlpha);
     void ShowBulbFinal();
@@ -213,6 +225,14 @@ public:
     static int CurrentObjective();
 
 private:
+    eng::Task RunPlan();
+    void FollowPlan(float t);
+    void BeginLeg(Charge& charge, const rules::Leg& leg);
+    void OnPlannedLoss(const rules::TapEvent& e);
+    rules::BoardState m_planAfter;
+    std::array<int, 2> m_legPlaying{-1, -1};
+    eng::CoroutineId m_planId = 0;
+    float m_restCheckedTo = 0;
     eng::Task SpawnBatteries();
     eng::Task FilamentFlash(float maxAlpha);
     void ShowLoadError();

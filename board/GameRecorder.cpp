@@ -8,7 +8,11 @@ namespace game {
 void GameRecorder::RecordGame() {
     Game* g = m_gameScript ? m_gameScript : Game::Instance;
     if (!g) return;
-    m_snapshot = rules::RecordGame(g->m_board);
+    Keep(rules::RecordGame(g->m_board));
+}
+
+void GameRecorder::Keep(const rules::ChainSnapshot& snapshot) {
+    m_snapshot = snapshot;
     m_redRow = m_snapshot.red.row;
     m_redCol = m_snapshot.red.col;
     m_blueRow = m_snapshot.blue.row;

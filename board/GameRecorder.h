@@ -13,6 +13,8 @@ public:
     int m_blueRow = 0, m_blueCol = 0, m_redRow = 0, m_redCol = 0;
     rules::ChainSnapshot m_snapshot;  // m_listNodeGO as bead indices, red end first
     void RecordGame();
+    // Keeps the snapshot the rules took for a tap.
+    void Keep(const rules::ChainSnapshot& snapshot);
     void RestoreRecordedGame();
 };
 

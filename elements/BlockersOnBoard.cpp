@@ -63,9 +63,8 @@ bool Game::IsChargeCageMoveAllowed(const Charge* charge, int row, int col) const
     return rules::IsChargeCageMoveAllowed(m_board, charge->m_index, {row, col});
 }
 
-void Game::CheckButtonCagePress(Charge* charge) {
-    // The charge's own cell counts, whatever cell the movement was asked for.
-    if (!rules::PressCageButton(m_board, charge->m_index) || !m_buttonCage) return;
+void Game::OnCageUnlocked() {
+    if (!m_buttonCage) return;
     m_buttonCage->UnlockCage();
     Invoke("InvokeChargeSpinCageOpen", 0.3f, [this] { InvokeChargeSpinCageOpen(); });
 }

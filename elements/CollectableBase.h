@@ -27,7 +27,6 @@ public:
     CollectableBase(const CollectableBase&) = delete;
     CollectableBase& operator=(const CollectableBase&) = delete;
 
-    virtual void UpdateCollectable() {}
     // The star animation's calls; only stars answer them.
     virtual bool IsStar() const { return false; }
     virtual void TriggerIntroAnim() {}

@@ -46,35 +46,12 @@ void CollectableColored::EnsureRecordKey() const {
     if (!gp->Store()->HasKey(key)) gp->Store()->SetInt(key, 0);
 }
 
-void CollectableColored::UpdateCollectable() {
-    if (eng::Time::frameCount() % m_frequency != 0 || m_pickedAlready || !m_GO) return;
-    if (!CheckColorAndCollisionWithCharges()) return;
-    m_pickedAlready = true;
-    Collect();
-}
-
-bool CollectableColored::CheckColorAndCollisionWithCharges() {
-    if (!m_GO || !m_GameScript) return false;
-    const std::vector<Charge*>& charges = m_GameScript->m_listCharge;
-    std::array<int, 2> colors{0, 0};
-    std::array<bool, 2> close{false, false};
-    const eng::Vec2 here = m_GO->position().xy();
-    for (size_t i = 0; i < charges.size() && i < 2; ++i) {
-        colors[i] = charges[i]->m_color;
-        close[i] = (charges[i]->object()->position().xy() - here).Length() < Game::COLLECTABLE_COLLISION_DIST;
-    }
-    const int taker = rules::CollectableTaker(m_color, colors, close);
-    if (taker < 0) return false;
-    charges[static_cast<size_t>(taker)]->TriggerSpin();
-    return true;
-}
-
 void CollectableColored::Collect() {
     Game& g = *m_GameScript;
     GameProgress* gp = g.m_gameProgressScript;
     const int level = Game::CurrentLevel();
     const int objective = Game::CurrentObjective();
-    rules::MarkCollectableTaken(g.m_board, m_ID);
+    // The rules' plan has taken it already; this is how it looks and what it pays.
 
     if (rules::IsStar(m_color)) {
         if (Audio()) Audio()->PlayCollectable(1);

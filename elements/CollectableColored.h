@@ -18,9 +18,7 @@ public:
     CollectableColored(Game* game, int row, int col, int color, int points);
 
     // Every 3rd or 4th frame: a close charge that may take it takes it.
-    void UpdateCollectable() override;
     // Fires the taker's spin and answers true when a charge close enough may take it.
-    bool CheckColorAndCollisionWithCharges();
     // Lets a star's pick effect play on its own, then DestroyCollectable.
     void RemoveCollectable();
     // Destroys the picture and leaves the board's list.
@@ -37,8 +35,10 @@ public:
     static constexpr float STAR_PICK_FX_LIFE = 2.5f;
     static constexpr float MEMENTO_HIDE_TIME = 2.f;
 
-private:
+    // Taken by a charge: its sound, effect and reward.
     void Collect();
+
+private:
     // The reward's record key is written as 0 when the store does not hold it yet.
     void EnsureRecordKey() const;
 };

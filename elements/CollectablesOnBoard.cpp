@@ -1,5 +1,6 @@
 // The collectables on the board: stars, spin tokens, volts and photographs.
 #include "audio/AudioManagerIngame.h"
+#include "board/Charge.h"
 #include "board/Game.h"
 #include "elements/CollectableColored.h"
 #include "elements/ElementKeeper.h"
@@ -16,9 +17,18 @@ void Game::CreateCollectableColored(int row, int col, int color, int points) {
     if (rules::IsPhotograph(color)) m_memento = c;
 }
 
-void Game::UpdateCollectables() {
-    // By index: a collectable taken this frame leaves the list, and the one after it waits a frame.
-    for (size_t i = 0; i < m_listCollectables.size(); ++i) m_listCollectables[i]->UpdateCollectable();
+void Game::OnCollected(int item, Charge* charge) {
+    const auto& items = m_board.elements.collectables.items;
+    if (item < 0 || item >= static_cast<int>(items.size())) return;
+    const int id = items[static_cast<size_t>(item)].id;
+    for (CollectableBase* base : m_listCollectables) {
+        auto* c = static_cast<CollectableColored*>(base);
+        if (c->m_ID != id || c->m_pickedAlready) continue;
+        if (charge) charge->TriggerSpin();
+        c->m_pickedAlready = true;
+        c->Collect();
+        return;
+    }
 }
 
 void Game::UpdateStarsCollected() {

@@ -4,7 +4,6 @@
 #include "audio/AudioManagerIngame.h"
 #include "board/Charge.h"
 #include "board/Game.h"
-#include "board/GameRecorder.h"
 #include "elements/ConductorBase.h"
 #include "elements/ConductorPicture.h"
 #include "rules/ConductorRules.h"
@@ -50,45 +49,12 @@ void Game::CreateConductorFace(float x, float y, float angle) {
     m_listCondFace.push_back(face);
 }
 
-void Game::RecordGameBeforeElementMove() {
-    if (m_nodeDisconnected || m_gameJustRecorded || IsAnyChargeSemiConducting()) return;
-    if (m_gameRecorder) m_gameRecorder->RecordGame();
-    m_gameJustRecorded = true;
-}
-
-bool Game::CheckMoveToConductor(Charge* charge, int targetRow, int targetCol) {
-    const rules::ConductorPassage p = rules::DecideConductorMove(m_board, charge->m_index, {targetRow, targetCol});
-    if (!p.Taken()) return false;
-    if (!p.Moves()) {
-        charge->AttemptMoveToPosition();
-        return true;
-    }
-    ConductorBase* conductor =
-        p.conductor < static_cast<int>(m_listConductors.size()) ? m_listConductors[static_cast<size_t>(p.conductor)] : nullptr;
-    RecordGameBeforeElementMove();
-    charge->m_inConduction = true;
-    charge->TriggerShrink();
-    if (p.type == rules::ConductorType::SINGLE) {
-        charge->SetRowColParams({p.landing.row, p.landing.col, true});
-        if (conductor) conductor->TryAnimPass();
-        PlayConductorTeleport();
-        return true;
-    }
-    Charge::MultiRowColParams params;
-    params.mid_row = p.turn.row;
-    params.mid_col = p.turn.col;
-    params.row = p.landing.row;
-    params.col = p.landing.col;
-    for (int i = 0; i < p.pathLength; ++i) {
-        const rules::Cell cell = p.path[static_cast<size_t>(i)];
-        // The travel starts toward the conductor's own picture.
-        if (i == 0 && conductor && conductor->m_GO) params.listPos.push_back(conductor->m_GO->position());
-        else params.listPos.push_back(GetPosFromRowCol(cell.row, cell.col));
-    }
-    if (p.type == rules::ConductorType::TRANSLATOR) charge->SetMultiRowColParamsTranslator(std::move(params));
-    else charge->SetMultiRowColParamsBender(std::move(params));
+void Game::OnConductorLeg(Charge& charge, const rules::Leg& leg) {
+    (void)charge;
+    if (!leg.first) return;
+    if (leg.kind == rules::LegKind::Conduct && leg.element >= 0 && leg.element < static_cast<int>(m_listConductors.size()))
+        m_listConductors[static_cast<size_t>(leg.element)]->TryAnimPass();
     PlayConductorTeleport();
-    return true;
 }
 
 void Game::TryAnimateCloseConductors(eng::Object* charge_GO) {

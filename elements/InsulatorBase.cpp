@@ -46,11 +46,8 @@ void InsulatorBase::CheckDistanceWithCharges() {
         m_angerDetectTImestamp = Now();
         m_baseDelayAnger = 1.5f;
     }
-    if (check.touched >= 0) {
-        g->m_insulatorKiller = this;
-        g->GameLost(g->m_listCharge[static_cast<std::size_t>(check.touched)]->m_color, Game::ScoreBoard_Enemy::INSULATOR);
-        return;
-    }
+    // A touch ends the level through the rules' plan; here it only shows.
+    if (check.touched >= 0) return;
     if (m_animType != 1) return;
     AudioManagerIngame* audio = AudioManagerIngame::Instance;
     if (check.counted > 0) {

@@ -5,6 +5,7 @@
 #include "board/Game.h"
 #include "board/Visuals.h"
 #include "engine/core/Time.h"
+#include "rules/TapPlan.h"
 
 namespace game {
 
@@ -18,7 +19,8 @@ InsulatorTwoPoint::InsulatorTwoPoint(Game* game, int row, int col, int targetRow
     m_state = STATE::MOVING;
     m_inPointNumber = 0;
     SetLerpPoints();
-    m_startTime = static_cast<float>(eng::Time::time());
+    m_targetRow = targetRow;
+    m_targetCol = targetCol;
     // A dotted track between the two ends shows where it shuttles; it goes with the picture.
     eng::LineRenderer* track = AddLine(m_GO, "track", "Insulator/Track", "Cells", 6, 0.3f);
     track->textureTileLength = 0.5f;
@@ -34,24 +36,15 @@ void InsulatorTwoPoint::SetLerpPoints() {
 
 void InsulatorTwoPoint::Update() {
     if (!m_GO) return;
-    if (static_cast<float>(eng::Time::time()) - m_startTime < START_DELAY) return;
-    const float dt = eng::Time::deltaTime();
-    if (m_state == STATE::WAITING) {
-        m_waitedTime += dt;
-        if (m_waitedTime > m_totalWaitTime) {
-            m_state = STATE::MOVING;
-            m_lerp = 0;
-            SetLerpPoints();
-        }
-    } else {
-        m_lerp = std::min(1.f, m_lerp + m_speed * dt);
-        m_GO->transform.position = eng::Lerp(m_startPoint, m_targetPoint, m_lerp);
-        if (m_lerp >= 1.f) {
-            m_inPointNumber = (m_inPointNumber + 1) % static_cast<int>(m_listPath.size());
-            m_waitedTime = 0;
-            m_state = STATE::WAITING;
-        }
-    }
+    // Where it is follows the level clock, as the rules reckon it.
+    rules::InsulatorData data;
+    data.type = rules::InsulatorType::TWO_POINT;
+    data.cell = {m_row, m_col};
+    data.target = {m_targetRow, m_targetCol};
+    data.speed = m_speed;
+    data.waitTime = m_totalWaitTime;
+    const eng::Vec3 at = m_gameScript->WorldFromRules(rules::TwoPointInsulatorAt(m_gameScript->m_board, data, m_gameScript->m_levelClock));
+    m_GO->transform.position = {at.x, at.y, m_GO->transform.position.z};
     CheckDistanceWithCharges();
 }
 

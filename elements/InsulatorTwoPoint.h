@@ -24,7 +24,7 @@ public:
     float m_waitedTime = 0;
     float m_totalWaitTime = 0;
     int m_inPointNumber = 0;
-    float m_startTime = 0;
+    int m_targetRow = 0, m_targetCol = 0;
 
     void Update() override;
     void SetLerpPoints();

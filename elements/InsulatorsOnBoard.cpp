@@ -23,6 +23,11 @@ void Game::UpdateInsulators() {
     for (std::size_t i = 0; i < m_listInsulators.size(); ++i) m_listInsulators[i]->Update();
 }
 
+InsulatorBase* Game::InsulatorAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_listInsulators.size())) return nullptr;
+    return m_listInsulators[static_cast<size_t>(index)].get();
+}
+
 void Game::DestroyInsulator(InsulatorBase* insulator) {
     if (!insulator) return;
     if (m_insulatorKiller == insulator) m_insulatorKiller = nullptr;

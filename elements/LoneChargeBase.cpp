@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-float FlatDistance(eng::Vec3 a, eng::Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
 // The lone charge hums: its halo breathes and its body sways a little.
 class LoneChargeHum : public eng::Behaviour {
 public:
@@ -89,42 +87,6 @@ rules::LoneChargeData LoneChargeBase::Data() const {
 void LoneChargeBase::SetFieldScale(float scale) {
     if (!m_particleSystem) return;
     m_particleSystem->settings.startSizeMin = m_particleSystem->settings.startSizeMax = scale * m_fieldScaleFactor;
-}
-
-void LoneChargeBase::CheckCollisionWithCharges() {
-    Game* g = m_gameScript;
-    if (g->m_hintsMode || !m_GO) return;
-    // A loss already raised this frame (by an insulator, or another lone charge) is the one shown.
-    if (g->m_videoContinueShown || g->m_gameState != Game::GameState::PLAYING) return;
-    const eng::Vec3 at = m_GO->position();
-    const float reach = rules::LoneChargeReach(m_fieldStrength);
-    for (Charge* charge : g->m_listCharge) {
-        const float d = FlatDistance(at, charge->object()->position());
-        if (d < rules::LONE_CHARGE_KILL_DIST) {
-            g->GameLost(charge->m_color, Game::ScoreBoard_Enemy::LONE_CHARGE);
-            return;
-        }
-        if (d < reach && !charge->m_chargeInPushPull) CheckPushPullCharge(charge);
-    }
-}
-
-void LoneChargeBase::CheckPushPullCharge(Charge* charge) {
-    const rules::Cell current{charge->Row(), charge->Col()};
-    // The cell it is moving to, or the one it stands on.
-    const rules::Cell target = charge->m_moving ? rules::Cell{charge->m_targetRow, charge->m_targetCol} : current;
-    const rules::LoneChargeMove move =
-        rules::DecideLoneChargeMove(m_gameScript->m_board, Data(), charge->m_color, target, current);
-    AudioManagerIngame* audio = AudioManagerIngame::Instance;
-    if (move.effect == rules::LoneChargeEffect::Attract) {
-        charge->m_chargeInPushPull = true;
-        charge->SetRowColParams({move.cell->row, move.cell->col, true});
-        if (audio) audio->PlayLoneChargeAttract();
-        return;
-    }
-    if (!move.cell) return;
-    charge->m_chargeInPushPull = true;
-    charge->SetRowColParams({move.cell->row, move.cell->col, true});
-    if (audio) audio->PlayLoneChargeRepel();
 }
 
 void LoneChargeBase::DestroyPicture() {

@@ -34,8 +34,6 @@ public:
     // The per-frame step while the board plays.
     virtual void Update() {}
     // Kills a charge that reached it, and seizes a charge inside the field.
-    void CheckCollisionWithCharges();
-    void CheckPushPullCharge(Charge* charge);
     void SetFieldScale(float scale);
     // Removes the ring and the picture; the lone charge does nothing more.
     void DestroyPicture();

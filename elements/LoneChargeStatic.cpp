@@ -7,8 +7,7 @@ namespace game {
 LoneChargeStatic::LoneChargeStatic(Game* game, int row, int col, int color, float fieldStrength)
     : LoneChargeBase(game, LoneChargeType::STATIC, row, col, color, fieldStrength) {}
 
-void LoneChargeStatic::Update() {
-    if (eng::Time::frameCount() % COLLISION_CHECK_FREQUENCY == 0) CheckCollisionWithCharges();
-}
+// Its field is fixed; what it does to the charges, the rules' plans say.
+void LoneChargeStatic::Update() {}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "elements/LoneChargeVaryField.h"
 
+#include "board/Game.h"
 #include "engine/core/Time.h"
 #include "rules/LoneChargeRules.h"
 
@@ -12,10 +13,10 @@ LoneChargeVaryField::LoneChargeVaryField(Game* game, int row, int col, int color
       m_fieldStrengthTarget(fieldStrengthTarget) {}
 
 void LoneChargeVaryField::Update() {
-    m_fieldPingPong += eng::Time::deltaTime() * rules::LONE_CHARGE_SWING_RATE;
+    // The field follows the level clock; what it does to the charges, the rules' plans say.
+    m_fieldPingPong = m_gameScript->m_levelClock * rules::LONE_CHARGE_SWING_RATE;
     m_fieldStrength = rules::VaryingFieldStrength(m_fieldStrengthStart, m_fieldStrengthTarget, m_fieldPingPong);
     SetFieldScale(m_fieldStrength);
-    if (eng::Time::frameCount() % COLLISION_CHECK_FREQUENCY == 0) CheckCollisionWithCharges();
 }
 
 }  // namespace game

@@ -43,47 +43,16 @@ void Game::CreateSemiconductorBody(float x, float y, float angle, int type) {
     m_listSemiBody.push_back(body);
 }
 
-bool Game::CheckMoveToSemiconductor(Charge* charge, int targetRow, int targetCol, int dir) {
-    const rules::SemiconductorEntry e = rules::DecideSemiconductorEntry(m_board, charge->m_index, {targetRow, targetCol}, dir);
-    if (!e.Taken()) return false;
-    if (!e.enters) return true;  // a blocker, or a translator of the other axis: no movement, no feedback
-    RecordGameBeforeElementMove();
-    SetDeltasToCover(charge, e.exit);
-    m_board.charges[Slot(charge)].inSemiconduction = true;
-    UpdateDeltasCovered(charge);
-    charge->MoveBy(m_deltaDistance[Slot(charge)]);
-    if (e.type != rules::SemiconductorType::SINGLE) return true;
-    if (e.semiconductor < static_cast<int>(m_listSemiconductors.size()))
-        m_semiconductorEngaged = m_listSemiconductors[static_cast<size_t>(e.semiconductor)];
-    AnimateSemiconductorSingle(charge, m_semiconductorEngaged);
-    charge->ScaleDownCharge();
-    return true;
-}
-
-void Game::SetDeltasToCover(Charge* charge, rules::Cell targetCell) {
-    const size_t i = Slot(charge);
-    rules::SetDeltasToCover(m_board, charge->m_index, targetCell);
-    const rules::ChargeState& cs = m_board.charges[i];
-    m_deltaDistance[i] = {};
-    m_deltaForward[i] = {};
-    if (cs.deltasToCover == 0) return;
-    const eng::Vec2 span = (GetPosFromRowCol(targetCell.row, targetCell.col) - charge->object()->position()).xy();
-    m_deltaDistance[i] = span * (1.f / static_cast<float>(std::abs(cs.deltasToCover)));
-    // The step a push toward the higher column (or row) takes: the entering push's step, signed by it.
-    const int entryPush = cs.semiconductionDir == rules::DIR_HORIZONTAL ? cs.pushDir.x : cs.pushDir.y;
-    m_deltaForward[i] = m_deltaDistance[i] * static_cast<float>(entryPush);
-}
-
-void Game::UpdateDeltasCovered(Charge* charge) { rules::UpdateDeltasCovered(m_board, charge->m_index); }
-
-void Game::HandleSemiconductorChargeMovement(Charge* charge, int push) {
-    const size_t i = Slot(charge);
-    // Each step retraces the entering step, forwards or backwards: the charge stays on the line from
-    // its entry cell to the exit cell and ends exactly on one of them.
-    m_deltaDistance[i] = m_deltaForward[i] * static_cast<float>(push);
-    UpdateDeltasCovered(charge);
-    charge->MoveBy(m_deltaDistance[i]);
-    AnimateSemiconductorSingle(charge, m_semiconductorEngaged);
+void Game::OnSemiconductorLeg(Charge& charge, const rules::Leg& leg) {
+    // The single semiconductor a charge enters squeezes it through; its later steps animate it.
+    if (leg.first && leg.element >= 0 && leg.element < static_cast<int>(m_listSemiconductors.size()) &&
+        m_board.elements.semiconductors.semiconductors[static_cast<size_t>(leg.element)].type == rules::SemiconductorType::SINGLE) {
+        m_semiconductorEngaged = m_listSemiconductors[static_cast<size_t>(leg.element)];
+        AnimateSemiconductorSingle(&charge, m_semiconductorEngaged);
+        charge.ScaleDownCharge();
+        return;
+    }
+    if (!leg.first) AnimateSemiconductorSingle(&charge, m_semiconductorEngaged);
 }
 
 void Game::AnimateSemiconductorSingle(Charge* charge, SemiconductorBase* semiconductor) {

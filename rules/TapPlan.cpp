@@ -231,6 +231,9 @@ public:
     }
   }
 
+  // Something happens to the charges at rest at this moment.
+  bool SomethingAtRest() const { return FindOnTheWay(0, 0).time <= kEps; }
+
   // At rest: the state as it stands, one moment of the clock.
   bool AtRest() {
     Stage();
@@ -409,11 +412,18 @@ private:
     switch (a.kind) {
       case ActionKind::LegEnd:
         return;
-      case ActionKind::Turn:
+      case ActionKind::Turn: {
         m_state.charges[slot].cell = a.cell;
+        TapEvent e;
+        e.time = t;
+        e.kind = TapEventKind::Turned;
+        e.charge = a.charge;
+        e.cell = a.cell;
+        Emit(e, true);
         PickUpAt(a.charge, a.cell, t);
         ReleaseToward(a.charge, a.exitCell, t);
         return;
+      }
       case ActionKind::HalfStepEnd:
         // A half step that does not end the crossing runs no checks.
         if (!a.landing) return;
@@ -671,9 +681,14 @@ private:
 
   void Settle(const Found& f, float t) {
     switch (f.kind) {
+      case FoundKind::LoneKill:
+        // It dies on the lone charge's cell; nothing of a landing happens there.
+        m_state.charges[static_cast<std::size_t>(f.charge)].cell =
+            m_state.elements.loneCharges.list[static_cast<std::size_t>(f.index)].cell;
+        Lose(f.loss, f.index, f.charge, t);
+        return;
       case FoundKind::Break:
       case FoundKind::Insulator:
-      case FoundKind::LoneKill:
         Lose(f.loss, f.index, f.charge, t);
         return;
       case FoundKind::Collect: {
@@ -816,6 +831,26 @@ std::optional<TapPlan> PlanAtRest(BoardState& state, float clock, const PlanOpti
   Planner planner(state, at, plan);
   if (!planner.AtRest()) return std::nullopt;
   return plan;
+}
+
+bool HasClockedElements(const BoardState& state) {
+  for (const InsulatorData& ins : state.elements.insulators.list)
+    if (ins.type == InsulatorType::TWO_POINT) return true;
+  if (!state.elements.loneCharges.list.empty()) return true;
+  for (const CollectableItem& item : state.elements.collectables.items)
+    if (!item.picked) return true;
+  return false;
+}
+
+bool AnythingAtRest(const BoardState& state, float clock, const PlanOptions& options) {
+  PlanOptions at = options;
+  at.clock = clock;
+  at.keepStages = false;
+  at.tension = false;
+  TapPlan unused;
+  // The planner only looks here; it changes the board only when it settles what it found.
+  const Planner planner(const_cast<BoardState&>(state), at, unused);
+  return planner.SomethingAtRest();
 }
 
 std::array<bool, 2> RestingTension(const BoardState& state) {

@@ -78,6 +78,7 @@ enum class TapEventKind {
   CageButton,        // the button cage unlocked
   Tension,           // index: 0 the red end segment, 1 the blue end; flag: vibrating
   LoneChargeSeized,  // index: lone charge, flag: pulled
+  Turned,            // a conductor travel reached its turning cell `cell`
   Landed,            // a movement ended on `cell`
   BumpEnded,
   Lost,              // `loss`; index: the insulator or lone charge that caused it, else -1
@@ -123,6 +124,12 @@ TapPlan PlanTap(BoardState& state, int batteryIndex, const PlanOptions& options)
 // a growing field seizing one, a charge resting on a collectable. Returns a plan starting then when
 // anything does (applied to `state`), or none.
 std::optional<TapPlan> PlanAtRest(BoardState& state, float clock, const PlanOptions& options);
+
+// The board holds something that can act on charges at rest: a shuttling insulator, a lone charge, a
+// collectable not yet taken.
+bool HasClockedElements(const BoardState& state);
+// PlanAtRest would find something at this moment; looks only, allocates nothing.
+bool AnythingAtRest(const BoardState& state, float clock, const PlanOptions& options);
 
 // The end segments' tension of a board at rest (red end, blue end): longer than the vibration
 // length.

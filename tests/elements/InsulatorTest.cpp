@@ -45,23 +45,4 @@ TEST_F(FieldElementBoardTest, AnInsulatorAngeredByAChargeBesideItKillsItAtTheSta
     EXPECT_FALSE(g->m_bothChargesExplode);
 }
 
-TEST_F(FieldElementBoardTest, ATwoPointInsulatorIsHarmlessAndStillForItsFirstSecond) {
-    auto s = Open("20_1", Level({3, 3}, {5, 3}, ""));
-    game::Game* g = s->game();
-    s->StepSeconds(2.5f);
-    ASSERT_EQ(g->m_gameState, game::Game::GameState::PLAYING);
-    // Made on the red charge's own cell while the board plays.
-    g->CreateInsulatorTwoPoint(3, 3, 3, 5, 1.f, 0.5f);
-    auto* insulator = static_cast<game::InsulatorTwoPoint*>(g->m_listInsulators.back().get());
-    const eng::Vec3 cell = g->GetPosFromRowCol(3, 3);
-    s->StepSeconds(0.9f);
-    EXPECT_FALSE(s->Result().continueOffer);
-    EXPECT_FLOAT_EQ(insulator->m_GO->position().x, cell.x);
-    s->StepSeconds(0.2f);
-    auto r = s->Result();
-    ASSERT_TRUE(r.continueOffer);
-    EXPECT_EQ(*r.enemy, rules::ScoreBoard_Enemy::INSULATOR);
-    EXPECT_EQ(r.chargeDied, 1);
-}
-
 }  // namespace

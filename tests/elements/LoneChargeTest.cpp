@@ -47,7 +47,6 @@ TEST_F(FieldElementBoardTest, ALoneChargePushesItsOwnColourOneCellFurther) {
         auto r = s->Result();
         EXPECT_EQ(r.blue, c.landed) << c.what;
         EXPECT_FALSE(r.continueOffer) << c.what;
-        EXPECT_FALSE(s->game()->m_listCharge[1]->m_chargeInPushPull) << c.what;
     }
 }
 

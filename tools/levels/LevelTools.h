@@ -66,6 +66,7 @@ TimeFigures Figures(std::vector<double> times);
 
 // The commands; each returns the process exit code.
 int RunSolve(Args& args);
+int RunPlay(Args& args);
 int RunVerify(Args& args);
 int RunStats(Args& args);
 int RunGenerate(Args& args);

@@ -2,6 +2,7 @@
 //
 //   voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N] [--ignore-stars]
 //   voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose]
+//   voltina-levels play FILE [--taps LIST] [--objective N] [--tap-gap S] [--after S] [--on-loss ...]
 //   voltina-levels stats [DIR] [--jobs N] [search options]
 //   voltina-levels generate --grid 1|2 --elements LIST --min-len N --max-len M [--seed S] [--count K]
 //                           [--out DIR] [--objective 1|2] [--attempts N] [search options]
@@ -27,6 +28,8 @@ void PrintUsage() {
                "  voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N]\n"
                "                 [--ignore-stars]\n"
                "  voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose]\n"
+               "  voltina-levels play FILE [--taps LIST] [--objective N] [--tap-gap S] [--after S]\n"
+               "                 [--on-loss leave|decline|continue]\n"
                "  voltina-levels stats [DIR] [--jobs N] [--max-depth N] [--max-states N] [--ignore-stars]\n"
                "  voltina-levels generate --grid 1|2 --elements LIST --min-len N --max-len M [--seed S] [--count K]\n"
                "                 [--out DIR] [--objective 1|2] [--attempts N] [--max-states N]\n"
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
   if (args.command == "solve") return levels::RunSolve(args);
   if (args.command == "verify") return levels::RunVerify(args);
   if (args.command == "stats") return levels::RunStats(args);
+  if (args.command == "play") return levels::RunPlay(args);
   if (args.command == "generate") return levels::RunGenerate(args);
   if (args.command == "bench") return levels::RunBench(args);
   if (args.command == "campaign") { int RunCampaignCommand(levels::Args&); return RunCampaignCommand(args); }

@@ -48,6 +48,14 @@ constexpr ElementName kNames[] = {
     {GenElement::LoneCharge, "lone-charge", "LONE_CHARGE_STATIC"},
     {GenElement::Insulator, "insulator", "INSULATOR_STATIC"},
     {GenElement::Volts, "volts", nullptr},
+    {GenElement::Translator, "translator", "CONDUCTOR_TRANSLATOR"},
+    {GenElement::Bender, "bender", "CONDUCTOR_BENDER"},
+    {GenElement::ConductorBlocker, "conductor-blocker", "CONDUCTOR_BLOCKER"},
+    {GenElement::SemiconductorTranslator, "semiconductor-translator", "SEMICONDUCTOR_TRANSLATOR"},
+    {GenElement::SemiconductorBlocker, "semiconductor-blocker", "SEMICONDUCTOR_BLOCKER"},
+    {GenElement::MovingInsulator, "moving-insulator", "INSULATOR_TWO_POINT"},
+    {GenElement::VaryingField, "varying-field", "LONE_CHARGE_VARY_FIELD"},
+    {GenElement::Rewards, "rewards", nullptr},
 };
 
 }  // namespace
@@ -163,6 +171,23 @@ public:
       AddAt(level, RecordKeyword::LONE_CHARGE_STATIC, {m_random.Range(COLOR_RED, COLOR_BLUE)}, {0.5f});
     }
     if (Has(GenElement::Insulator)) AddAt(level, RecordKeyword::INSULATOR_STATIC, {}, {});
+    if (Has(GenElement::Translator)) AddTargeted(level, RecordKeyword::CONDUCTOR_TRANSLATOR, false, {0});
+    if (Has(GenElement::Bender)) AddBender(level);
+    if (Has(GenElement::ConductorBlocker)) AddAt(level, RecordKeyword::CONDUCTOR_BLOCKER, {0, 1}, {});
+    if (Has(GenElement::SemiconductorTranslator)) AddTargeted(level, RecordKeyword::SEMICONDUCTOR_TRANSLATOR, true, {});
+    if (Has(GenElement::SemiconductorBlocker)) AddAt(level, RecordKeyword::SEMICONDUCTOR_BLOCKER, {}, {});
+    if (Has(GenElement::MovingInsulator)) {
+      const float speed = 0.5f + 0.25f * static_cast<float>(m_random.Range(0, 4));
+      AddTargeted(level, RecordKeyword::INSULATOR_TWO_POINT, true, {}, {speed, 0.5f});
+    }
+    if (Has(GenElement::VaryingField)) {
+      AddAt(level, RecordKeyword::LONE_CHARGE_VARY_FIELD, {m_random.Range(COLOR_RED, COLOR_BLUE)}, {0.3f, 1.2f});
+    }
+    if (Has(GenElement::Rewards)) {
+      AddAt(level, RecordKeyword::COLLECTABLE_COLORED, {COLLECTABLE_SPIN_TOKEN, 0}, {}, true);
+      AddAt(level, RecordKeyword::COLLECTABLE_COLORED, {COLLECTABLE_VOLTS, 0}, {}, true);
+      AddAt(level, RecordKeyword::COLLECTABLE_COLORED, {m_random.Range(COLLECTABLE_PHOTO_FIRST, COLLECTABLE_PHOTO_LAST), 0}, {}, true);
+    }
     return level;
   }
 
@@ -249,6 +274,51 @@ private:
     std::vector<int> ints{c->row, c->col};
     ints.insert(ints.end(), more.begin(), more.end());
     AddRecord(level, keyword, std::move(ints), std::move(floats));
+  }
+
+  // An element on a free cell with a free target cell: anywhere, or (straight) in its row or column,
+  // two or more cells away; a straight one gives its axis when `withAxis` (1 across, 2 down).
+  void AddTargeted(LevelData& level, RecordKeyword keyword, bool straight, std::vector<int> more,
+                   std::vector<float> floats = {}) {
+    for (int tries = 0; tries < 32; ++tries) {
+      const std::optional<Cell> a = RandomFreeCell();
+      if (!a) return;
+      Cell b = RandomCell();
+      int axis = 0;
+      if (straight) {
+        axis = m_random.Range(1, 2);
+        const int length = m_random.Range(2, 3) * (m_random.Chance(0.5) ? 1 : -1);
+        b = axis == 1 ? Cell{a->row, a->col + length} : Cell{a->row + length, a->col};
+      }
+      if (!Free(b) || b == *a) continue;
+      Use(*a);
+      Use(b);
+      std::vector<int> ints{a->row, a->col, b.row, b.col};
+      if (keyword == RecordKeyword::SEMICONDUCTOR_TRANSLATOR) ints.push_back(axis);
+      ints.insert(ints.end(), more.begin(), more.end());
+      AddRecord(level, keyword, std::move(ints), std::move(floats));
+      return;
+    }
+  }
+
+  // A bender: from its cell a straight run to the bend, then a straight run across to the target.
+  void AddBender(LevelData& level) {
+    for (int tries = 0; tries < 32; ++tries) {
+      const std::optional<Cell> a = RandomFreeCell();
+      if (!a) return;
+      const int d = m_random.Range(0, 3);
+      const Cell step = kSteps[static_cast<std::size_t>(d)];
+      const Cell across = kSteps[static_cast<std::size_t>(d < 2 ? m_random.Range(2, 3) : m_random.Range(0, 1))];
+      const int run = m_random.Range(1, 3), run2 = m_random.Range(1, 3);
+      const Cell bend{a->row + step.row * run, a->col + step.col * run};
+      const Cell target{bend.row + across.row * run2, bend.col + across.col * run2};
+      if (!OnGrid(bend) || !Free(target) || !Free(bend)) continue;
+      Use(*a);
+      Use(bend);
+      Use(target);
+      AddRecord(level, RecordKeyword::CONDUCTOR_BENDER, {a->row, a->col, bend.row, bend.col, target.row, target.col, 0}, {});
+      return;
+    }
   }
 
   // Three stars of the objective's kind, mostly where the string runs.

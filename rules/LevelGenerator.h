@@ -37,6 +37,14 @@ enum class GenElement {
   LoneCharge,     // "lone-charge": static lone charges
   Insulator,      // "insulator": static insulators
   Volts,          // "volts": some batteries with 1 to 4 volts
+  Translator,     // "translator": translator conductors
+  Bender,         // "bender": bender conductors
+  ConductorBlocker,       // "conductor-blocker"
+  SemiconductorTranslator,  // "semiconductor-translator"
+  SemiconductorBlocker,   // "semiconductor-blocker"
+  MovingInsulator,  // "moving-insulator": two-point insulators
+  VaryingField,   // "varying-field": lone charges whose field swings
+  Rewards,        // "rewards": a spin token, a volts pick-up and a photograph
 };
 
 // "blocker2,stars" -> the elements; record keywords (BLOCKER_2, COLLECTABLE_COLORED...) are

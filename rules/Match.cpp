@@ -21,7 +21,6 @@ void Match::Frame() {
   const float dt = m_options.frameTime;
   ++m_frames;
   m_time = m_frames * static_cast<double>(dt);
-  if (m_state == MatchState::Initializing && m_time + 1e-9 >= MATCH_START_TIME) m_state = MatchState::Playing;
 
   // The board's own frame: the clock and what reaches charges at rest.
   if (m_state == MatchState::Playing && !m_offer) {
@@ -51,6 +50,9 @@ void Match::Frame() {
     m_planTime += dt;
     Advance();
   }
+
+  // The board starts playing 1.8 s after its first frame, once that frame's own work is done.
+  if (m_state == MatchState::Initializing && m_time + 1e-9 >= MATCH_START_TIME + dt) m_state = MatchState::Playing;
 
   // The timed objective's clock counts whole seconds of the scene, not while a continue is offered.
   if (m_timeLeft > 0 && m_state != MatchState::Won && m_state != MatchState::Lost) {

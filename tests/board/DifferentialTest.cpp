@@ -4,7 +4,10 @@
 #include <iterator>
 #include <sstream>
 
+#include "board/Battery.h"
+#include "board/Game.h"
 #include "rules/LevelGenerator.h"
+#include "rules/Match.h"
 #include "rules/Solver.h"
 #include "rules/StringRules.h"
 #include "rules/Tap.h"
@@ -201,5 +204,105 @@ TEST_F(SemiconductorPassageTest, ACrossingOntoTheBulbBesideAHalfStepEndsAlike) {
         "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,3,4,\nNODE,3,4,3,4,3,4,\nSEMICONDUCTOR_SINGLE,3,5,\n";
     PlayBoth(Open("3_1", text), text, {6, 6, 6, 6});
 }
+
+}  // namespace
+
+namespace {
+
+// Every element kind the generator places, those that move with the clock included.
+const Family kClockedFamilies[] = {
+    {"AllConductors", "every conductor kind",
+     {rules::GenElement::Conductor, rules::GenElement::Translator, rules::GenElement::Bender, rules::GenElement::ConductorBlocker}},
+    {"AllSemiconductors", "every semiconductor kind",
+     {rules::GenElement::Semiconductor, rules::GenElement::SemiconductorTranslator, rules::GenElement::SemiconductorBlocker}},
+    {"MovingInsulators", "both insulator kinds", {rules::GenElement::Insulator, rules::GenElement::MovingInsulator}},
+    {"VaryingFields", "both lone-charge kinds", {rules::GenElement::LoneCharge, rules::GenElement::VaryingField}},
+    {"CagesAndRewards", "cages, buttons and every collectable",
+     {rules::GenElement::Cage, rules::GenElement::Stars, rules::GenElement::Rewards, rules::GenElement::Volts}},
+    {"EveryKind", "every kind at once",
+     {rules::GenElement::Blocker2, rules::GenElement::Cage, rules::GenElement::Conductor, rules::GenElement::Bender,
+      rules::GenElement::Translator, rules::GenElement::Semiconductor, rules::GenElement::SemiconductorTranslator,
+      rules::GenElement::MovingInsulator, rules::GenElement::VaryingField, rules::GenElement::Stars,
+      rules::GenElement::Rewards}},
+};
+
+class LockstepTest : public BoardTest, public ::testing::WithParamInterface<Family> {};
+
+// The model (rules::Match) and the board, frame by frame side by side, take the same taps at the
+// same frames: after every tap, and while what moves with the clock plays on, they agree.
+TEST_P(LockstepTest, TheModelAndTheBoardPlayAlikeFrameByFrame) {
+    constexpr int kLevels = 12;
+    constexpr int kTapsPerLevel = 16;
+    const Family& family = GetParam();
+    uint64_t seed = 77031;
+    for (const char* c = family.tag; *c; ++c) seed = seed * 31 + static_cast<unsigned char>(*c);
+    rules::LevelRandom random(seed);
+    int compared = 0;
+    for (int n = 0; n < kLevels; ++n) {
+        rules::LayoutOptions layout;
+        layout.gridType = 1 + n % 2;
+        layout.objective = 1 + (n / 2) % 2;
+        layout.elements = family.elements;
+        const std::string text = rules::WriteLevelFile(rules::RandomLayout(random, layout));
+        const rules::LevelResult read = rules::ParseLevelText(text, "lockstep");
+        ASSERT_TRUE(read.ok()) << read.error->ToString();
+        std::vector<int> tappable;
+        rules::Match model(rules::BuildBoard(read.level), rules::MatchOptions{});
+        for (std::size_t b = 0; b < model.Board().batteries.size(); ++b)
+            if (model.Board().batteries[b].color != rules::COLOR_PROP) tappable.push_back(static_cast<int>(b));
+
+        auto session = Open(n % 2 ? "3_1" : "20_1", text, layout.objective);
+        ASSERT_TRUE(session->ok());
+        game::Game* g = session->game();
+        model.Frame();  // the session has run the scene's first frame
+        auto step = [&] {
+            session->Step(1);
+            model.Frame();
+        };
+        auto agree = [&](const std::string& when) {
+            SCOPED_TRACE(when);
+            const game::SimulationResult r = session->Result();
+            const rules::BoardState& m = model.Board();
+            EXPECT_NEAR(g->m_levelClock, model.Clock(), 1e-4f);
+            EXPECT_EQ(r.red, m.charges[rules::RED_CHARGE].cell);
+            EXPECT_EQ(r.blue, m.charges[rules::BLUE_CHARGE].cell);
+            EXPECT_EQ(CellsText(r.chain), CellsText(ChainCells(m)));
+            EXPECT_EQ(r.stars, m.elements.collectables.starsCollected);
+            for (std::size_t b = 0; b < m.batteries.size(); ++b) EXPECT_EQ(r.volts[b], m.batteries[b].volts);
+            EXPECT_EQ(r.continueOffer, model.ContinueOffer());
+            EXPECT_EQ(r.state == "WON", model.State() == rules::MatchState::Won);
+            if (model.ContinueOffer() && model.LastLoss() && r.enemy) {
+                EXPECT_EQ(*r.enemy, model.LastLoss()->enemy);
+                EXPECT_EQ(r.chargeDied.value_or(0), model.LastLoss()->charge);
+            }
+        };
+        std::string taps;
+        for (int t = 0; t < kTapsPerLevel; ++t) {
+            // Both ready (the board also waits out its animations' turns), then a short gap.
+            int guard = 0;
+            while (!(g->ReadyForTap() && model.Ready()) && guard++ < 600) {
+                const bool over = model.State() == rules::MatchState::Won || model.State() == rules::MatchState::Lost;
+                if (over || model.ContinueOffer() || session->Result().continueOffer) break;
+                step();
+            }
+            if (!(g->ReadyForTap() && model.Ready())) break;
+            for (int f = random.Range(0, 20); f > 0; --f) step();
+            if (!(g->ReadyForTap() && model.Ready())) continue;
+            const int battery = tappable[static_cast<std::size_t>(random.Range(0, static_cast<int>(tappable.size()) - 1))];
+            taps += (taps.empty() ? "" : ",") + std::to_string(battery);
+            SCOPED_TRACE("level " + std::to_string(n) + ", taps " + taps + "\n" + text);
+            g->OnClickBattery(g->m_listBattery[static_cast<std::size_t>(battery)]->object());
+            ASSERT_TRUE(model.Tap(battery));
+            for (int f = 0; f < 60; ++f) step();  // the plan plays out, and the clock runs on a while
+            agree("after the tap");
+            ++compared;
+            if (::testing::Test::HasFailure() || model.ContinueOffer() || model.State() != rules::MatchState::Playing) break;
+        }
+    }
+    EXPECT_GE(compared, kLevels * 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocked, LockstepTest, ::testing::ValuesIn(kClockedFamilies),
+                         [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.tag); });
 
 }  // namespace

@@ -53,6 +53,12 @@ bool FileExists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+bool EntryExists(const std::string& path) {
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(path, ec).type();
+    return type != fs::file_type::not_found && type != fs::file_type::none;
+}
+
 bool FolderExists(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);

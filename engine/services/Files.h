@@ -7,6 +7,8 @@ namespace eng {
 
 bool FileExists(const std::string& path);    // a regular file (or a link to one)
 bool FolderExists(const std::string& path);  // a folder (or a link to one)
+// Anything at all at the path: a file, a folder, a FIFO, a link (a broken one too).
+bool EntryExists(const std::string& path);
 // Creates the folder and any missing parents; true when the folder exists afterwards.
 bool CreateFolders(const std::string& path);
 

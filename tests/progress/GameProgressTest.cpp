@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/DateTime.h"
+#include "progress/Unlocks.h"
 
 namespace {
 
@@ -456,6 +457,46 @@ TEST_F(GameProgressTest, LookChangesAndPausingReachTheDiskAtOnce) {
     gp->Store()->Abandon();
     EXPECT_EQ(gp->GetHintsLeft(), 2);
     EXPECT_EQ(gp->GetBatteryCharger(), 5);
+}
+
+TEST_F(GameProgressTest, AWinsUnlocksReachTheDiskWhenTheWinIsDecided) {
+    // Each win has no stars above the best, so the scoreboard writes nothing; the game then dies
+    // before anything else is flushed.
+    struct Win {
+        const char* what;
+        int level, objective, unlockedBefore;
+        const char* key;
+        int expected;
+    };
+    const Win wins[] = {
+        {"first tutorial level", -1, 0, -1, "levels_unlocked", 0},
+        {"second tutorial level", 0, 0, 0, "tutorial_stage", 1},
+        {"level 1, golden stars", 1, 1, 1, "levels_unlocked", 2},
+        {"level 1 opens its other objectives", 1, 1, 1, "level_progress_1", 3},
+        {"last level of a location", 15, 1, 15, "locations_unlocked", 2},
+        {"a taken spin token on a replay", 3, 2, 9, "coin_invisible3_21", 1},
+    };
+    for (const Win& w : wins) {
+        GameProgress* gp = Launch();
+        ASSERT_NE(gp, nullptr) << w.what;
+        gp->SetLevelsUnlocked(w.unlockedBefore);
+        gp->SetLocationsUnlocked(1);
+        gp->SetLevelProgress(w.level, 1);
+        ASSERT_TRUE(gp->Save());
+        if (w.level == 3) gp->SetInvisibleCoinCollected(3, 2, 1);  // taken during the level
+        if (w.level <= 0) {
+            game::unlocks::CheckUnlockTutorialAfterGameWon(*gp, w.level);
+        } else {
+            game::unlocks::CheckUnlockAfterGameWon(*gp, w.level, w.objective);
+            game::unlocks::CreditWin(*gp, w.level, w.objective, 0);
+        }
+        gp->Store()->Abandon();  // the crash
+        eng::World::Reset();
+        auto reopened = KeyValueStore::OpenFile(FilePath());
+        EXPECT_EQ(reopened->GetInt(w.key), w.expected) << w.what;
+        reopened.reset();
+        fs::remove(FilePath());
+    }
 }
 
 TEST_F(GameProgressTest, WithoutAStoreItOpensTheFileInTheUserDataFolder) {

@@ -53,9 +53,11 @@ void GameProgress::Awake() {
     world.targetFrameRate = 60;
 
     if (!m_store) {
-        const std::string folder = eng::UserDataFolder(STORE_ORG, STORE_APP);
+        std::string why;
+        const std::string folder = eng::UserDataFolder(STORE_ORG, STORE_APP, &why);
         if (folder.empty()) {
-            eng::LogWarning("no user data folder; progress is kept in memory only");
+            m_storeProblem = "progress cannot be saved (" + why + "); this game keeps it in memory only";
+            eng::LogWarning(m_storeProblem);
             m_ownedStore = eng::KeyValueStore::OpenMemory();
         } else {
             m_ownedStore = eng::KeyValueStore::OpenFile(folder + STORE_FILE);

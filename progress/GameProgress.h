@@ -101,6 +101,8 @@ public:
 
     // The store behind this instance (null only on a copy that destroyed itself).
     eng::KeyValueStore* Store() const { return m_store; }
+    // Why the progress of this run will not be kept, for the player; empty when it will be.
+    const std::string& StoreProblem() const { return m_storeProblem; }
     // Writes every change to disk now; false when it could not be written.
     bool Save();
 
@@ -246,6 +248,7 @@ private:
 
     std::unique_ptr<eng::KeyValueStore> m_ownedStore;
     eng::KeyValueStore* m_store = nullptr;
+    std::string m_storeProblem;
 
     static inline GameProgress* s_instance = nullptr;  // the one that survived start-up
 };

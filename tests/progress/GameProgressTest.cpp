@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,22 @@ using game::GameProgress;
 
 // 2024-06-15 12:00:00 universal time, in ticks.
 constexpr int64_t kNoonUtc = eng::DateTime::UNIX_EPOCH_TICKS + int64_t{1718452800} * eng::TimeSpan::TICKS_PER_SECOND;
+
+// Sets an environment variable for the life of the guard.
+struct EnvGuard {
+    std::string name;
+    std::optional<std::string> old;
+    EnvGuard(std::string n, const std::string& value) : name(std::move(n)) {
+        if (const char* v = std::getenv(name.c_str())) old = v;
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    ~EnvGuard() {
+        if (old)
+            setenv(name.c_str(), old->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+};
 
 class GameProgressTest : public ::testing::Test {
 protected:
@@ -500,20 +517,6 @@ TEST_F(GameProgressTest, AWinsUnlocksReachTheDiskWhenTheWinIsDecided) {
 }
 
 TEST_F(GameProgressTest, WithoutAStoreItOpensTheFileInTheUserDataFolder) {
-    struct EnvGuard {
-        std::string name;
-        std::optional<std::string> old;
-        EnvGuard(std::string n, const std::string& value) : name(std::move(n)) {
-            if (const char* v = std::getenv(name.c_str())) old = v;
-            setenv(name.c_str(), value.c_str(), 1);
-        }
-        ~EnvGuard() {
-            if (old)
-                setenv(name.c_str(), old->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    };
     EnvGuard xdg("XDG_DATA_HOME", m_dir);
     EnvGuard home("HOME", m_dir);
 
@@ -529,6 +532,24 @@ TEST_F(GameProgressTest, WithoutAStoreItOpensTheFileInTheUserDataFolder) {
     auto reopened = KeyValueStore::OpenFile(path);
     EXPECT_EQ(reopened->GetInt("run_count"), 1);
     EXPECT_EQ(reopened->GetInt("hints_left"), 8);
+}
+
+TEST_F(GameProgressTest, AnUnusableDataFolderIsToldAndTheGameRunsInMemory) {
+    // A file stands where the data folder would be made.
+    const std::string blocker = m_dir + "/data";
+    { std::ofstream(blocker) << "not a folder"; }
+    const std::string home = m_dir + "/home";
+    fs::create_directories(home);
+    EnvGuard xdg("XDG_DATA_HOME", blocker);
+    EnvGuard homeVar("HOME", home);
+
+    GameProgress* gp = eng::World::Get().CreateObject("GameProgress")->AddComponent<GameProgress>();
+    ASSERT_NE(gp->Store(), nullptr);
+    EXPECT_EQ(gp->Store()->Path(), ":memory:");
+    EXPECT_NE(gp->StoreProblem().find("cannot make the data folder " + blocker + "/"), std::string::npos)
+        << gp->StoreProblem();
+    EXPECT_EQ(gp->GetRunCount(), 1) << "plays on with a first run";
+    EXPECT_TRUE(fs::is_empty(home)) << "no other folder is tried";
 }
 
 }  // namespace

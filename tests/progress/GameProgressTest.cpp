@@ -552,4 +552,33 @@ TEST_F(GameProgressTest, AnUnusableDataFolderIsToldAndTheGameRunsInMemory) {
     EXPECT_TRUE(fs::is_empty(home)) << "no other folder is tried";
 }
 
+TEST_F(GameProgressTest, ASecondGameOnTheSameStoreSaysSoAndSavesNothing) {
+    GameProgress* first = Launch();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->StoreProblem(), "");
+    EXPECT_EQ(first->StoreNotice(), "");
+    EXPECT_EQ(eng::World::Get().FindIncludingInactive("GameProgress/StoreNotice"), nullptr);
+    first->SetHintsLeft(7);
+    ASSERT_TRUE(first->Save());
+
+    // The player of a copy that cannot save is told on screen, once, for a while.
+    eng::World::Reset();
+    auto blocker = KeyValueStore::OpenFile(FilePath());  // the first game, still running
+    GameProgress* gp = GameProgress::CreateForTests(KeyValueStore::OpenFile(FilePath()));
+    ASSERT_NE(gp, nullptr);
+    EXPECT_NE(gp->StoreProblem().find("in use by another running copy"), std::string::npos) << gp->StoreProblem();
+    EXPECT_EQ(gp->StoreNotice(), "Voltina is already running: what you play here will not be saved.");
+    eng::Object* notice = eng::World::Get().FindIncludingInactive("GameProgress/StoreNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(notice->FindDeep("Text"), nullptr);
+    for (int i = 0; i < 60 * 9; ++i) eng::World::Get().Frame(1.f / 60);
+    EXPECT_EQ(eng::World::Get().FindIncludingInactive("GameProgress/StoreNotice"), nullptr) << "gone after a while";
+    gp->SetHintsLeft(1);
+    EXPECT_FALSE(gp->Save());
+    eng::World::Reset();
+    EXPECT_EQ(blocker->GetInt("hints_left"), 7);
+    blocker.reset();
+    EXPECT_EQ(KeyValueStore::OpenFile(FilePath())->GetInt("hints_left"), 7) << "the second game wrote nothing";
+}
+
 }  // namespace

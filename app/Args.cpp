@@ -36,6 +36,12 @@ Args ParseArgs(int argc, char** argv, const std::vector<std::string>& knownComma
     return a;
 }
 
+std::string Args::UnknownOption(const std::vector<std::string>& known) const {
+    for (const auto& [key, value] : options)
+        if (std::find(known.begin(), known.end(), key) == known.end()) return "unknown option --" + key;
+    return "";
+}
+
 double Args::GetNumber(const std::string& k, double def) {
     if (!Has(k)) return def;
     const std::string& v = options[k];

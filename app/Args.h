@@ -18,6 +18,8 @@ struct Args {
         auto it = options.find(k);
         return it == options.end() ? def : it->second;
     }
+    // The first option not among `known`, as an error text ("unknown option --x"); "" when none.
+    std::string UnknownOption(const std::vector<std::string>& known) const;
     // Number options; a malformed value sets error and returns the default.
     double GetNumber(const std::string& k, double def);
     long GetInt(const std::string& k, long def);

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "app/Args.h"
 
 namespace app {
@@ -8,4 +11,9 @@ int RunSimulate(Args& args);
 int RunBench(Args& args, const char* argv0);
 // Sets the level and scene a run opens with; returns an error text or "".
 std::string PrepareScene(Args& args, std::string& scene, bool forScreenshot);
+// "" when every tap names a battery place of the level; otherwise what is wrong. A level that
+// cannot be read passes: the run itself reports it, with its file and line.
+std::string CheckTapsOnLevel(const std::string& level, const std::vector<int>& taps);
+// The options each command takes, for Args::UnknownOption.
+const std::vector<std::string>& KnownOptions(const std::string& command);
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "engine/core/World.h"
+#include "board/LevelLoader.h"
 #include "scenes/GameHooks.h"
 
 namespace app {
@@ -16,6 +17,36 @@ std::string PrepareScene(Args& args, std::string& scene, bool forScreenshot) {
         if (!err.empty()) return err;
     }
     return "";
+}
+
+std::string CheckTapsOnLevel(const std::string& level, const std::vector<int>& taps) {
+    if (taps.empty()) return "";
+    rules::LevelResult read = game::LevelLoader::Read(level);
+    if (!read.ok()) return "";
+    const int places = static_cast<int>(read.level.batteryColors.size());
+    for (int tap : taps) {
+        if (tap >= places) {
+            return "--taps: battery " + std::to_string(tap) + " is not a battery place of " + level + " (0 to " +
+                   std::to_string(places - 1) + ")";
+        }
+    }
+    return "";
+}
+
+const std::vector<std::string>& KnownOptions(const std::string& command) {
+    static const std::vector<std::string> desktop = {"help", "assets", "quiet", "scene", "level", "size",
+                                                     "exit-after-first-frame"};
+    static const std::vector<std::string> screenshot = {"help", "assets", "quiet", "scene", "level", "taps",
+                                                        "at",   "size",   "language", "seed", "out"};
+    static const std::vector<std::string> simulate = {"help", "assets", "quiet", "taps", "objective", "location",
+                                                      "tap-gap", "after", "on-loss", "seed", "hints"};
+    static const std::vector<std::string> bench = {"help", "assets", "quiet", "runs", "level", "elements-level"};
+    static const std::vector<std::string> none = {"help"};
+    if (command.empty()) return desktop;
+    if (command == "screenshot") return screenshot;
+    if (command == "simulate") return simulate;
+    if (command == "bench") return bench;
+    return none;
 }
 
 }  // namespace app

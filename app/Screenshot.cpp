@@ -34,6 +34,8 @@ int RunScreenshot(Args& args) {
     if (args.error.empty() && (language < 0 || language > 6)) args.error = "--language wants 0 to 6";
     std::vector<int> taps;
     if (args.error.empty()) args.error = game::ParseTapList(args.Get("taps"), taps);
+    if (args.error.empty() && !taps.empty() && scene != "game") args.error = "--taps needs the game scene (give --level)";
+    if (args.error.empty() && scene == "game") args.error = CheckTapsOnLevel(args.Get("level", "1_1"), taps);
     if (!args.error.empty()) {
         std::fprintf(stderr, "voltina screenshot: %s\n", args.error.c_str());
         return 2;

@@ -24,6 +24,7 @@ int RunSimulate(Args& args) {
     std::string onLoss = args.Get("on-loss", "leave");
     o.hints = args.Has("hints");
     if (err.empty() && !args.error.empty()) err = args.error;
+    if (err.empty()) err = CheckTapsOnLevel(o.level, o.taps);
     if (err.empty() && o.hints && !o.taps.empty()) err = "--hints plays the level's own solution; leave out --taps";
     if (err.empty() && (o.tapGap < 0 || o.tapGap > 60)) err = "--tap-gap wants seconds between 0 and 60";
     if (err.empty() && (o.after < 0 || o.after > 3600)) err = "--after wants seconds between 0 and 3600";

@@ -54,6 +54,19 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 0;
     }
+    // An option a command does not take is a typing slip; running without it would mislead.
+    if (std::string unknown = args.UnknownOption(app::KnownOptions(args.command)); !unknown.empty()) {
+        std::fprintf(stderr, "voltina%s%s: %s\n", args.command.empty() ? "" : " ", args.command.c_str(), unknown.c_str());
+        PrintUsage();
+        return 2;
+    }
+    const size_t positionals = args.command == "simulate" ? 1 : 0;
+    if (!args.command.empty() && args.positional.size() > positionals) {
+        std::fprintf(stderr, "voltina %s: unexpected argument '%s'\n", args.command.c_str(),
+                     args.positional[positionals].c_str());
+        PrintUsage();
+        return 2;
+    }
     std::string assets = args.Get("assets", FindAssets());
     if (!eng::FolderExists(assets)) {
         std::fprintf(stderr, "voltina: assets folder not found: %s (set VOLTINA_ASSETS or --assets)\n", assets.c_str());

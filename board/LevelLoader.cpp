@@ -14,10 +14,10 @@ std::string LevelLoader::LevelNameOf(const std::string& nameOrPath) {
 }
 
 rules::LevelResult LevelLoader::Read(const std::string& nameOrPath) {
-    // A name with a slash or an extension that exists as a file is read from there; anything else
-    // is a level name under "Levels/".
+    // A name with a slash or an extension that names anything on disk is read from there (a folder,
+    // a FIFO or a broken link is told as what it is); anything else is a level name under "Levels/".
     bool looksLikePath = nameOrPath.find('/') != std::string::npos || nameOrPath.find('.') != std::string::npos;
-    if (looksLikePath && eng::FileExists(nameOrPath)) return rules::LoadLevelFile(nameOrPath, nameOrPath);
+    if (looksLikePath && eng::EntryExists(nameOrPath)) return rules::LoadLevelFile(nameOrPath, nameOrPath);
     std::string resource = "Levels/" + nameOrPath;
     auto text = eng::Resources::LoadText(resource);
     if (!text) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/services/Files.h"
+#include "engine/ui/Ui.h"
 
 namespace game {
 namespace {
@@ -53,14 +54,20 @@ void GameProgress::Awake() {
     world.targetFrameRate = 60;
 
     if (!m_store) {
-        const std::string folder = eng::UserDataFolder(STORE_ORG, STORE_APP);
+        std::string why;
+        const std::string folder = eng::UserDataFolder(STORE_ORG, STORE_APP, &why);
         if (folder.empty()) {
-            eng::LogWarning("no user data folder; progress is kept in memory only");
+            m_storeProblem = "progress cannot be saved (" + why + "); this game keeps it in memory only";
+            eng::LogWarning(m_storeProblem);
             m_ownedStore = eng::KeyValueStore::OpenMemory();
         } else {
             m_ownedStore = eng::KeyValueStore::OpenFile(folder + STORE_FILE);
         }
         m_store = m_ownedStore.get();
+    }
+    if (m_storeProblem.empty() && !m_store->IsPersistent()) {
+        m_storeProblem = m_store->LastMessage().empty() ? "the progress store cannot be used" : m_store->LastMessage();
+        eng::LogWarning(m_storeProblem);
     }
 
     if (!m_store->HasKey(KEY_RUN_COUNT))
@@ -73,6 +80,30 @@ void GameProgress::Awake() {
     s_instance = this;
 
     SetInt(KEY_NEW_LEVEL_UNLOCKED, 0);
+    if (!m_storeProblem.empty()) ShowStoreNotice();
+}
+
+void GameProgress::ShowStoreNotice() {
+    const bool elsewhere = m_store && m_store->IsHeldElsewhere();
+    m_storeNotice = elsewhere ? "Voltina is already running: what you play here will not be saved."
+                              : "Your progress cannot be saved on this device: what you play will not be kept.";
+    // A canvas of its own above every screen, under this object so that it outlives scene loads.
+    eng::Object* notice = object()->CreateChild("StoreNotice");
+    notice->AddComponent<eng::UiCanvas>()->sortOrder = 1000;
+    eng::Object* panel = notice->CreateChild("Panel");
+    auto* rt = panel->AddComponent<eng::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.5f, 1.f};
+    rt->sizeDelta = {1000, 190};
+    rt->anchoredPosition = {0, -130};
+    auto* back = panel->AddComponent<eng::UiImage>();
+    back->color = eng::Color::Hex(0x202040);
+    back->color.a = 0.85f;
+    back->raycastTarget = false;
+    eng::Object* label = panel->CreateChild("Text");
+    label->AddComponent<eng::RectTransform>()->Stretch();
+    auto* text = label->AddComponent<eng::UiText>(m_storeNotice);
+    text->fontSize = 46;
+    eng::World::Get().Destroy(notice, NOTICE_SECONDS);
 }
 
 void GameProgress::OnApplicationPause(bool paused) {

@@ -101,6 +101,12 @@ public:
 
     // The store behind this instance (null only on a copy that destroyed itself).
     eng::KeyValueStore* Store() const { return m_store; }
+    // Why the progress of this run will not be kept (for the log); empty when it will be.
+    const std::string& StoreProblem() const { return m_storeProblem; }
+    // What the player is told about it: a notice at the top of the screen for the first
+    // NOTICE_SECONDS of the run, child "StoreNotice" of this object; empty when all is well.
+    const std::string& StoreNotice() const { return m_storeNotice; }
+    static constexpr float NOTICE_SECONDS = 8.f;
     // Writes every change to disk now; false when it could not be written.
     bool Save();
 
@@ -246,6 +252,9 @@ private:
 
     std::unique_ptr<eng::KeyValueStore> m_ownedStore;
     eng::KeyValueStore* m_store = nullptr;
+    std::string m_storeProblem;
+    std::string m_storeNotice;
+    void ShowStoreNotice();
 
     static inline GameProgress* s_instance = nullptr;  // the one that survived start-up
 };

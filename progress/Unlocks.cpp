@@ -29,10 +29,21 @@ bool IsLevelOpen(const GameProgress& progress, int level) { return level <= prog
 
 // ---- [win] ------------------------------------------------------------------------------------
 
+namespace {
+// What a win opened, and whatever the level wrote while it was played (tokens, photographs),
+// reaches the disk when the win is decided: the scoreboard's own flush comes seconds later, and
+// a win with no stars above the best writes nothing there at all.
+WinUnlocks Flushed(GameProgress& progress, WinUnlocks out) {
+    progress.Save();
+    return out;
+}
+
+}  // namespace
+
 WinUnlocks CheckUnlockTutorialAfterGameWon(GameProgress& progress, int level) {
     WinUnlocks out;
     // A replay of a tutorial level opens nothing.
-    if (level != progress.GetLevelsUnlocked()) return out;
+    if (level != progress.GetLevelsUnlocked()) return Flushed(progress, out);
     progress.SetNewLevelUnlocked(1);
     progress.SetLevelsUnlocked(level + 1);
     out.levelOpened = true;
@@ -40,13 +51,13 @@ WinUnlocks CheckUnlockTutorialAfterGameWon(GameProgress& progress, int level) {
         progress.SetTutorialStage(1);
         out.tutorialDone = true;
     }
-    return out;
+    return Flushed(progress, out);
 }
 
 WinUnlocks CheckUnlockAfterGameWon(GameProgress& progress, int level, int objective) {
     WinUnlocks out;
     const int levelProgress = progress.GetLevelProgress(level);
-    if (objective != 1) return out;
+    if (objective != 1) return Flushed(progress, out);
     if (level != MAX_LEVELS && level == progress.GetLevelsUnlocked()) {
         progress.SetLevelsUnlocked(level + 1);
         progress.SetNewLevelUnlocked(1);
@@ -65,7 +76,7 @@ WinUnlocks CheckUnlockAfterGameWon(GameProgress& progress, int level, int object
         progress.SetNewLocationUnlocked(1);
         out.locationOpened = true;
     }
-    return out;
+    return Flushed(progress, out);
 }
 
 // ---- [credit] ---------------------------------------------------------------------------------

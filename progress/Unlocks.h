@@ -53,6 +53,7 @@ struct WinUnlocks {
     bool tutorialDone = false;      // the second tutorial level was won the first time
 };
 
+// Both win rules write the store to disk before they return, whatever the win opened.
 // A tutorial level (-1 or 0) was won: the next level opens once; the first win of level 0 also
 // raises "tutorial_stage" for the tutorial-complete reward.
 WinUnlocks CheckUnlockTutorialAfterGameWon(GameProgress& progress, int level);

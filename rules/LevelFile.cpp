@@ -11,7 +11,9 @@
 #include <array>
 #include <cassert>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -141,8 +143,28 @@ float LevelRecord::Float(std::string_view field) const {
   return floats[static_cast<std::size_t>(index)];
 }
 
+std::string ShownText(std::string_view text, std::size_t maxShown) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size() && i < maxShown; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c >= 0x7f || c == '\\') {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
+      out += buffer;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > maxShown) out += "...";
+  return out;
+}
+
 std::string LevelError::ToString() const {
-  std::string out = file;
+  std::string out = ShownText(file, 4096);
   if (line > 0) out += ":" + std::to_string(line);
   out += ": ";
   if (!record.empty()) {
@@ -227,27 +249,7 @@ NumberFault ParseFloat(std::string_view field, float& out) {
   return NumberFault::None;
 }
 
-// The found text as it can be shown in one line of a message.
-std::string Shown(std::string_view text) {
-  constexpr std::size_t kMaxShown = 40;
-  std::string out;
-  for (std::size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c < 0x20 || c == 0x7f || c == '\\') {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\x%02x", c);
-      out += buffer;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  if (text.size() > kMaxShown) out += "...";
-  return out;
-}
+std::string Shown(std::string_view text) { return ShownText(text); }
 
 std::string NumberMessage(NumberFault fault, FieldKind kind, std::string_view found) {
   if (fault == NumberFault::OutOfRange) {
@@ -280,6 +282,13 @@ class Reader {
   explicit Reader(std::string fileName) { level_.fileName = std::move(fileName); }
 
   LevelResult Run(std::string_view text) {
+    if (text.size() > MAX_LEVEL_FILE_BYTES) {
+      Fail(0, "", "",
+           "the file has " + std::to_string(text.size()) + " bytes, more than a level file can have (" +
+               std::to_string(MAX_LEVEL_FILE_BYTES) + ")");
+    }
+    // A byte-order mark that an editor put at the start belongs to no record.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::size_t start = 0;
     int lineNumber = 0;
     while (!error_) {
@@ -308,6 +317,13 @@ class Reader {
     const std::vector<std::string_view> fields = SplitFields(line);
     const std::optional<RecordKeyword> keyword = FindKeyword(fields[0]);
     if (!keyword) return;
+
+    int& seen = recordsSeen_[static_cast<std::size_t>(*keyword)];
+    if (++seen > MAX_RECORDS_PER_KEYWORD) {
+      Fail(lineNumber, KeywordName(*keyword), "",
+           "more than " + std::to_string(MAX_RECORDS_PER_KEYWORD) + " records of this kind, more than a level can hold");
+      return;
+    }
 
     LevelRecord record;
     record.keyword = *keyword;
@@ -356,8 +372,20 @@ class Reader {
         Fail(record.line, name, std::string(spec.name), NumberMessage(fault, spec.kind, field));
         return false;
       }
+      const int value = spec.kind == FieldKind::Int ? record.ints.back() : 0;
+      if (IsCellField(spec.name) && (value < 1 - MAX_CELL_DISTANCE || value > 1 + MAX_CELL_DISTANCE)) {
+        Fail(record.line, name, std::string(spec.name),
+             std::to_string(value) + " is too far from the grid (a cell is read from " +
+                 std::to_string(1 - MAX_CELL_DISTANCE) + " to " + std::to_string(1 + MAX_CELL_DISTANCE) + ")");
+        return false;
+      }
     }
     return true;
+  }
+
+  static bool IsCellField(std::string_view field) {
+    return field == "row" || field == "col" || field == "row2" || field == "col2" || field.ends_with("Row") ||
+           field.ends_with("Col");
   }
 
   bool ReadBatteryValues(LevelRecord& record, const std::vector<std::string_view>& fields) {
@@ -521,6 +549,21 @@ class Reader {
                         " grid (0 to " + std::to_string(count - 1) + ")");
       }
     }
+    int totalTaps = 0;
+    for (std::size_t k = 1; k < level_.hints.size(); k += 2) {
+      const int taps = level_.hints[k];
+      if (taps < 1 || taps > MAX_HINT_TAPS) {
+        return Fail(hintsLine_, "HINTS", "hints[" + std::to_string(k) + "]",
+                    "tap count " + std::to_string(taps) + " is not 1 to " + std::to_string(MAX_HINT_TAPS) +
+                        " taps (a hint taps a battery that many times)");
+      }
+      totalTaps += taps;
+      if (totalTaps > MAX_HINT_TAPS) {
+        return Fail(hintsLine_, "HINTS", "hints[" + std::to_string(k) + "]",
+                    "the hints come to " + std::to_string(totalTaps) + " taps here, more than the " +
+                        std::to_string(MAX_HINT_TAPS) + " a level's solution can use");
+      }
+    }
   }
 
   bool FitBatteryValues(std::vector<int>& values, std::size_t count, int line, std::string_view record,
@@ -538,6 +581,7 @@ class Reader {
   LevelData level_;
   std::optional<LevelError> error_;
   int batteryCount_ = 0;
+  std::array<int, RECORD_KEYWORD_COUNT> recordsSeen_{};
   int colorsLine_ = 0;
   int voltsLine_ = 0;
   int hintsLine_ = 0;
@@ -551,17 +595,47 @@ LevelResult ParseLevelText(std::string_view text, std::string fileName) {
 
 LevelResult LoadLevelFile(const std::string& path, std::string fileName) {
   if (fileName.empty()) fileName = path;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  auto fail = [&](std::string message) {
     LevelResult result;
-    result.error = LevelError{fileName, 0, "", "", "cannot open the level file"};
+    result.error = LevelError{fileName, 0, "", "", std::move(message)};
     return result;
+  };
+  // What the path names is looked at before it is opened: opening a FIFO would wait for a writer.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status link = fs::symlink_status(path, ec);
+  if (link.type() == fs::file_type::not_found) return fail("cannot open the level file: no such file");
+  const fs::file_status target = fs::status(path, ec);
+  if (link.type() == fs::file_type::symlink && target.type() == fs::file_type::not_found) {
+    return fail("cannot open the level file: a broken link (what it points to does not exist)");
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    LevelResult result;
-    result.error = LevelError{fileName, 0, "", "", "cannot read the level file"};
-    return result;
+  switch (target.type()) {
+    case fs::file_type::regular:
+      break;
+    case fs::file_type::directory:
+      return fail("cannot open the level file: a folder, not a file");
+    case fs::file_type::fifo:
+      return fail("cannot open the level file: a FIFO (named pipe), not a file");
+    case fs::file_type::socket:
+      return fail("cannot open the level file: a socket, not a file");
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return fail("cannot open the level file: a device, not a file");
+    default:
+      return fail("cannot open the level file");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail("cannot open the level file");
+  // Reads one byte past the limit, so that a larger file is told as such without reading it all.
+  std::string text(MAX_LEVEL_FILE_BYTES + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return fail("cannot read the level file");
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > MAX_LEVEL_FILE_BYTES) {
+    std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) size = text.size();
+    return fail("the file has " + std::to_string(size) + " bytes, more than a level file can have (" +
+                std::to_string(MAX_LEVEL_FILE_BYTES) + ")");
   }
   return ParseLevelText(text, std::move(fileName));
 }

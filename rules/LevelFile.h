@@ -34,11 +34,22 @@
 //   - the final grid having more battery places than the battery records gave values for (a
 //     GRID_TYPE 2 after the battery records of a GRID_TYPE 1);
 //   - a HINTS list with an odd number of values, or a battery index that is not a battery place
-//     (the hint player reads the battery and the tap count of every pair).
+//     (the hint player reads the battery and the tap count of every pair);
+//   - a HINTS tap count below 1, or above MAX_HINT_TAPS, alone or summed over the list: the longest
+//     shipped solution is 29 taps, and the hint player would tap for hours on a count of millions.
+// Limits no real level comes near, so that a damaged or hostile file costs little to refuse:
+//   - the text is at most MAX_LEVEL_FILE_BYTES long;
+//   - at most MAX_RECORDS_PER_KEYWORD records of each keyword;
+//   - every cell field (row, col, targetRow, ...) lies within MAX_CELL_DISTANCE rows and columns of
+//     the grid's first cell, so cell arithmetic and positions stay small numbers.
+// A UTF-8 byte-order mark at the very start of the text is skipped. The found text in messages,
+// and the file name, show every byte outside printable ASCII as \xNN (a carriage return as \r
+// and a tab as \t).
 // A level the board can build but nobody can win (no bead on the bulb, beads or bulb outside the
 // grid, a first CHARGE that is blue) is read without complaint. Element records are kept generic and
 // not checked beyond their field grammar.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -76,6 +87,11 @@ enum class RecordKeyword {
   HINTS,
 };
 inline constexpr int RECORD_KEYWORD_COUNT = 26;
+
+inline constexpr std::size_t MAX_LEVEL_FILE_BYTES = 64 * 1024;  // shipped levels are under 1 KiB
+inline constexpr int MAX_RECORDS_PER_KEYWORD = 256;              // a 9x6 grid has 54 cells
+inline constexpr int MAX_CELL_DISTANCE = 99;
+inline constexpr int MAX_HINT_TAPS = 200;
 
 std::string_view KeywordName(RecordKeyword keyword);
 // The keyword whose text is exactly `text`, or none.
@@ -185,6 +201,10 @@ LevelResult LoadLevelFile(const std::string& path, std::string fileName = {});
 // the shortest general form with up to 7 significant digits; HINTS as `hintsForm` says. A file
 // that came from this writer reads and writes back byte for byte.
 std::string WriteLevelFile(const LevelData& level);
+
+// Text as a message shows it: bytes outside printable ASCII (and the backslash) as \xNN, a
+// carriage return as \r, a tab as \t; longer text than `maxShown` is cut and ends in "...".
+std::string ShownText(std::string_view text, std::size_t maxShown = 40);
 
 // The float text form of level files: 0.5, -4, 3.141593, 1e+08.
 std::string FormatLevelFloat(float value);

@@ -6,6 +6,11 @@
 #include "engine/core/World.h"
 
 namespace eng {
+namespace {
+uint64_t g_hierarchyGeneration = 1;  // objects start at 0, so their first query works it out
+}
+
+void Object::HierarchyChanged() { ++g_hierarchyGeneration; }
 
 void Component::SetEnabled(bool e) {
     if (m_enabled == e) return;
@@ -40,6 +45,7 @@ std::unique_ptr<Object> Object::DetachChild(Object* child) {
             std::unique_ptr<Object> owned = std::move(*it);
             m_children.erase(it);
             owned->m_parent = nullptr;
+            HierarchyChanged();
             return owned;
         }
     }
@@ -57,6 +63,7 @@ void Object::SetParent(Object* newParent, bool keepWorld) {
     if (newParent) {
         self->m_parent = newParent;
         newParent->m_children.push_back(std::move(self));
+        HierarchyChanged();
     } else {
         w.AdoptRoot(std::move(self));
     }
@@ -92,10 +99,18 @@ Object* Object::FindDeep(std::string_view name) const {
 
 std::string Object::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
 
+void Object::SetActive(bool active) {
+    if (m_active == active) return;
+    m_active = active;
+    HierarchyChanged();
+}
+
 bool Object::activeInHierarchy() const {
-    for (const Object* o = this; o; o = o->m_parent)
-        if (!o->m_active) return false;
-    return true;
+    if (m_activeGeneration != g_hierarchyGeneration) {
+        m_activeInHierarchy = m_active && (!m_parent || m_parent->activeInHierarchy());
+        m_activeGeneration = g_hierarchyGeneration;
+    }
+    return m_activeInHierarchy;
 }
 
 Affine2 Object::LocalMatrix() const {

@@ -66,7 +66,7 @@ public:
     // ---- activity
     bool activeSelf() const { return m_active; }
     bool activeInHierarchy() const;
-    void SetActive(bool active) { m_active = active; }
+    void SetActive(bool active);
     bool destroyed() const { return m_destroyPending; }
 
     // ---- transform
@@ -117,12 +117,17 @@ private:
     friend class World;
     void Attach(std::unique_ptr<Component> c);
     std::unique_ptr<Object> DetachChild(Object* child);
+    // Every change of an active flag or of a parent starts a new generation; an object's
+    // activeInHierarchy is worked out once per generation and kept.
+    static void HierarchyChanged();
 
     std::string m_name;
     Object* m_parent = nullptr;
     std::vector<std::unique_ptr<Object>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_active = true;
+    mutable bool m_activeInHierarchy = true;
+    mutable uint64_t m_activeGeneration = 0;  // the generation m_activeInHierarchy belongs to
     bool m_destroyPending = false;
     bool m_persistent = false;  // survives scene loads (roots only)
     uint64_t m_serial = 0;

@@ -82,6 +82,7 @@ Object* World::CreateObject(std::string name, Object* parent) {
 
 void World::AdoptRoot(std::unique_ptr<Object> obj) {
     obj->m_parent = nullptr;
+    Object::HierarchyChanged();
     m_roots.push_back(std::move(obj));
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/TickList.h"
 
 namespace eng {
 
@@ -51,8 +52,10 @@ private:
         std::string from, trigger, to;
         float duration;
     };
+    friend class TickList<Animator>;
     void Enter(const std::string& state, float transition);
 
+    // Nodes of these maps never move, so the current state's clip and exit are kept as pointers.
     std::unordered_map<std::string, AnimClip> m_states;
     std::vector<Transition> m_transitions;
     std::unordered_map<std::string, std::pair<std::string, float>> m_exits;
@@ -62,6 +65,12 @@ private:
     float m_stateTime = 0;
     float m_transitionLeft = 0;
     bool m_needsApply = true;
+    const AnimClip* m_clip = nullptr;                    // of m_current
+    const std::pair<std::string, float>* m_exit = nullptr;  // of m_current
+    // The triggers are matched against the transitions only when the answer can have changed:
+    // a trigger set, a state entered, a transition added or a cross-fade over.
+    bool m_matchTriggers = false;
+    size_t m_tickSlot = TickList<Animator>::kNoSlot;
 };
 
 }  // namespace eng

@@ -7,11 +7,11 @@
 
 namespace eng {
 namespace {
-std::vector<ParticleSystem*>& All() {
+TickList<ParticleSystem>& All() {
     // Never destroyed: components still alive when the program exits (the world outlives
     // this function's statics) take themselves out of it in their destructors.
-    static auto* v = new std::vector<ParticleSystem*>();
-    return *v;
+    static auto* list = new TickList<ParticleSystem>();
+    return *list;
 }
 uint64_t g_seedCounter = 0x9E3779B97F4A7C15ull;
 void EnsureSystem() {
@@ -19,18 +19,18 @@ void EnsureSystem() {
     if (installed) return;
     installed = true;
     World::AddGlobalSystem([](float dt) {
-        std::vector<ParticleSystem*> copy = All();
-        for (ParticleSystem* p : copy)
-            if (std::find(All().begin(), All().end(), p) != All().end() && p->ActiveAndEnabled()) p->Tick(dt);
+        All().ForEach([dt](ParticleSystem* p) {
+            if (p->ActiveAndEnabled()) p->Tick(dt);
+        });
     });
 }
 }  // namespace
 
 ParticleSystem::ParticleSystem() : m_rng(g_seedCounter += 0x9E3779B97F4A7C15ull) {
     EnsureSystem();
-    All().push_back(this);
+    All().Add(this);
 }
-ParticleSystem::~ParticleSystem() { std::erase(All(), this); }
+ParticleSystem::~ParticleSystem() { All().Remove(this); }
 
 float ParticleSystem::Rand(float a, float b) {
     // splitmix64: deterministic for a given creation order

@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Renderers.h"
+#include "engine/render/TickList.h"
 
 namespace eng {
 
@@ -50,6 +51,7 @@ public:
     const std::vector<Particle>& particles() const { return m_particles; }
 
 private:
+    friend class TickList<ParticleSystem>;
     float Rand(float a, float b);
     void Emit(int n);
     std::vector<Particle> m_particles;
@@ -57,6 +59,7 @@ private:
     bool m_awoken = false;
     float m_time = 0, m_emitDebt = 0;
     uint64_t m_rng;
+    size_t m_tickSlot = TickList<ParticleSystem>::kNoSlot;
 };
 
 }  // namespace eng

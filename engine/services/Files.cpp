@@ -53,6 +53,12 @@ bool FileExists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+bool EntryExists(const std::string& path) {
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(path, ec).type();
+    return type != fs::file_type::not_found && type != fs::file_type::none;
+}
+
 bool FolderExists(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
@@ -134,16 +140,45 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return std::move(bytes).str();
 }
 
-std::string UserDataFolder(const std::string& org, const std::string& app) {
+std::string UserDataFolder(const std::string& org, const std::string& app, std::string* error) {
+    if (app.empty()) {
+        SetError(error, "no application name for the data folder");
+        return {};
+    }
+#if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     if (char* pref = SDL_GetPrefPath(org.c_str(), app.c_str())) {
         std::string folder = WithSlash(pref);
         SDL_free(pref);
         return folder;
     }
+    SetError(error, std::string("the platform gives no data folder: ") + SDL_GetError());
+    return {};
+#else
+    // The folder SDL_GetPrefPath names here, worked out by hand so that a failure can name it.
+    std::string base;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    if (!home || !*home || app.empty()) return {};
-    const std::string folder = WithSlash(std::string(home)) + ".local/share/" + app + "/";
-    return CreateFolders(folder) ? folder : std::string();
+    if (xdg && *xdg) {
+        base = WithSlash(xdg);
+    } else if (home && *home) {
+        base = WithSlash(home) + ".local/share/";
+    } else {
+        SetError(error, "neither XDG_DATA_HOME nor HOME is set, so there is no data folder");
+        return {};
+    }
+    const std::string folder = base + (org.empty() ? "" : org + "/") + app + "/";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!FolderExists(folder)) {
+        SetError(error, "cannot make the data folder " + folder + (ec ? ": " + ec.message() : std::string()));
+        return {};
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        SetError(error, Reason("cannot write in the data folder " + folder, errno));
+        return {};
+    }
+    return folder;
+#endif
 }
 
 std::string ExecutableFolder() {

@@ -7,6 +7,8 @@ namespace eng {
 
 bool FileExists(const std::string& path);    // a regular file (or a link to one)
 bool FolderExists(const std::string& path);  // a folder (or a link to one)
+// Anything at all at the path: a file, a folder, a FIFO, a link (a broken one too).
+bool EntryExists(const std::string& path);
 // Creates the folder and any missing parents; true when the folder exists afterwards.
 bool CreateFolders(const std::string& path);
 
@@ -20,10 +22,12 @@ bool WriteFileAtomic(const std::string& path, const std::string& text, std::stri
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
-// The folder where the application may keep its data, ending in '/', created if missing:
-// the platform's folder for (org, app), or $HOME/.local/share/<app>/ when the platform has none.
-// Empty when no folder can be found or made.
-std::string UserDataFolder(const std::string& org, const std::string& app);
+// The one folder where the application keeps its data, ending in '/', created if missing: the
+// platform's folder for (org, app); on Linux and the like $XDG_DATA_HOME/<org>/<app>/, or
+// $HOME/.local/share/<org>/<app>/ without it. No other folder is ever tried, so data never goes
+// somewhere a later run would not look. Empty when the folder cannot be found, made or written;
+// `error` then says why, naming the folder.
+std::string UserDataFolder(const std::string& org, const std::string& app, std::string* error = nullptr);
 
 // The folder holding the running executable, ending in '/' ("./" when it cannot be told).
 std::string ExecutableFolder();

@@ -1,12 +1,18 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 // Durability. The file runs with a rollback journal (journal_mode DELETE) and synchronous EXTRA.
 // Saves are rare (a handful per level), so WAL's cheaper commits buy little, while a rollback
@@ -83,6 +89,27 @@ bool PathPresent(const std::string& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
+bool IsBrokenLink(const std::string& path) {
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    return fs::is_symlink(fs::symlink_status(path, ec)) && !fs::exists(fs::status(path, ec));
+}
+
+// Start keys past a damaged stretch of the key order, in rising order: the last key read with its
+// last byte raised step by step, then the same one byte further up, and so on. The first of them
+// that lies beyond the damage lands on a readable page.
+std::vector<std::string> KeysPast(const std::string& last) {
+    std::vector<std::string> out;
+    for (size_t len = last.size(); len >= 1; --len) {
+        const std::string prefix = last.substr(0, len - 1);
+        for (int b = static_cast<unsigned char>(last[len - 1]) + 1; b <= 0xff; ++b)
+            out.push_back(prefix + static_cast<char>(b));
+    }
+    if (last.empty())
+        for (int b = 0; b <= 0xff; ++b) out.push_back(std::string(1, static_cast<char>(b)));
+    return out;
+}
+
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenFile(const std::string& path) {
@@ -103,6 +130,36 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenMemory() {
 KeyValueStore::~KeyValueStore() {
     if (HasUnsavedChanges()) Save();
     CloseDatabase();
+    ReleaseLock();
+}
+
+// ---------------------------------------------------------------------------------------------
+// One owner at a time
+
+bool KeyValueStore::TakeLock(std::string& reason) {
+    // The lock lives on a file of its own beside the store, which is never moved aside or
+    // replaced, so every instance locks the same file whatever happens to the store.
+    const std::string lockPath = m_path + ".lock";
+    m_lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_lockFd < 0) {
+        // A folder we cannot write in: SQLite will say so about the store itself.
+        return true;
+    }
+    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0) return true;
+    const int err = errno;
+    ReleaseLock();
+    if (err == EWOULDBLOCK) {
+        m_heldElsewhere = true;
+        reason = "in use by another running copy of the game, which keeps the progress";
+    } else {
+        reason = std::string("cannot be locked: ") + std::strerror(err);
+    }
+    return false;
+}
+
+void KeyValueStore::ReleaseLock() {
+    if (m_lockFd >= 0) ::close(m_lockFd);  // closing drops the lock
+    m_lockFd = -1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -117,15 +174,30 @@ void KeyValueStore::OpenOrRecover() {
     }
 
     std::string reason;
-    if (OpenDatabase(m_path)) {
+    if (IsBrokenLink(m_path)) {
+        // Whatever the link pointed at is gone (an unmounted disk, a moved folder); a fresh store
+        // made through it would hide that until the old one came back.
+        reason = "a link to a file that does not exist";
+    } else if (!TakeLock(reason)) {
+        // reason says who holds it
+    } else if (OpenDatabase(m_path)) {
         const int status = PrepareSchemaAndLoad();
         if (status == kUsable) return;
         reason = sqlite3_errmsg(m_db);
         if (status == kDamaged) {
+            std::unordered_map<std::string, Value> salvaged;
+            Salvage(salvaged);
             CloseDatabase();
             reason = "damaged and could not be moved aside";
-            if (MoveAside()) {
-                if (OpenDatabase(m_path) && PrepareSchemaAndLoad() == kUsable) return;
+            if (MoveAside(salvaged.size())) {
+                if (OpenDatabase(m_path) && PrepareSchemaAndLoad() == kUsable) {
+                    if (!salvaged.empty()) {
+                        m_values = std::move(salvaged);
+                        MarkEverythingDirty();
+                        Save();
+                    }
+                    return;
+                }
                 reason = m_db ? sqlite3_errmsg(m_db) : "cannot open";
             }
         }
@@ -133,6 +205,7 @@ void KeyValueStore::OpenOrRecover() {
         reason = m_db ? sqlite3_errmsg(m_db) : "cannot open";
     }
     CloseDatabase();
+    ReleaseLock();
 
     // Keep the game running on a store that forgets everything at exit.
     m_persistent = false;
@@ -232,7 +305,75 @@ int KeyValueStore::LoadAll(std::unordered_map<std::string, Value>& into) {
     return IsDamageCode(rc) ? kDamaged : kUnusable;
 }
 
-bool KeyValueStore::MoveAside() {
+// Reads what can still be read from a damaged store of our layout, in key order. A scan that
+// meets a page it cannot read starts again at the smallest key past the damage it can find: a
+// seek to a key fails while the key lies on the damaged page, and works once it lies beyond, so
+// the start is narrowed a byte at a time. Rows that are malformed themselves are left out.
+void KeyValueStore::Salvage(std::unordered_map<std::string, Value>& into) {
+    long long appId = 0, version = 0;
+    if (QueryInt(m_db, "PRAGMA application_id", appId) != SQLITE_OK || appId != kApplicationId) return;
+    if (QueryInt(m_db, "PRAGMA user_version", version) != SQLITE_OK || version != kLayoutVersion) return;
+    Statement st(m_db, "SELECT key, int_value, text_value FROM prefs WHERE key >= ?1 ORDER BY key");
+    if (!st.Ok()) return;
+    int budget = 200000;  // seeks; a store is a few hundred keys, so only a wrecked file runs out
+    auto seek = [&](const std::string& from) {
+        --budget;
+        sqlite3_reset(st.Get());
+        BindBytes(st.Get(), 1, from);
+        return sqlite3_step(st.Get());
+    };
+    auto readable = [](int rc) { return rc == SQLITE_ROW || rc == SQLITE_DONE; };
+
+    std::string last;
+    bool any = false;
+    std::string from;
+    while (budget > 0) {
+        int rc = seek(from);
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(st.Get())) {
+            sqlite3_stmt* s = st.Get();
+            std::string key = ColumnBytes(s, 0);
+            if (any && key <= last) continue;
+            last = key;
+            any = true;
+            const int intType = sqlite3_column_type(s, 1);
+            const int textType = sqlite3_column_type(s, 2);
+            if (intType == SQLITE_INTEGER && textType == SQLITE_NULL) {
+                const sqlite3_int64 v = sqlite3_column_int64(s, 1);
+                if (v >= INT_MIN && v <= INT_MAX) into[std::move(key)] = static_cast<int>(v);
+            } else if (intType == SQLITE_NULL && (textType == SQLITE_BLOB || textType == SQLITE_TEXT)) {
+                into[std::move(key)] = ColumnBytes(s, 2);
+            }
+        }
+        if (rc == SQLITE_DONE) return;  // read to the end from here
+
+        // A first start past the damage: keys that share less and less of the last one read.
+        std::string lo = any ? last : std::string();
+        std::string hi;
+        bool found = false;
+        for (const std::string& start : KeysPast(lo)) {
+            if (budget <= 0) return;
+            if (readable(seek(start))) {
+                hi = start;
+                found = true;
+                break;
+            }
+            lo = start;
+        }
+        if (!found) return;
+        // Everything between lo (damaged) and hi (readable) begins with lo: narrow it down.
+        for (int depth = 0; depth < 64 && budget > 0; ++depth) {
+            int b = 0;
+            while (b <= 0xff && budget > 0 && !readable(seek(lo + static_cast<char>(b)))) ++b;
+            if (b > 0xff || budget <= 0) break;
+            hi = lo + static_cast<char>(b);
+            if (b == 0) break;  // nothing lies between lo and lo + "\0"
+            lo += static_cast<char>(b - 1);
+        }
+        from = hi;
+    }
+}
+
+bool KeyValueStore::MoveAside(size_t carriedOver) {
     const std::string base = m_path + ".damaged-" + TimeStamp();
     std::string target = base;
     for (int n = 2; PathPresent(target) || PathPresent(target + "-journal"); ++n) {
@@ -250,7 +391,12 @@ bool KeyValueStore::MoveAside() {
             return false;
         }
     }
-    Note("progress store " + m_path + " was damaged; moved aside to " + target + "; starting fresh");
+    if (carriedOver == 0) {
+        Note("progress store " + m_path + " was damaged; moved aside to " + target + "; starting fresh");
+    } else {
+        Note("progress store " + m_path + " was damaged; moved aside to " + target + "; the " +
+             std::to_string(carriedOver) + " keys that could be read were carried over");
+    }
     return true;
 }
 

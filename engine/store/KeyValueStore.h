@@ -9,7 +9,14 @@
 // returns the default, and so does GetString of a key that holds an integer.
 //
 // A file that is not a store of ours (not a database, corrupt, another layout) is never
-// deleted: it is renamed to "<path>.damaged-<YYYYmmdd-HHMMSS>" and the store starts empty.
+// deleted: it is renamed to "<path>.damaged-<YYYYmmdd-HHMMSS>" and the store starts afresh.
+// A store of ours with damaged pages first gives up every key that can still be read; those go
+// into the fresh file.
+//
+// One store object owns a file at a time: it holds an advisory lock (flock) on "<path>.lock"
+// while it lives. A second one opened on the same path, in this process or another, works in
+// memory only and says so (IsHeldElsewhere, LastMessage); so does a store whose path is a
+// broken link, a folder, or a file that cannot be opened.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,6 +60,8 @@ public:
     const std::string& Path() const { return m_path; }
     // False when the store was opened with OpenFile but its file could not be used.
     bool IsPersistent() const { return m_persistent; }
+    // True when the file could not be used because another store object owns it.
+    bool IsHeldElsewhere() const { return m_heldElsewhere; }
 
     // Test hook standing for a crash: forgets every change since the last Save and reloads what
     // the file holds; the destructor then has nothing to write.
@@ -68,7 +77,10 @@ private:
     // 0 = usable, 1 = damaged (move aside), 2 = cannot be used for another reason.
     int PrepareSchemaAndLoad();
     int LoadAll(std::unordered_map<std::string, Value>& into);
-    bool MoveAside();
+    bool MoveAside(size_t carriedOver = 0);
+    void Salvage(std::unordered_map<std::string, Value>& into);
+    bool TakeLock(std::string& reason);
+    void ReleaseLock();
     int WriteChanges(std::string& error);
     void MarkEverythingDirty();
     void Note(const std::string& message);
@@ -77,6 +89,8 @@ private:
     std::string m_path;  // ":memory:" for a memory store
     bool m_memory = false;
     bool m_persistent = true;
+    bool m_heldElsewhere = false;
+    int m_lockFd = -1;
     sqlite3* m_db = nullptr;
     std::unordered_map<std::string, Value> m_values;
     std::unordered_set<std::string> m_dirty;  // keys changed (set or deleted) since the last Save

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/time/DateTime.h"
+#include "progress/Unlocks.h"
 
 namespace {
 
@@ -21,6 +23,22 @@ using game::GameProgress;
 
 // 2024-06-15 12:00:00 universal time, in ticks.
 constexpr int64_t kNoonUtc = eng::DateTime::UNIX_EPOCH_TICKS + int64_t{1718452800} * eng::TimeSpan::TICKS_PER_SECOND;
+
+// Sets an environment variable for the life of the guard.
+struct EnvGuard {
+    std::string name;
+    std::optional<std::string> old;
+    EnvGuard(std::string n, const std::string& value) : name(std::move(n)) {
+        if (const char* v = std::getenv(name.c_str())) old = v;
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    ~EnvGuard() {
+        if (old)
+            setenv(name.c_str(), old->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+};
 
 class GameProgressTest : public ::testing::Test {
 protected:
@@ -458,21 +476,47 @@ TEST_F(GameProgressTest, LookChangesAndPausingReachTheDiskAtOnce) {
     EXPECT_EQ(gp->GetBatteryCharger(), 5);
 }
 
-TEST_F(GameProgressTest, WithoutAStoreItOpensTheFileInTheUserDataFolder) {
-    struct EnvGuard {
-        std::string name;
-        std::optional<std::string> old;
-        EnvGuard(std::string n, const std::string& value) : name(std::move(n)) {
-            if (const char* v = std::getenv(name.c_str())) old = v;
-            setenv(name.c_str(), value.c_str(), 1);
-        }
-        ~EnvGuard() {
-            if (old)
-                setenv(name.c_str(), old->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
+TEST_F(GameProgressTest, AWinsUnlocksReachTheDiskWhenTheWinIsDecided) {
+    // Each win has no stars above the best, so the scoreboard writes nothing; the game then dies
+    // before anything else is flushed.
+    struct Win {
+        const char* what;
+        int level, objective, unlockedBefore;
+        const char* key;
+        int expected;
     };
+    const Win wins[] = {
+        {"first tutorial level", -1, 0, -1, "levels_unlocked", 0},
+        {"second tutorial level", 0, 0, 0, "tutorial_stage", 1},
+        {"level 1, golden stars", 1, 1, 1, "levels_unlocked", 2},
+        {"level 1 opens its other objectives", 1, 1, 1, "level_progress_1", 3},
+        {"last level of a location", 15, 1, 15, "locations_unlocked", 2},
+        {"a taken spin token on a replay", 3, 2, 9, "coin_invisible3_21", 1},
+    };
+    for (const Win& w : wins) {
+        GameProgress* gp = Launch();
+        ASSERT_NE(gp, nullptr) << w.what;
+        gp->SetLevelsUnlocked(w.unlockedBefore);
+        gp->SetLocationsUnlocked(1);
+        gp->SetLevelProgress(w.level, 1);
+        ASSERT_TRUE(gp->Save());
+        if (w.level == 3) gp->SetInvisibleCoinCollected(3, 2, 1);  // taken during the level
+        if (w.level <= 0) {
+            game::unlocks::CheckUnlockTutorialAfterGameWon(*gp, w.level);
+        } else {
+            game::unlocks::CheckUnlockAfterGameWon(*gp, w.level, w.objective);
+            game::unlocks::CreditWin(*gp, w.level, w.objective, 0);
+        }
+        gp->Store()->Abandon();  // the crash
+        eng::World::Reset();
+        auto reopened = KeyValueStore::OpenFile(FilePath());
+        EXPECT_EQ(reopened->GetInt(w.key), w.expected) << w.what;
+        reopened.reset();
+        fs::remove(FilePath());
+    }
+}
+
+TEST_F(GameProgressTest, WithoutAStoreItOpensTheFileInTheUserDataFolder) {
     EnvGuard xdg("XDG_DATA_HOME", m_dir);
     EnvGuard home("HOME", m_dir);
 
@@ -488,6 +532,53 @@ TEST_F(GameProgressTest, WithoutAStoreItOpensTheFileInTheUserDataFolder) {
     auto reopened = KeyValueStore::OpenFile(path);
     EXPECT_EQ(reopened->GetInt("run_count"), 1);
     EXPECT_EQ(reopened->GetInt("hints_left"), 8);
+}
+
+TEST_F(GameProgressTest, AnUnusableDataFolderIsToldAndTheGameRunsInMemory) {
+    // A file stands where the data folder would be made.
+    const std::string blocker = m_dir + "/data";
+    { std::ofstream(blocker) << "not a folder"; }
+    const std::string home = m_dir + "/home";
+    fs::create_directories(home);
+    EnvGuard xdg("XDG_DATA_HOME", blocker);
+    EnvGuard homeVar("HOME", home);
+
+    GameProgress* gp = eng::World::Get().CreateObject("GameProgress")->AddComponent<GameProgress>();
+    ASSERT_NE(gp->Store(), nullptr);
+    EXPECT_EQ(gp->Store()->Path(), ":memory:");
+    EXPECT_NE(gp->StoreProblem().find("cannot make the data folder " + blocker + "/"), std::string::npos)
+        << gp->StoreProblem();
+    EXPECT_EQ(gp->GetRunCount(), 1) << "plays on with a first run";
+    EXPECT_TRUE(fs::is_empty(home)) << "no other folder is tried";
+}
+
+TEST_F(GameProgressTest, ASecondGameOnTheSameStoreSaysSoAndSavesNothing) {
+    GameProgress* first = Launch();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->StoreProblem(), "");
+    EXPECT_EQ(first->StoreNotice(), "");
+    EXPECT_EQ(eng::World::Get().FindIncludingInactive("GameProgress/StoreNotice"), nullptr);
+    first->SetHintsLeft(7);
+    ASSERT_TRUE(first->Save());
+
+    // The player of a copy that cannot save is told on screen, once, for a while.
+    eng::World::Reset();
+    auto blocker = KeyValueStore::OpenFile(FilePath());  // the first game, still running
+    GameProgress* gp = GameProgress::CreateForTests(KeyValueStore::OpenFile(FilePath()));
+    ASSERT_NE(gp, nullptr);
+    EXPECT_NE(gp->StoreProblem().find("in use by another running copy"), std::string::npos) << gp->StoreProblem();
+    EXPECT_EQ(gp->StoreNotice(), "Voltina is already running: what you play here will not be saved.");
+    eng::Object* notice = eng::World::Get().FindIncludingInactive("GameProgress/StoreNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(notice->FindDeep("Text"), nullptr);
+    for (int i = 0; i < 60 * 9; ++i) eng::World::Get().Frame(1.f / 60);
+    EXPECT_EQ(eng::World::Get().FindIncludingInactive("GameProgress/StoreNotice"), nullptr) << "gone after a while";
+    gp->SetHintsLeft(1);
+    EXPECT_FALSE(gp->Save());
+    eng::World::Reset();
+    EXPECT_EQ(blocker->GetInt("hints_left"), 7);
+    blocker.reset();
+    EXPECT_EQ(KeyValueStore::OpenFile(FilePath())->GetInt("hints_left"), 7) << "the second game wrote nothing";
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "rules/LevelFile.h"
@@ -23,13 +27,6 @@ const std::string kHeader6x6 =
     "BULB,3,3\n"
     "CHARGE,1,3,1\n"
     "CHARGE,2,3,5\n";
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
 
 TEST(LevelGrammar, CrLfAndLfFilesReadAlike) {
   const std::string crlf = ReadBytes(FixturePath("vertical_9x6.txt"));
@@ -91,19 +88,19 @@ TEST(LevelGrammar, NumberFields) {
     bool ok;
     double value;
   };
-  // An integer field (the bulb's row) and a float field (a lone charge's strength).
+  // An integer field (a collectable's points) and a float field (a lone charge's strength).
   const Case ints[] = {{"7", true, 7},        {" +7\t", true, 7},  {"-7\r", true, -7},        {"0", true, 0},
                        {"2147483647", true, 2147483647.0},        {"-2147483648", true, -2147483648.0},
                        {"2147483648", false, 0}, {"7.0", false, 0}, {"0x10", false, 0},      {"1 2", false, 0},
                        {"", false, 0},        {"+", false, 0},     {"\r", false, 0}};
   for (const Case& c : ints) {
-    const LevelResult result = ParseLevelText(Replace(kHeader6x6, "BULB,3,3", "BULB," + c.text + ",3"), "t");
+    const LevelResult result = ParseLevelText(kHeader6x6 + "COLLECTABLE_COLORED,2,2,3," + c.text + "\n", "t");
     ASSERT_EQ(result.ok(), c.ok) << "'" << c.text << "'";
     if (c.ok) {
-      EXPECT_EQ(result.level.bulb->row, static_cast<int>(c.value)) << c.text;
+      EXPECT_EQ(result.level.elements[0].Int("points"), static_cast<int>(c.value)) << c.text;
     }
     if (!c.ok) {
-      EXPECT_EQ(result.error->field, "row");
+      EXPECT_EQ(result.error->field, "points");
     }
   }
   const Case floats[] = {{"0.5", true, 0.5f},   {"-4", true, -4.0f}, {"3.141593", true, 3.141593f},
@@ -218,7 +215,7 @@ TEST(LevelErrors, NameFileLineRecordAndField) {
 TEST(LevelErrors, FilesOnDisk) {
   const LevelResult missing = LoadLevelFile(FixturePath("no_such_level.txt"), "Levels/no_such_level");
   ASSERT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error->ToString(), "Levels/no_such_level: cannot open the level file");
+  EXPECT_EQ(missing.error->ToString(), "Levels/no_such_level: cannot open the level file: no such file");
 
   const std::string path = FixturePath("bad_node_field.txt");
   const LevelResult bad = LoadLevelFile(path);
@@ -228,6 +225,117 @@ TEST(LevelErrors, FilesOnDisk) {
   EXPECT_EQ(bad.error->record, "NODE");
   EXPECT_EQ(bad.error->field, "blueCol");
   EXPECT_EQ(bad.error->ToString(), path + ":5: NODE field blueCol: expected an integer, found 'x'");
+}
+
+TEST(LevelErrors, LimitsNoRealLevelReaches) {
+  struct Case {
+    std::string text;
+    std::string expected;  // ToString()
+  };
+  auto repeated = [](const std::string& line, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += line;
+    return out;
+  };
+  const int manyRecords = MAX_RECORDS_PER_KEYWORD + 1;
+  const int lastLine = 6 + manyRecords;
+  const Case cases[] = {
+      {kHeader6x6 + "HINTS,0,2147483647,5,2\n",
+       "Levels/3_1:7: HINTS field hints[1]: tap count 2147483647 is not 1 to 200 taps (a hint taps a battery that "
+       "many times)"},
+      {kHeader6x6 + "HINTS,4,2,5,0\n",
+       "Levels/3_1:7: HINTS field hints[3]: tap count 0 is not 1 to 200 taps (a hint taps a battery that many times)"},
+      {kHeader6x6 + "HINTS,4,-3\n",
+       "Levels/3_1:7: HINTS field hints[1]: tap count -3 is not 1 to 200 taps (a hint taps a battery that many "
+       "times)"},
+      {kHeader6x6 + "HINTS,1,150,1,150\n",
+       "Levels/3_1:7: HINTS field hints[3]: the hints come to 300 taps here, more than the 200 a level's solution "
+       "can use"},
+      {kHeader6x6 + "NODE,3,3,3,4,3,101\n",
+       "Levels/3_1:7: NODE field blueCol: 101 is too far from the grid (a cell is read from -98 to 100)"},
+      {kHeader6x6 + "INSULATOR_TWO_POINT,1,1,-2147483648,4,0.5,1\n",
+       "Levels/3_1:7: INSULATOR_TWO_POINT field targetRow: -2147483648 is too far from the grid (a cell is read from "
+       "-98 to 100)"},
+      {kHeader6x6 + "BLOCKER_2,1,1,1,200\n",
+       "Levels/3_1:7: BLOCKER_2 field col2: 200 is too far from the grid (a cell is read from -98 to 100)"},
+      {kHeader6x6 + repeated("COLLECTABLE_COLORED,1,1,3,100\n", manyRecords),
+       "Levels/3_1:" + std::to_string(lastLine) +
+           ": COLLECTABLE_COLORED: more than 256 records of this kind, more than a level can hold"},
+      {kHeader6x6 + repeated("EMPTY_NODE,1,1,1,1,1,1\n", manyRecords),
+       "Levels/3_1:" + std::to_string(lastLine) +
+           ": EMPTY_NODE: more than 256 records of this kind, more than a level can hold"},
+      {kHeader6x6 + std::string(MAX_LEVEL_FILE_BYTES, '#'),
+       "Levels/3_1: the file has " + std::to_string(kHeader6x6.size() + MAX_LEVEL_FILE_BYTES) +
+           " bytes, more than a level file can have (65536)"},
+  };
+  for (const Case& c : cases) {
+    const LevelResult result = ParseLevelText(c.text, "Levels/3_1");
+    ASSERT_FALSE(result.ok()) << c.expected;
+    EXPECT_EQ(result.error->ToString(), c.expected);
+  }
+
+  // Right at the limits a level still reads.
+  const LevelData edge = ParseOk(kHeader6x6 + repeated("COLLECTABLE_COLORED,-98,100,3,100\n", MAX_RECORDS_PER_KEYWORD) +
+                                 "HINTS,4,100,5,100\n");
+  EXPECT_EQ(edge.elements.size(), static_cast<std::size_t>(MAX_RECORDS_PER_KEYWORD));
+  EXPECT_EQ(edge.hints, (std::vector<int>{4, 100, 5, 100}));
+}
+
+TEST(LevelGrammar, AByteOrderMarkAtTheStartIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const LevelResult fixture = LoadLevelFile(FixturePath("byte_order_mark_6x6.txt"));
+  ASSERT_TRUE(fixture.ok()) << fixture.error->ToString();
+  EXPECT_EQ(fixture.level.gridType, 1);
+  EXPECT_EQ(fixture.level.hints, (std::vector<int>{4, 2}));
+  EXPECT_EQ(WriteLevelFile(fixture.level), ReadBytes(FixturePath("byte_order_mark_6x6.txt")).substr(3))
+      << "written back without the mark";
+
+  // Lines keep their numbers; a mark anywhere else is part of the text.
+  const LevelResult late = ParseLevelText(bom + "GRID_TYPE,1\nBULB,3," + bom + "3\n", "t");
+  ASSERT_FALSE(late.ok());
+  EXPECT_EQ(late.error->ToString(), "t:2: BULB field col: expected an integer, found '\\xef\\xbb\\xbf3'");
+}
+
+TEST(LevelErrors, MessagesShowOnlyPrintableAscii) {
+  const LevelResult accented = ParseLevelText(kHeader6x6 + "NODE,3,\xC3\xA9,3,2,3,2\n", "Levels/caf\xC3\xA9");
+  ASSERT_FALSE(accented.ok());
+  EXPECT_EQ(accented.error->file, "Levels/caf\xC3\xA9") << "the name itself is kept as given";
+  EXPECT_EQ(accented.error->ToString(),
+            "Levels/caf\\xc3\\xa9:7: NODE field col: expected an integer, found '\\xc3\\xa9'");
+  EXPECT_EQ(ShownText("a\\b\x7f\x01\tz\r"), "a\\x5cb\\x7f\\x01\\tz\\r");
+  EXPECT_EQ(ShownText(std::string(50, 'x')), std::string(40, 'x') + "...");
+}
+
+TEST(LevelErrors, WhatIsNotAFileIsToldAsWhatItIs) {
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "level_paths";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string fifo = (dir / "pipe.txt").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string broken = (dir / "broken.txt").string();
+  std::filesystem::create_symlink(dir / "gone.txt", broken);
+  const std::string folder = (dir / "folder.txt").string();
+  std::filesystem::create_directory(folder);
+  const std::string big = (dir / "big.txt").string();
+  std::ofstream(big) << std::string(MAX_LEVEL_FILE_BYTES * 3, '#');
+
+  struct Case {
+    std::string path;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {fifo, fifo + ": cannot open the level file: a FIFO (named pipe), not a file"},
+      {broken, broken + ": cannot open the level file: a broken link (what it points to does not exist)"},
+      {folder, folder + ": cannot open the level file: a folder, not a file"},
+      {big, big + ": the file has " + std::to_string(MAX_LEVEL_FILE_BYTES * 3) +
+                " bytes, more than a level file can have (65536)"},
+  };
+  for (const Case& c : cases) {
+    const LevelResult result = LoadLevelFile(c.path);  // a FIFO with no writer must not block here
+    ASSERT_FALSE(result.ok()) << c.path;
+    EXPECT_EQ(result.error->ToString(), c.expected);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(LevelErrors, BuildableButUnwinnableLevelsRead) {

@@ -104,14 +104,24 @@ bool LevelNumberOf(const std::string& name, int& level, int& variant) {
 
 std::vector<std::string> LevelFilesIn(const std::string& folder, std::string* error) {
   std::vector<std::string> files;
+  namespace fs = std::filesystem;
   std::error_code ec;
-  if (std::filesystem::is_regular_file(folder, ec)) return {folder};  // one level file
-  if (!std::filesystem::is_directory(folder, ec)) {
-    if (error) *error = "no such folder: " + folder;
+  const fs::file_type type = fs::symlink_status(folder, ec).type();
+  if (type == fs::file_type::not_found || type == fs::file_type::none) {
+    if (error) *error = "no such folder or file: " + folder;
     return files;
   }
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path().string());
+  // Anything but a folder is one level: the reader tells a FIFO or a broken link as such.
+  if (!fs::is_directory(folder, ec)) return {folder};
+  fs::directory_iterator it(folder, ec);
+  if (ec) {
+    if (error) *error = "cannot list " + folder + ": " + ec.message();
+    return files;
+  }
+  for (const fs::directory_entry& entry : it) {
+    std::error_code entryError;
+    // Named like a level but not a file (a FIFO, a broken link): kept, and reported when read.
+    if (entry.path().extension() == ".txt" && !entry.is_directory(entryError)) files.push_back(entry.path().string());
   }
   // Tutorials ("a_1", "b_1") first, then levels by number and variant, then the rest by name.
   auto rank = [](const std::string& path) {

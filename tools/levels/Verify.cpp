@@ -267,6 +267,11 @@ int RunVerify(Args& args) {
     std::fprintf(stderr, "voltina-levels verify: %s\n", error.c_str());
     return 2;
   }
+  if (files.empty()) {
+    // Nothing checked is no pass: a wrong folder must not look like a clean one.
+    std::fprintf(stderr, "voltina-levels verify: no level files (*.txt) in %s\n", folder.c_str());
+    return 1;
+  }
   if (!BootGame(args)) return 2;
 
   const double start = NowMs();

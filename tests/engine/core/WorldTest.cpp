@@ -1,6 +1,8 @@
 // The frame loop under a fixed frame time: sequences, delayed calls, destruction, scenes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -157,6 +159,38 @@ TEST_F(WorldTest, FindByNameAndPathSkipsInactive) {
     EXPECT_EQ(w().Find("Text"), nullptr);
     EXPECT_EQ(w().FindIncludingInactive("canvas/timer/Text"), text);
     EXPECT_FALSE(text->activeInHierarchy());
+}
+
+TEST_F(WorldTest, ActiveInHierarchyFollowsEveryFlagAndParentChange) {
+    auto* root = w().CreateObject("root");
+    auto* mid = root->CreateChild("mid");
+    auto* leaf = mid->CreateChild("leaf");
+    auto* other = w().CreateObject("other");
+    auto* behaviour = leaf->AddComponent<eng::Behaviour>();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool leafActive;
+    };
+    const Step steps[] = {
+        {"all active", [] {}, true},
+        {"grandparent off", [&] { root->SetActive(false); }, false},
+        {"parent off too", [&] { mid->SetActive(false); }, false},
+        {"grandparent on, parent still off", [&] { root->SetActive(true); }, false},
+        {"parent on", [&] { mid->SetActive(true); }, true},
+        {"moved under an inactive root", [&] { other->SetActive(false); leaf->SetParent(other); }, false},
+        {"made a root", [&] { leaf->SetParent(nullptr); }, true},
+        {"back under the active chain", [&] { leaf->SetParent(mid); }, true},
+        {"parent moved under the inactive root", [&] { mid->SetParent(other); }, false},
+        {"that root on", [&] { other->SetActive(true); }, true},
+        {"itself off", [&] { leaf->SetActive(false); }, false},
+        {"set off twice, then on", [&] { leaf->SetActive(false); leaf->SetActive(true); }, true},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_EQ(leaf->activeInHierarchy(), s.leafActive) << s.what;
+        EXPECT_EQ(behaviour->ActiveAndEnabled(), s.leafActive) << s.what;
+    }
 }
 
 TEST_F(WorldTest, SceneLoadsAtTheEndOfTheFrameAndKeepsSurvivors) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -112,6 +113,51 @@ TEST_F(FilesTest, PlatformFolders) {
     const std::string exe = eng::ExecutableFolder();
     EXPECT_EQ(exe.back(), '/');
     EXPECT_TRUE(eng::FolderExists(exe));
+}
+
+TEST_F(FilesTest, TheDataFolderIsOneFolderOrNoneWithAReason) {
+    struct Env {
+        const char* name;
+        std::optional<std::string> old;
+        void Set(const std::optional<std::string>& value) {
+            if (value) setenv(name, value->c_str(), 1);
+            else unsetenv(name);
+        }
+    };
+    Env xdg{"XDG_DATA_HOME", {}}, home{"HOME", {}};
+    for (Env* e : {&xdg, &home})
+        if (const char* v = std::getenv(e->name)) e->old = v;
+    const std::string homeDir = m_dir + "/home";
+    fs::create_directories(homeDir);
+    { std::ofstream(m_dir + "/file") << "x"; }
+
+    struct Case {
+        const char* what;
+        std::optional<std::string> xdgValue, homeValue;
+        std::string folder;       // expected; empty: none
+        std::string errorHas;
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME first", m_dir + "/xdg", homeDir, m_dir + "/xdg/team/app/", ""},
+        {"HOME without it", std::nullopt, homeDir, homeDir + "/.local/share/team/app/", ""},
+        {"a file in the way", m_dir + "/file", homeDir, "", "cannot make the data folder " + m_dir + "/file/team/app/"},
+        {"no variables", std::nullopt, std::nullopt, "", "neither XDG_DATA_HOME nor HOME"},
+    };
+    for (const Case& c : cases) {
+        xdg.Set(c.xdgValue);
+        home.Set(c.homeValue);
+        std::string error;
+        const std::string folder = eng::UserDataFolder("team", "app", &error);
+        EXPECT_EQ(folder, c.folder) << c.what;
+        if (c.folder.empty()) {
+            EXPECT_NE(error.find(c.errorHas), std::string::npos) << c.what << ": " << error;
+        } else {
+            EXPECT_TRUE(eng::FolderExists(folder)) << c.what;
+        }
+    }
+    xdg.Set(xdg.old);
+    home.Set(home.old);
+    EXPECT_FALSE(fs::exists(homeDir + "/.local/share/app")) << "never a second folder";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -235,9 +237,12 @@ TEST_F(KeyValueStoreFile, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         const std::vector<std::string> aside = DamagedCopies();
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ReadBytes(aside[0]), before);  // kept whole for a look later
-        const std::string expected =
-            "progress store " + m_path + " was damaged; moved aside to " + aside[0] + "; starting fresh";
-        EXPECT_EQ(store->LastMessage(), expected);
+        // Only a store of ours with pages intact gives keys up to the fresh one.
+        const bool carried = std::string(damage.name) == "overwritten pages";
+        const std::string expected = "progress store " + m_path + " was damaged; moved aside to " + aside[0] +
+                                     (carried ? "; the " : "; starting fresh");
+        EXPECT_EQ(store->LastMessage().substr(0, expected.size()), expected);
+        EXPECT_EQ(store->HasKey("level_progress_objective_0") || store->HasKey("level_progress_objective_1999"), carried);
         EXPECT_NE(log.find(expected), std::string::npos) << log;
         EXPECT_TRUE(store->IsPersistent());
         EXPECT_FALSE(store->HasKey("a"));
@@ -249,6 +254,148 @@ TEST_F(KeyValueStoreFile, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         auto again = KeyValueStore::OpenFile(m_path);
         EXPECT_EQ(again->GetInt("run_count"), 0 + 1);
         EXPECT_EQ(again->LastMessage(), "");
+    }
+}
+
+TEST_F(KeyValueStoreFile, ADamagedPageCostsOnlyTheKeysOnIt) {
+    std::map<std::string, std::string> truth;
+    {
+        auto store = KeyValueStore::OpenFile(m_path);
+        for (int i = 0; i < 2000; ++i) {
+            const std::string key = "level_progress_objective_" + std::to_string(i);
+            truth[key] = "value " + std::to_string(i * 7) + std::string(30, 'x');
+            store->SetString(key, truth[key]);
+        }
+        store->SetInt("run_count", 12);
+    }
+    // Pick leaf pages of the table in the middle and at the end, and note how many keys they hold.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &db), SQLITE_OK);
+    std::vector<std::pair<int, int>> leaves;  // page, cells
+    long long pageSize = 0;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT pageno, ncell FROM dbstat WHERE name='prefs' AND pagetype='leaf' ORDER BY pageno",
+                           -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        GTEST_SKIP() << "this SQLite has no dbstat table";
+    }
+    while (sqlite3_step(st) == SQLITE_ROW) leaves.emplace_back(sqlite3_column_int(st, 0), sqlite3_column_int(st, 1));
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr);
+    if (sqlite3_step(st) == SQLITE_ROW) pageSize = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    ASSERT_GT(leaves.size(), 10u);
+    const std::pair<int, int> damaged[] = {leaves[leaves.size() / 2], leaves[leaves.size() / 2 + 3], leaves.back()};
+    {
+        std::fstream f(m_path, std::ios::binary | std::ios::in | std::ios::out);
+        for (auto [page, cells] : damaged) {
+            f.seekp((page - 1) * pageSize);
+            f << std::string(static_cast<size_t>(pageSize), '\x5a');
+        }
+    }
+
+    ::testing::internal::CaptureStderr();
+    auto store = KeyValueStore::OpenFile(m_path);
+    ::testing::internal::GetCapturedStderr();
+    const std::vector<std::string> aside = DamagedCopies();
+    ASSERT_EQ(aside.size(), 1u);
+
+    // A key is readable when a lookup of it in the damaged copy still answers.
+    ASSERT_EQ(sqlite3_open(aside[0].c_str(), &db), SQLITE_OK);
+    sqlite3_prepare_v2(db, "SELECT text_value FROM prefs WHERE key = ?1", -1, &st, nullptr);
+    size_t kept = 0, readable = 0, lost = 0;
+    for (const auto& [key, value] : truth) {
+        sqlite3_reset(st);
+        sqlite3_bind_blob(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        const bool answers = sqlite3_step(st) == SQLITE_ROW;
+        readable += answers ? 1 : 0;
+        if (!store->HasKey(key)) {
+            ++lost;
+            EXPECT_FALSE(answers) << key << " could be read but was not carried over";
+            continue;
+        }
+        ++kept;
+        EXPECT_EQ(store->GetString(key), value) << key;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_GT(lost, 0u) << "the damage cost some keys";
+    EXPECT_EQ(kept, readable);
+    EXPECT_EQ(store->GetInt("run_count"), 12);
+    kept += 1;
+    EXPECT_NE(store->LastMessage().find("the " + std::to_string(kept) + " keys that could be read were carried over"),
+              std::string::npos)
+        << store->LastMessage();
+
+    // They are in the fresh file, not only in memory.
+    store.reset();
+    auto again = KeyValueStore::OpenFile(m_path);
+    EXPECT_EQ(again->LastMessage(), "");
+    size_t reread = 0;
+    for (const auto& [key, value] : truth) reread += again->GetString(key) == value ? 1 : 0;
+    EXPECT_EQ(reread + (again->GetInt("run_count") == 12 ? 1 : 0), kept);
+}
+
+TEST_F(KeyValueStoreFile, OneStoreOwnsAFileAtATime) {
+    auto owner = KeyValueStore::OpenFile(m_path);
+    owner->SetInt("coins", 500);
+    ASSERT_TRUE(owner->Save());
+
+    ::testing::internal::CaptureStderr();
+    auto second = KeyValueStore::OpenFile(m_path);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(second->IsPersistent());
+    EXPECT_TRUE(second->IsHeldElsewhere());
+    EXPECT_NE(second->LastMessage().find("in use by another running copy"), std::string::npos) << second->LastMessage();
+    EXPECT_NE(log.find(m_path), std::string::npos);
+    second->SetInt("coins", 1);
+    EXPECT_FALSE(second->Save());
+    second.reset();
+
+    owner->SetInt("hints_left", 4);
+    EXPECT_TRUE(owner->Save());
+    owner.reset();
+    auto next = KeyValueStore::OpenFile(m_path);  // the owner is gone: the file is free again
+    EXPECT_TRUE(next->IsPersistent());
+    EXPECT_FALSE(next->IsHeldElsewhere());
+    EXPECT_EQ(next->GetInt("coins"), 500) << "the second one's write never reached the file";
+    EXPECT_EQ(next->GetInt("hints_left"), 4);
+}
+
+TEST_F(KeyValueStoreFile, PathsThatCannotHoldAStoreLeaveAMemoryStoreThatSaysSo) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> make;  // returns the store path
+    };
+    const Case cases[] = {
+        {"a broken link", [this] {
+             fs::create_symlink(m_dir + "/elsewhere/prefs.db", m_path);
+             return m_path;
+         }},
+        {"a broken link into an existing folder", [this] {
+             fs::create_symlink(m_dir + "/gone.db", m_path);
+             return m_path;
+         }},
+        {"a folder", [this] {
+             fs::create_directory(m_path);
+             return m_path;
+         }},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        const std::string path = c.make();
+        ::testing::internal::CaptureStderr();
+        auto store = KeyValueStore::OpenFile(path);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(store->IsPersistent()) << c.what;
+        EXPECT_FALSE(store->IsHeldElsewhere()) << c.what;
+        EXPECT_NE(store->LastMessage().find("progress will not be kept"), std::string::npos) << c.what;
+        store->SetInt("a", 1);
+        EXPECT_EQ(store->GetInt("a"), 1) << c.what;
+        EXPECT_FALSE(fs::exists(m_dir + "/gone.db")) << c.what << ": nothing made through the link";
+        EXPECT_TRUE(DamagedCopies().empty()) << c.what;
     }
 }
 

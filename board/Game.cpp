@@ -1,3 +1,4 @@
+#include "board/BoardEvents.h"
 #include "board/Game.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@
 #include "rules/PushRule.h"
 #include "rules/TapPlan.h"
 #include "rules/TimerValues.h"
-#include "screens/MenuIngame.h"
 
 namespace game {
 
@@ -173,7 +173,6 @@ void Game::Awake() {
     Instance = this;
     SetGameScaleUnits();
     auto& w = eng::World::Get();
-    if (auto* m = w.Find("MenuIngame")) m_menuIngameScript = m->GetComponent<MenuIngame>();
     m_gameProgressScript = GameProgress::Find();
     if (auto* rec = w.Find("GameRecorder")) m_gameRecorder = rec->GetComponent<GameRecorder>();
     if (m_charger_GO) m_chargerLine = m_charger_GO->GetComponentInChildren<eng::LineRenderer>();
@@ -220,7 +219,7 @@ void Game::Start() {
 
 void Game::ShowLoadError() {
     eng::LogError(m_loadError);
-    if (m_menuIngameScript) m_menuIngameScript->ShowLoadError(m_loadError);
+    if (m_events) m_events->ShowLoadError(m_loadError);
 }
 
 void Game::StartGame() {
@@ -254,7 +253,7 @@ void Game::Update() {
 }
 
 void Game::CheckTap() {
-    if (m_menuIngameScript && m_menuIngameScript->m_gamePaused) return;
+    if (m_events && m_events->BoardPaused()) return;
     if (eng::Input::touchCount() == 0) return;
     const eng::Touch& t = eng::Input::GetTouch(0);
     if (t.phase != eng::TouchPhase::Ended) return;
@@ -587,7 +586,7 @@ void Game::WinSequence() {
         audio->PlayGameWon();
     }
     m_cableSoundOn = false;
-    if (m_menuIngameScript) m_menuIngameScript->HideHUD();
+    if (m_events) m_events->HideHUD();
     for (Charge* c : m_listCharge) c->GameEndTrigger();
     ActivateFilament();
     StartCoroutine(MakeBGPartsBrighter());
@@ -595,9 +594,9 @@ void Game::WinSequence() {
     if (m_bulbGO) SpawnFx(FxKind::Confetti, m_bulbGO->position(), 3.f);
     if (CurrentLevel() <= 0) {
         CheckUnlockTutorialAfterGameWon();
-        if (m_menuIngameScript) m_menuIngameScript->OnClickNextLeveDelayed();
+        if (m_events) m_events->OnClickNextLeveDelayed();
     } else {
-        if (m_menuIngameScript) m_menuIngameScript->ShowScoreboardWon(m_starsCollected);
+        if (m_events) m_events->ShowScoreboardWon(m_starsCollected);
         CheckUnlockAfterGameWon(m_starsCollected);
     }
     DestroyPulsars();
@@ -669,7 +668,7 @@ void Game::GameLost(int charge, ScoreBoard_Enemy enemy) {
         return;
     }
     m_videoContinueShown = true;
-    if (m_menuIngameScript) m_menuIngameScript->ShowVideoContinue(enemy);
+    if (m_events) m_events->ShowVideoContinue(enemy);
 }
 
 void Game::ContinueAfterVideo() {
@@ -686,7 +685,7 @@ void Game::GameLostVideoNoContinue() {
     auto* audio = AudioManagerIngame::Instance;
     if (audio) audio->StopLoopingAudioSources();
     m_cableSoundOn = false;
-    if (m_menuIngameScript) m_menuIngameScript->HideHUD();
+    if (m_events) m_events->HideHUD();
     SetGameState(GameState::LOST);
     if (m_scoreboardEnemy != ScoreBoard_Enemy::TIMER) {
         if (audio) audio->StartCoroutine(audio->PlayChargeExplode(1.2f));
@@ -712,7 +711,7 @@ void Game::GameLostVideoNoContinue() {
 eng::Task Game::GameLostDelay(int charge, ScoreBoard_Enemy enemy) {
     if (enemy != ScoreBoard_Enemy::TIMER) co_await eng::Wait(2.2f);
     else if (auto* audio = AudioManagerIngame::Instance) audio->PlayTimeUp();
-    if (m_menuIngameScript) m_menuIngameScript->ShowScoreboardLost(charge, enemy);
+    if (m_events) m_events->ShowScoreboardLost(charge, enemy);
 }
 
 void Game::RedChargeExplode() {
@@ -739,14 +738,14 @@ void Game::CheckTimerLevel() {
 eng::Task Game::TimerCountdown() {
     int total = rules::TimerValues::TimeLimitForLevel(CurrentLevel());
     m_timeLeft = total;
-    if (m_menuIngameScript) m_menuIngameScript->UpdateTimerDisplay(m_timeLeft, total);
+    if (m_events) m_events->UpdateTimerDisplay(m_timeLeft, total);
     while (m_timeLeft > 0) {
-        while (m_menuIngameScript && m_menuIngameScript->m_gamePaused) co_await eng::NextFrame();
+        while (m_events && m_events->BoardPaused()) co_await eng::NextFrame();
         while (m_videoContinueShown) co_await eng::NextFrame();
         co_await eng::Wait(1.f);
         if (m_gameState == GameState::WON || m_gameState == GameState::LOST) co_return;
         --m_timeLeft;
-        if (m_menuIngameScript) m_menuIngameScript->UpdateTimerDisplay(m_timeLeft, total);
+        if (m_events) m_events->UpdateTimerDisplay(m_timeLeft, total);
         if (auto* audio = AudioManagerIngame::Instance) audio->PlayTimerTick();
     }
     if (total < 0) co_return;
@@ -800,11 +799,11 @@ eng::Vec3 Game::GetWorldPos() const {
 }
 
 void Game::OnChargerBtnClick() {
-    if (m_menuIngameScript && m_menuIngameScript->m_gamePaused) return;
+    if (m_events && m_events->BoardPaused()) return;
     if (m_gameState == GameState::CHARGING || m_hintsMode || m_gameState != GameState::PLAYING) return;
     int stock = m_gameProgressScript ? m_gameProgressScript->GetBatteryCharger() : 0;
     if (stock <= 0) {
-        if (m_menuIngameScript) m_menuIngameScript->ShowVideoCharge();
+        if (m_events) m_events->ShowVideoCharge();
         return;
     }
     SetGameState(GameState::CHARGING);
@@ -848,7 +847,7 @@ void Game::CheckChargeBattery(eng::Object* batteryGO) {
         m_gameProgressScript->SetBatteryCharger(m_gameProgressScript->GetBatteryCharger() - 1);
         m_gameProgressScript->Save();
     }
-    if (m_menuIngameScript) m_menuIngameScript->UpdateChargerDisplay();
+    if (m_events) m_events->UpdateChargerDisplay();
 }
 
 void Game::StopCharger() {

@@ -43,7 +43,7 @@ class Charge;
 class GameProgress;
 class GameRecorder;
 class Hints;
-class MenuIngame;
+class BoardEvents;
 class Node;
 
 class Game : public eng::Behaviour {
@@ -58,7 +58,8 @@ public:
     static std::string m_strLevelToPlay;
 
     // ---- [state] ----------------------------------------------------------------------------
-    MenuIngame* m_menuIngameScript = nullptr;
+    // The screen around the board (the in-game menu), told what happens; none in a bare board.
+    BoardEvents* m_events = nullptr;
     GameProgress* m_gameProgressScript = nullptr;
     int m_gridType = 1;
     int MAX_COLUMNS = 6;

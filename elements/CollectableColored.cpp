@@ -6,6 +6,7 @@
 
 #include "audio/AudioManagerIngame.h"
 #include "board/Charge.h"
+#include "board/BoardEvents.h"
 #include "board/Game.h"
 #include "elements/CollectableLook.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,6 @@
 #include "engine/time/Random.h"
 #include "progress/GameProgress.h"
 #include "rules/CollectableRules.h"
-#include "screens/MenuIngame.h"
 
 namespace game {
 namespace {
@@ -74,7 +74,7 @@ void CollectableColored::Collect() {
             gp->SetVoltCollected(level, objective, m_ID);
             gp->Save();
         }
-        if (g.m_menuIngameScript) g.m_menuIngameScript->UpdateChargerDisplay();
+        if (g.m_events) g.m_events->UpdateChargerDisplay();
         SpawnVoltsPickFx(m_GO->position() + eng::Vec3{0, PICK_FX_HEIGHT, 0}, PICK_FX_LIFE);
         RemoveCollectable();
     } else if (rules::IsPhotograph(m_color)) {

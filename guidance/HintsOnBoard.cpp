@@ -1,6 +1,7 @@
 // The hint player's side of the board: the hint button, launching hints, the expected-battery gate,
 // the replay prompt and the editor's play-through.
 #include "board/Battery.h"
+#include "board/BoardEvents.h"
 #include "board/Game.h"
 #include "board/LevelLoader.h"
 #include "audio/AudioManagerIngame.h"
@@ -8,7 +9,6 @@
 #include "engine/core/World.h"
 #include "guidance/Hints.h"
 #include "progress/GameProgress.h"
-#include "screens/MenuIngame.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ Hints* Game::FindHints() {
 void Game::SetHints(int gridType, const std::vector<int>& listHints) { FindHints()->SetHints(gridType, listHints); }
 
 void Game::OnHintsBtnClick() {
-    if ((m_menuIngameScript && m_menuIngameScript->m_gamePaused) || m_hintsMode) return;
+    if ((m_events && m_events->BoardPaused()) || m_hintsMode) return;
     // A level without a recorded solution has nothing to show: no hint is spent on it.
     if (!HintSteps::HasSteps(FindHints()->ListHints())) {
         eng::Log(eng::LogLevel::Debug, "hint button: the level has no recorded solution");
@@ -33,14 +33,14 @@ void Game::OnHintsBtnClick() {
     }
     int hintsLeft = m_gameProgressScript ? m_gameProgressScript->GetHintsLeft() : 0;
     if (hintsLeft <= 0) {
-        if (m_menuIngameScript) m_menuIngameScript->ShowVideoHint();
+        if (m_events) m_events->ShowVideoHint();
         return;
     }
     if (auto* audio = AudioManagerIngame::Instance) audio->PlayBtnClick();
     if (CurrentLevel() > 0) --hintsLeft;
     m_gameProgressScript->SetHintsLeft(hintsLeft);
     m_gameProgressScript->Save();
-    if (m_menuIngameScript) m_menuIngameScript->UpdateHintsDisplay(hintsLeft);
+    if (m_events) m_events->UpdateHintsDisplay(hintsLeft);
     if (!m_batteryClicked) {
         LaunchHints();
         return;
@@ -48,14 +48,14 @@ void Game::OnHintsBtnClick() {
     // The solution starts from the level's first position: the level restarts and launches the
     // hints as it starts.
     GameProgress::m_startWithHints = true;
-    if (m_menuIngameScript) m_menuIngameScript->RestartGame();
+    if (m_events) m_events->RestartGame();
     else RestartGame();
 }
 
 void Game::LaunchHints() {
-    if (m_menuIngameScript) {
-        m_menuIngameScript->DisableHintsBtn();
-        m_menuIngameScript->AnimateHintsButton("idle");
+    if (m_events) {
+        m_events->DisableHintsBtn();
+        m_events->AnimateHintsButton("idle");
     }
     m_hintsMode = true;
     if (!m_hintsScript) m_hintsScript = FindHints();
@@ -73,12 +73,12 @@ bool Game::HintAcceptsTap(Battery* battery) {
 
 void Game::CheckReplayCountForHintsPrompt() {
     if (CurrentLevel() <= 0) {
-        if (m_menuIngameScript) m_menuIngameScript->DestroyHintsBtn();
+        if (m_events) m_events->DestroyHintsBtn();
         return;
     }
     if (!m_gameProgressScript) return;
-    if (CountStartForHintsPrompt(*m_gameProgressScript, m_strLevelToPlay, CurrentLocation()) && m_menuIngameScript)
-        m_menuIngameScript->AnimateHintsButton("prompt");
+    if (CountStartForHintsPrompt(*m_gameProgressScript, m_strLevelToPlay, CurrentLocation()) && m_events)
+        m_events->AnimateHintsButton("prompt");
 }
 
 eng::Task Game::SimulateHints() {

@@ -38,7 +38,7 @@ void BuildGameScene() {
     InternetChecker::CreateInScene();
     RewardedVideo::StartService();
     eng::VideoCard::Create(&RewardedVideo::Service());
-    w.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
+    auto* menu = w.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
     w.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     w.CreateObject("GameRecorder")->AddComponent<GameRecorder>();
     w.CreateObject("BatteryBlinker")->AddComponent<BatteryBlinker>();
@@ -66,6 +66,7 @@ void BuildGameScene() {
     auto* boardObj = w.CreateObject("Game");
     Game::Instance = nullptr;
     auto* game = boardObj->AddComponent<Game>();
+    game->m_events = menu;
     game->m_charger_GO = charger;
     game->m_chargerLine = bolt;
     w.CreateObject("StarAnimator")->AddComponent<StarAnimator>()->m_gameScript = game;

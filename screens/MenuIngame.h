@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardEvents.h"
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Ui.h"
 #include "rules/Outcome.h"
@@ -30,7 +31,7 @@ namespace widgets {
 struct Route;
 }
 
-class MenuIngame : public eng::Behaviour {
+class MenuIngame : public eng::Behaviour, public BoardEvents {
 public:
     using ScoreBoard_Enemy = rules::ScoreBoard_Enemy;
 
@@ -47,6 +48,7 @@ public:
     static constexpr float VIDEO_OFFER_CLOSE_DELAY = 0.5f;
     static constexpr const char* OBJECT_NAME = "MenuIngame";
 
+    bool BoardPaused() const override { return m_gamePaused; }
     bool m_gamePaused = false;       // the pause panel is up: the board takes no taps and the clock stops
     bool m_scoreBoardShown = false;  // a scoreboard (won or lost) has been asked for
     int m_starsCollected = 0;        // stars of the play just won
@@ -64,33 +66,33 @@ public:
     // ---- [board] ------------------------------------------------------------------------------
     // Lights HUD star 1, 2 or 3; other counts do nothing.
     void UpdateStarsHUD(int starsCollected);
-    void UpdateHintsDisplay(int hintsLeft);  // a negative count shows as 0
+    void UpdateHintsDisplay(int hintsLeft) override;  // a negative count shows as 0
     // Writes the count; a non-zero count makes the charger button available.
     void UpdateChargerDisplay(int chargerLeft);
-    void UpdateChargerDisplay();  // the stored count
+    void UpdateChargerDisplay() override;  // the stored count
     // Adds to the stored "battery_charger" and shows it.
     void UpdateTotalChargerBy(int voltsToAdd);
-    void UpdateTimerDisplay(int timeLeft, int totalTime);
+    void UpdateTimerDisplay(int timeLeft, int totalTime) override;
     // The hint button: unavailable, an animation trigger ("prompt", "idle"), or gone. Nothing
     // happens once it is gone.
-    void DisableHintsBtn();
-    void AnimateHintsButton(const std::string& strAnim);
-    void DestroyHintsBtn();
+    void DisableHintsBtn() override;
+    void AnimateHintsButton(const std::string& strAnim) override;
+    void DestroyHintsBtn() override;
     // The three rewarded-video offers.
-    void ShowVideoHint();
-    void ShowVideoCharge();
-    void ShowVideoContinue(ScoreBoard_Enemy enemy);
+    void ShowVideoHint() override;
+    void ShowVideoCharge() override;
+    void ShowVideoContinue(ScoreBoard_Enemy enemy) override;
     // The lost scoreboard, for the charge that died (1 red, 2 blue, -1 the clock) and the cause.
-    void ShowScoreboardLost(int charge, ScoreBoard_Enemy enemy);
+    void ShowScoreboardLost(int charge, ScoreBoard_Enemy enemy) override;
     // The win sequence: 2 s later the won scoreboard, the crediting and the reward animation.
-    void ShowScoreboardWon(int starsCollected);
+    void ShowScoreboardWon(int starsCollected) override;
     // A won tutorial level: after 2 s, on to the next level as the next button does.
-    void OnClickNextLeveDelayed();
-    void HideHUD();
+    void OnClickNextLeveDelayed() override;
+    void HideHUD() override;
     // Reloads the same level behind the closing curtain.
-    void RestartGame();
+    void RestartGame() override;
     // Nothing of the board could be built: the card says why and offers the way back.
-    void ShowLoadError(const std::string& message);
+    void ShowLoadError(const std::string& message) override;
 
     // ---- [buttons] ----------------------------------------------------------------------------
     void OnPauseClick();

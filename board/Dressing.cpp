@@ -1,7 +1,8 @@
-// The board's dressing: location fillers, props, background grey levels, guide tiles.
 #include <cmath>
 
 #include "art/DressingArt.h"
+#include "board/Dressing.h"
+
 #include "board/Game.h"
 #include "board/Visuals.h"
 #include "engine/core/Time.h"
@@ -43,25 +44,25 @@ int FillerOrder(rules::FillerSide side) {
 }  // namespace
 
 // The level editor keeps its object, named "EditorTool", across scene loads while it is open.
-bool Game::EditorPresent() { return eng::World::Get().FindIncludingInactive("EditorTool") != nullptr; }
+bool Dressing::EditorPresent() { return eng::World::Get().FindIncludingInactive("EditorTool") != nullptr; }
 
-int Game::DressingLocation() const { return rules::DressingLocation(CurrentLocation(), m_gridType, EditorPresent()); }
+int Dressing::DressingLocation() const { return rules::DressingLocation(Game::CurrentLocation(), m_game.m_gridType, EditorPresent()); }
 
-void Game::CreateFillers() {
+void Dressing::CreateFillers() {
     const int location = DressingLocation();
     const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
     const float aspect = w > 0 && h > 0 ? w / h : 0.f;
-    for (const rules::FillerPlace& p : rules::FillerPlaces(location, m_gridType, aspect)) {
+    for (const rules::FillerPlace& p : rules::FillerPlaces(location, m_game.m_gridType, aspect)) {
         auto* sr = AddSprite(nullptr, "filler", art::DressingFillerPath(location, p.side), "Background", FillerOrder(p.side),
                              {p.x, p.y, 0});
-        m_listBGParts.push_back(sr->object());
+        m_game.m_listBGParts.push_back(sr->object());
     }
 }
 
-void Game::CreateProps() {
+void Dressing::CreateProps() {
     CreateGuideTiles();
-    const float reach = rules::FillerReachY(DressingLocation(), m_gridType);
-    switch (CurrentLocation()) {
+    const float reach = rules::FillerReachY(DressingLocation(), m_game.m_gridType);
+    switch (Game::CurrentLocation()) {
         case 1: {
             auto* sr = AddSprite(nullptr, "windowLight", art::PROP_WINDOW_LIGHT, "Board", 5, {0, reach, 0});
             sr->object()->AddComponent<BreathingLight>(0.85f, 0.12f, 7.f);
@@ -73,7 +74,7 @@ void Game::CreateProps() {
             m_prop_GO = sr->object();
             auto* dark = AddSprite(m_prop_GO, "fridgeAtDark", art::PROP_FRIDGE_AT_DARK, "Background", 5, {});
             // Only wide screens see that far to the side.
-            if (m_AR >= 1.5f) eng::World::Get().Destroy(dark->object());
+            if (m_game.m_AR >= 1.5f) eng::World::Get().Destroy(dark->object());
             break;
         }
         case 4: {
@@ -86,47 +87,61 @@ void Game::CreateProps() {
     }
 }
 
-void Game::SetBGPartsColor() {
-    m_BGPartColor = rules::BGPartGreyLevel(DressingLocation());
-    for (eng::Object* o : m_listBGParts)
-        if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color::Grey(m_BGPartColor / 255.f);
+void Dressing::SetBGPartsColor() {
+    m_game.m_BGPartColor = rules::BGPartGreyLevel(DressingLocation());
+    for (eng::Object* o : m_game.m_listBGParts)
+        if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color::Grey(m_game.m_BGPartColor / 255.f);
 }
 
-void Game::CreateGuideTiles() {
-    if (CurrentLevel() > rules::GUIDE_TILES_LAST_LEVEL || m_tilesColorParent_GO) return;
-    m_tilesColorParent_GO = eng::World::Get().CreateObject("tilesColor");
+void Dressing::CreateGuideTiles() {
+    if (Game::CurrentLevel() > rules::GUIDE_TILES_LAST_LEVEL || m_game.m_tilesColorParent_GO) return;
+    m_game.m_tilesColorParent_GO = eng::World::Get().CreateObject("tilesColor");
     for (int i = 0; i < static_cast<int>(m_tilesColor_GO.size()); ++i) {
         const int pair = i / 2;
         const float side = i % 2 == 0 ? -1.f : 1.f;
-        auto* sr = AddSprite(m_tilesColorParent_GO, "tileColor_" + std::to_string(i), art::GUIDE_TILE, "Cells", 1,
-                             {side * (pair + 1) * CELL_SPACING, 0, 0});
+        auto* sr = AddSprite(m_game.m_tilesColorParent_GO, "tileColor_" + std::to_string(i), art::GUIDE_TILE, "Cells", 1,
+                             {side * (pair + 1) * m_game.CELL_SPACING, 0, 0});
         // Every tile's arrow points inwards, to the bulb.
         sr->flipX = side > 0;
         sr->object()->SetActive(false);
         m_tilesColor_GO[i] = sr->object();
     }
-    m_tilesColorParent_GO->SetActive(false);
+    m_game.m_tilesColorParent_GO->SetActive(false);
 }
 
-void Game::CheckTileColors() {
-    if (!m_tilesColorParent_GO) return;
-    if (m_gameState == GameState::WON || m_gameState == GameState::LOST) {
-        m_tilesColorParent_GO->SetActive(false);
+void Dressing::CheckTileColors() {
+    if (!m_game.m_tilesColorParent_GO) return;
+    if (m_game.m_gameState == Game::GameState::WON || m_game.m_gameState == Game::GameState::LOST) {
+        m_game.m_tilesColorParent_GO->SetActive(false);
         return;
     }
-    const rules::GuideTiles tiles = rules::CheckGuideTiles(m_board);
+    const rules::GuideTiles tiles = rules::CheckGuideTiles(m_game.m_board);
     if (tiles.action == rules::GuideTiles::Action::KEEP) return;
     if (tiles.action == rules::GuideTiles::Action::HIDE) {
-        m_tilesColorParent_GO->SetActive(false);
+        m_game.m_tilesColorParent_GO->SetActive(false);
         return;
     }
-    m_tilesColorParent_GO->transform.euler.z = tiles.angle;
-    if (!m_tilesColorParent_GO->activeSelf()) {
-        m_tilesColorParent_GO->SetActive(true);
-        m_tilesColorParent_GO->transform.position = GetPosFromRowCol(tiles.at.row, tiles.at.col);
+    m_game.m_tilesColorParent_GO->transform.euler.z = tiles.angle;
+    if (!m_game.m_tilesColorParent_GO->activeSelf()) {
+        m_game.m_tilesColorParent_GO->SetActive(true);
+        m_game.m_tilesColorParent_GO->transform.position = m_game.GetPosFromRowCol(tiles.at.row, tiles.at.col);
     }
     for (int i = 0; i < static_cast<int>(m_tilesColor_GO.size()); ++i)
         if (m_tilesColor_GO[i]) m_tilesColor_GO[i]->SetActive(i < 2 * tiles.pairs);
+}
+
+}  // namespace game
+
+namespace game {
+
+void Dressing::Start() {
+    CreateFillers();
+    CreateProps();
+    SetBGPartsColor();
+}
+
+void Dressing::Update() {
+    if (Game::CurrentLevel() <= 5 && eng::Time::frameCount() % 3 == 0) CheckTileColors();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "board/Battery.h"
 #include "board/Bulb.h"
 #include "board/Charge.h"
+#include "board/Dressing.h"
 #include "board/GameRecorder.h"
 #include "board/LevelLoader.h"
 #include "board/Node.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Random.h"
 #include "progress/GameProgress.h"
+#include "progress/Unlocks.h"
 #include "rules/BatteryRules.h"
 #include "rules/ElementHooks.h"
 #include "rules/PushRule.h"
@@ -85,7 +87,7 @@ void Game::CreateGrid(int gridType) {
         y -= CELL_SPACING;
     }
     m_cellsParent_GO->SetActive(false);
-    int location = std::clamp(DressingLocation(), 1, 7);
+    int location = std::clamp(m_dressing->DressingLocation(), 1, 7);
     std::string art = m_gridType == 1 ? "Grid/" + std::to_string(location) : "Grid/9x6/" + std::to_string(location);
     // The grid art of locations 2 to 7 is drawn for the lowered board already.
     auto* grid = AddSprite(nullptr, "grid", art, "Board", 0, {0, 0, 0});
@@ -169,8 +171,27 @@ void Game::SetGameScaleUnits() {
     if (auto* cam = eng::Camera::main()) cam->orthographicSize = half;
 }
 
+void Game::MakeFamilies() {
+    if (!m_families.empty()) return;
+    auto dressing = std::make_unique<Dressing>(*this);
+    m_dressing = dressing.get();
+    m_families.push_back(std::move(dressing));
+    for (const FamilyEntry& entry : RegisteredFamilies())
+        if (entry.make) m_families.push_back(entry.make(*this));
+}
+
+ElementFamily* Game::FamilyFor(rules::RecordKeyword keyword) const {
+    const auto& entries = RegisteredFamilies();
+    // m_families[0] is the dressing; the registered ones follow in table order.
+    for (size_t i = 0; i < entries.size() && i + 1 < m_families.size(); ++i)
+        for (rules::RecordKeyword k : entries[i].keywords)
+            if (k == keyword) return m_families[i + 1].get();
+    return nullptr;
+}
+
 void Game::Awake() {
     Instance = this;
+    MakeFamilies();
     SetGameScaleUnits();
     auto& w = eng::World::Get();
     m_gameProgressScript = GameProgress::Find();
@@ -197,21 +218,13 @@ void Game::Start() {
         return;
     }
     SetAnchors();
-    CreateFillers();
-    CreateProps();
-    SetBGPartsColor();
+    // The dressing first, then every element family in table order.
+    for (const auto& family : m_families) family->Start();
     CheckTimerLevel();
-    SetCageBorders();
     StartCoroutine(SpawnBatteries());
-    if (GameProgress::m_startWithHints) {
-        GameProgress::m_startWithHints = false;
-        LaunchHints();
-    }
     m_flickerId = StartCoroutine(CheckLengthForFlicker());
     Invoke("StartGame", 1.8f, [this] { StartGame(); });
     SetStringColors();
-    RemoveAlreadyCollectedCollectable();
-    CheckReplayCountForHintsPrompt();
     if (CurrentLevel() > 5 && m_tilesColorParent_GO) m_tilesColorParent_GO->SetActive(false);
     if (m_chargerLine) m_chargerLine->SetSortingLayer("UI_2");
     if (m_gameRecorder) m_gameRecorder->RecordGame();
@@ -245,11 +258,9 @@ void Game::Update() {
     if (m_gameState != GameState::PLAYING || m_videoContinueShown) return;
     // The level clock runs while the board plays: what moves with time follows it.
     m_levelClock += eng::Time::deltaTime();
-    UpdateInsulators();
-    UpdateLoneCharges();
+    for (const auto& family : m_families) family->Update();
     CheckAtRest();
     if (!m_bLerping) CheckTap();
-    if (CurrentLevel() <= 5 && eng::Time::frameCount() % 3 == 0) CheckTileColors();
 }
 
 void Game::CheckTap() {
@@ -265,10 +276,8 @@ void Game::CheckTap() {
 
 void Game::TapAction(eng::Object* collider) {
     const std::string& name = collider->name();
-    if (name.find("memento") != std::string::npos) {
-        OnMementoTapped();
-        return;
-    }
+    for (const auto& family : m_families)
+        if (family->OnTap(*collider)) return;
     if (name.find("tut_btn_ok") != std::string::npos) return;  // the tutorial panel comes with the tutorial
     // Tutorial levels gate battery taps through the tutorial once it exists; until then every tap counts.
     OnClickBattery(collider);
@@ -297,7 +306,8 @@ void Game::OnClickBattery(eng::Object* batteryGO) {
     if (battery->Appearing() || battery->m_charging) return;
     const rules::BatteryState& bs = m_board.batteries[battery->m_place];
     if (!rules::IsTappable(bs)) return;
-    if (!HintAcceptsTap(battery)) return;
+    for (const auto& family : m_families)
+        if (!family->AcceptsTap(*battery)) return;
     ++m_tapsAccepted;
     if (rules::IsBatteryDead(bs)) return;
 
@@ -375,7 +385,6 @@ void Game::FollowPlan(float t) {
         if (open < 0) continue;
         const rules::Leg& leg = legs[static_cast<size_t>(open)];
         c->FollowLeg(leg, std::min(t, leg.End()));
-        if (leg.kind == rules::LegKind::Travel) TryAnimateCloseConductors(c->object());
         if (t >= leg.End() && open + 1 == static_cast<int>(legs.size())) {
             c->EndLeg(leg, true);
             open = -2;  // done
@@ -403,14 +412,14 @@ eng::Task Game::RunPlan() {
 
 void Game::BeginLeg(Charge& charge, const rules::Leg& leg) {
     charge.BeginLeg(leg);
-    if (leg.kind == rules::LegKind::Conduct || leg.kind == rules::LegKind::Travel) OnConductorLeg(charge, leg);
-    if (leg.kind == rules::LegKind::HalfStep) OnSemiconductorLeg(charge, leg);
+    for (const auto& family : m_families) family->OnLeg(charge, leg);
 }
 
 void Game::PlayEvent(const rules::TapEvent& e) {
     if (e.stage >= 0 && e.stage < static_cast<int>(m_plan.stages.size())) m_board = m_plan.stages[static_cast<size_t>(e.stage)];
     Charge* charge = e.charge >= 0 && e.charge < static_cast<int>(m_listCharge.size()) ? m_listCharge[static_cast<size_t>(e.charge)] : nullptr;
     AudioManagerIngame* audio = AudioManagerIngame::Instance;
+    for (const auto& family : m_families) family->OnEvent(e, charge);
     switch (e.kind) {
         case rules::TapEventKind::BeadReleased: {
             if (e.index < 0 || e.index >= static_cast<int>(m_listNode.size())) break;
@@ -429,16 +438,11 @@ void Game::PlayEvent(const rules::TapEvent& e) {
             RefreshSegments();
             break;
         case rules::TapEventKind::Collected:
-            OnCollected(e.index, charge);
-            break;
         case rules::TapEventKind::CageButton:
-            OnCageUnlocked();
+        case rules::TapEventKind::LoneChargeSeized:
             break;
         case rules::TapEventKind::Tension:
             ShowTension(e.index, e.flag);
-            break;
-        case rules::TapEventKind::LoneChargeSeized:
-            if (audio) e.flag ? audio->PlayLoneChargeAttract() : audio->PlayLoneChargeRepel();
             break;
         case rules::TapEventKind::Turned:
             break;
@@ -460,7 +464,6 @@ void Game::PlayEvent(const rules::TapEvent& e) {
 void Game::OnPlannedLoss(const rules::TapEvent& e) {
     if (m_gameState == GameState::WON || m_gameState == GameState::LOST || m_videoContinueShown) return;
     const rules::Loss& loss = e.loss;
-    if (loss.enemy == ScoreBoard_Enemy::INSULATOR) m_insulatorKiller = InsulatorAt(e.index);
     if (loss.enemy == ScoreBoard_Enemy::STRING && loss.charge == 2 && loss.breakingNode >= 0 &&
         loss.breakingNode < static_cast<int>(m_listNode.size()))
         m_nodeScriptBreaking = m_listNode[static_cast<size_t>(loss.breakingNode)];
@@ -593,22 +596,19 @@ void Game::WinSequence() {
     SetGameState(GameState::WON);
     if (m_bulbGO) SpawnFx(FxKind::Confetti, m_bulbGO->position(), 3.f);
     if (CurrentLevel() <= 0) {
-        CheckUnlockTutorialAfterGameWon();
+        if (m_gameProgressScript) unlocks::CheckUnlockTutorialAfterGameWon(*m_gameProgressScript, CurrentLevel());
         if (m_events) m_events->OnClickNextLeveDelayed();
     } else {
         if (m_events) m_events->ShowScoreboardWon(m_starsCollected);
-        CheckUnlockAfterGameWon(m_starsCollected);
+        if (m_gameProgressScript) unlocks::CheckUnlockAfterGameWon(*m_gameProgressScript, CurrentLevel(), CurrentObjective());
     }
     DestroyPulsars();
     Invoke("ShowBulbFinal", 0.4f, [this] { ShowBulbFinal(); });
     Invoke("DestroyBatteries", 0.4f, [this] { DestroyBatteries(); });
     Invoke("DestroyNodes", 0.4f, [this] { DestroyNodes(); });
-    Invoke("DestroyCollectables", 0.4f, [this] { DestroyCollectables(); });
-    Invoke("DestroyInsulators", 0.4f, [this] { DestroyInsulators(); });
-    Invoke("DestroyConductors", 0.4f, [this] { DestroyConductors(); });
-    Invoke("DestroySemiconductors", 0.4f, [this] { DestroySemiconductors(); });
-    Invoke("DestroyLoneCharges", 0.4f, [this] { DestroyLoneCharges(); });
-    Invoke("DestroyCage", 0.4f, [this] { DestroyCage(); });
+    Invoke("DestroyElements", 0.4f, [this] {
+        for (const auto& family : m_families) family->OnWin();
+    });
     if (m_tilesColorParent_GO) m_tilesColorParent_GO->SetActive(false);
 }
 
@@ -689,7 +689,7 @@ void Game::GameLostVideoNoContinue() {
     SetGameState(GameState::LOST);
     if (m_scoreboardEnemy != ScoreBoard_Enemy::TIMER) {
         if (audio) audio->StartCoroutine(audio->PlayChargeExplode(1.2f));
-        if (m_scoreboardEnemy == ScoreBoard_Enemy::INSULATOR) InsulatorKillPlayer(m_chargeDied);
+        for (const auto& family : m_families) family->OnLoss(m_chargeDied, m_scoreboardEnemy);
         if (m_scoreboardEnemy == ScoreBoard_Enemy::STRING) {
             if (m_chargeDied == 1 && m_redChargeScript) m_redChargeScript->MoveLineBreakFX();
             else if (m_nodeScriptBreaking) m_nodeScriptBreaking->MoveLineBreakFX();

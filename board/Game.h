@@ -25,24 +25,16 @@
 #include "rules/Outcome.h"
 #include "rules/StringRules.h"
 #include "rules/TapPlan.h"
+#include "board/ElementFamily.h"
 
 namespace game {
 
 class Battery;
-class BlockerBase;
 class Bulb;
-class ButtonCage;
-class CageOnly;
-class CollectableBase;
-class CollectableColored;
-class ConductorBase;
-class InsulatorBase;
-class LoneChargeBase;
-class SemiconductorBase;
 class Charge;
+class Dressing;
 class GameProgress;
 class GameRecorder;
-class Hints;
 class BoardEvents;
 class Node;
 
@@ -209,16 +201,18 @@ public:
     void StopCharger();
     eng::Vec3 GetWorldPos() const;
 
-    // ---- [elements] each family's members, written with the family -------------------------
-#include "board/sections/Conductors.inc"
-#include "board/sections/Semiconductors.inc"
-#include "board/sections/Insulators.inc"
-#include "board/sections/LoneCharges.inc"
-#include "board/sections/Collectables.inc"
-#include "board/sections/Blockers.inc"
-#include "board/sections/Dressing.inc"
-#include "board/sections/Hints.inc"
-#include "board/sections/Unlocks.inc"
+    // ---- [families] the element families, made from the registered table ------------------
+    std::vector<std::unique_ptr<ElementFamily>> m_families;
+    // The family of a type, or null.
+    template <class T>
+    T* Family() const {
+        for (const auto& f : m_families)
+            if (auto* t = dynamic_cast<T*>(f.get())) return t;
+        return nullptr;
+    }
+    // The family that builds records of this keyword, or null.
+    ElementFamily* FamilyFor(rules::RecordKeyword keyword) const;
+    Dressing& Dress() const { return *m_dressing; }
 
     // The level currently played, as the progress store's shared values say.
     static int CurrentLevel();
@@ -230,6 +224,8 @@ private:
     void FollowPlan(float t);
     void BeginLeg(Charge& charge, const rules::Leg& leg);
     void OnPlannedLoss(const rules::TapEvent& e);
+    void MakeFamilies();
+    Dressing* m_dressing = nullptr;  // the first of m_families
     rules::BoardState m_planAfter;
     std::array<int, 2> m_legPlaying{-1, -1};
     eng::CoroutineId m_planId = 0;

@@ -39,45 +39,16 @@ std::optional<rules::LevelError> LevelLoader::LoadLevel(Game* gameScript, const 
     using K = rules::RecordKeyword;
     for (const rules::LevelRecord& rec : m_level.records) {
         auto I = [&](const char* f) { return rec.Int(f); };
-        auto F = [&](const char* f) { return rec.Float(f); };
-        switch (rec.keyword) {
+            switch (rec.keyword) {
             case K::GRID_TYPE: g.CreateGrid(I("gridType")); break;
             case K::BULB: g.CreateBulb(I("row"), I("col")); break;
             case K::CHARGE: g.CreateCharge(I("color"), I("row"), I("col")); break;
             case K::NODE: g.CreateNode(I("row"), I("col"), I("redRow"), I("redCol"), I("blueRow"), I("blueCol")); break;
             case K::EMPTY_NODE: g.CreateEmptyNode(I("row"), I("col"), I("redRow"), I("redCol"), I("blueRow"), I("blueCol")); break;
-            case K::CONDUCTOR_SINGLE: g.CreateConductorSingle(I("row"), I("col")); break;
-            case K::CONDUCTOR_TRANSLATOR:
-                g.CreateConductorTranslator(I("row"), I("col"), I("targetRow"), I("targetCol"), I("angle"));
+            default:
+                // Every other record belongs to an element family.
+                if (ElementFamily* family = g.FamilyFor(rec.keyword)) family->Build(rec);
                 break;
-            case K::CONDUCTOR_BLOCKER: g.CreateConductorBlocker(I("row"), I("col"), I("angle"), I("type")); break;
-            case K::CONDUCTOR_BENDER:
-                g.CreateConductorBender(I("row"), I("col"), I("benderRow"), I("benderCol"), I("targetRow"), I("targetCol"), I("angle"));
-                break;
-            case K::CONDUCTOR_FACE: g.CreateConductorFace(F("x"), F("y"), F("angle")); break;
-            case K::SEMICONDUCTOR_SINGLE: g.CreateSemiconductorSingle(I("row"), I("col")); break;
-            case K::SEMICONDUCTOR_BLOCKER: g.CreateSemiconductorBlocker(I("row"), I("col")); break;
-            case K::SEMICONDUCTOR_TRANSLATOR:
-                g.CreateSemiconductorTranslator(I("row"), I("col"), I("targetRow"), I("targetCol"), I("dir"));
-                break;
-            case K::SEMICONDUCTOR_BODY: g.CreateSemiconductorBody(F("x"), F("y"), F("angle"), I("type")); break;
-            case K::INSULATOR_STATIC: g.CreateInsulatorStatic(I("row"), I("col")); break;
-            case K::INSULATOR_TWO_POINT:
-                g.CreateInsulatorTwoPoint(I("row"), I("col"), I("targetRow"), I("targetCol"), F("speed"), F("waitTime"));
-                break;
-            case K::LONE_CHARGE_STATIC: g.CreateLoneChargeStatic(I("row"), I("col"), I("color"), F("fieldStrength")); break;
-            case K::LONE_CHARGE_VARY_FIELD:
-                g.CreateLoneChargeVaryField(I("row"), I("col"), I("color"), F("fieldStrengthStart"), F("fieldStrengthTarget"));
-                break;
-            case K::BUTTON_CAGE:
-                g.CreateButtonCage(I("buttonRow"), I("buttonCol"), I("cageRow"), I("cageCol"), I("chargeColor"));
-                break;
-            case K::CAGE_ONLY: g.CreateCageOnly(I("row"), I("col"), I("color")); break;
-            case K::COLLECTABLE_COLORED: g.CreateCollectableColored(I("row"), I("col"), I("color"), I("points")); break;
-            case K::BLOCKER_2: g.CreateBlocker2(I("row"), I("col"), I("row2"), I("col2")); break;
-            case K::BLOCKER_4: g.CreateBlocker4(I("row"), I("col")); break;
-            case K::HINTS: g.SetHints(m_level.gridType.value_or(1), m_level.hints); break;
-            default: break;
         }
     }
     g.CreateBatteries(m_level.batteryColors, m_level.batteryVolts);

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManagerIngame.h"
 #include "board/Game.h"
+#include "elements/Blockers.h"
 #include "elements/BlockerLook.h"
 #include "elements/CageOnly.h"
 #include "engine/core/World.h"
@@ -33,7 +34,7 @@ void ButtonCage::UnlockCage() {
         if (auto* sr = m_buttonGO->GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color::Grey(0.5f);
     if (AudioManagerIngame::Instance) AudioManagerIngame::Instance->PlayCageOpen();
     if (m_gameScript)
-        for (CageOnly* c : m_gameScript->m_listCageOnly) c->OpenCage(CAGE_GRID_FX_LIFE);
+        for (CageOnly* c : Blockers::Of(*m_gameScript).m_listCageOnly) c->OpenCage(CAGE_GRID_FX_LIFE);
 }
 
 void ButtonCage::DestroyCage() {

@@ -8,6 +8,7 @@
 #include "board/Charge.h"
 #include "board/BoardEvents.h"
 #include "board/Game.h"
+#include "elements/Collectables.h"
 #include "elements/CollectableLook.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -55,7 +56,7 @@ void CollectableColored::Collect() {
 
     if (rules::IsStar(m_color)) {
         if (Audio()) Audio()->PlayCollectable(1);
-        g.UpdateStarsCollected();
+        Collectables::Of(g).UpdateStarsCollected();
         RemoveCollectable();
     } else if (m_color == rules::COLLECTABLE_SPIN_TOKEN) {
         GameProgress::m_spinCollected = true;
@@ -109,7 +110,7 @@ void CollectableColored::DestroyCollectable() {
     m_GO = nullptr;
     m_anim = nullptr;
     m_starPick_FX = nullptr;
-    if (m_GameScript) std::erase(m_GameScript->m_listCollectables, static_cast<CollectableBase*>(this));
+    if (m_GameScript) std::erase(Collectables::Of(*m_GameScript).m_listCollectables, static_cast<CollectableBase*>(this));
 }
 
 void CollectableColored::RemoveMemento() {

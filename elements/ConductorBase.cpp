@@ -1,4 +1,5 @@
 #include "elements/ConductorBase.h"
+#include "elements/Conductors.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ void ConductorBase::DestroyConductor() {
     if (m_GO) eng::World::Get().Destroy(m_GO);
     m_GO = nullptr;
     m_anim = nullptr;
-    if (m_GameScript) std::erase(m_GameScript->m_listConductors, this);
+    if (m_GameScript) std::erase(Conductors::Of(*m_GameScript).m_listConductors, this);
 }
 
 ConductorSingle::ConductorSingle(int row, int col) : ConductorBase(ConductorType::SINGLE, row, col) {}

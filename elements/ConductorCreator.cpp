@@ -2,6 +2,7 @@
 
 #include "board/Game.h"
 #include "elements/ConductorBase.h"
+#include "elements/Conductors.h"
 #include "engine/core/World.h"
 #include "engine/time/Random.h"
 
@@ -17,7 +18,7 @@ eng::Task ConductorCreator::Appear() {
         eng::World::Get().Destroy(object());
         co_return;
     }
-    m_listConductors = m_gameScript->m_listConductors;
+    m_listConductors = Conductors::Of(*m_gameScript).m_listConductors;
     co_await eng::Wait(START_DELAY);
     for (ConductorBase* c : m_listConductors) {
         c->TriggerIntroAnim();

@@ -1,6 +1,7 @@
 #include "elements/InsulatorCreator.h"
 
 #include "board/Game.h"
+#include "elements/Insulators.h"
 #include "elements/InsulatorBase.h"
 #include "engine/core/World.h"
 #include "engine/time/Random.h"
@@ -18,7 +19,7 @@ InsulatorCreator* InsulatorCreator::Ensure(Game* game) {
 
 void InsulatorCreator::Start() {
     if (!m_gameScript) m_gameScript = Game::Instance;
-    if (m_gameScript) m_listInsulators = m_gameScript->m_listInsulators;
+    if (m_gameScript) m_listInsulators = Insulators::Of(*m_gameScript).m_listInsulators;
     if (m_listInsulators.empty()) {
         eng::World::Get().Destroy(object());
         return;

@@ -1,4 +1,5 @@
 #include "elements/SemiconductorBase.h"
+#include "elements/Semiconductors.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,7 +30,7 @@ void SemiconductorBase::DestroySemiconductor() {
     if (m_GO) eng::World::Get().Destroy(m_GO);
     m_GO = nullptr;
     m_anim = nullptr;
-    if (m_GameScript) std::erase(m_GameScript->m_listSemiconductors, this);
+    if (m_GameScript) std::erase(Semiconductors::Of(*m_GameScript).m_listSemiconductors, this);
 }
 
 SemiconductorSingle::SemiconductorSingle(int row, int col) : SemiconductorBase(SemiconductorType::SINGLE, row, col) {}

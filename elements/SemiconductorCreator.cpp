@@ -2,6 +2,7 @@
 
 #include "board/Game.h"
 #include "elements/SemiconductorBase.h"
+#include "elements/Semiconductors.h"
 #include "engine/core/World.h"
 #include "engine/time/Random.h"
 
@@ -17,7 +18,7 @@ eng::Task SemiconductorCreator::Appear() {
         eng::World::Get().Destroy(object());
         co_return;
     }
-    m_listSemiconductors = m_gameScript->m_listSemiconductors;
+    m_listSemiconductors = Semiconductors::Of(*m_gameScript).m_listSemiconductors;
     co_await eng::Wait(START_DELAY);
     for (SemiconductorBase* s : m_listSemiconductors) {
         s->TriggerIntroAnim();

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManagerIngame.h"
 #include "board/Game.h"
+#include "elements/Collectables.h"
 #include "elements/CollectableBase.h"
 #include "engine/core/World.h"
 #include "engine/time/Random.h"
@@ -13,7 +14,7 @@ void StarAnimator::Start() {
         if (eng::Object* board = eng::World::Get().Find("Game")) m_gameScript = board->GetComponent<Game>();
     }
     if (!m_gameScript) return;
-    m_listCollectables = &m_gameScript->m_listCollectables;
+    m_listCollectables = &Collectables::Of(*m_gameScript).m_listCollectables;
     StartCoroutine(AnimateStars());
 }
 

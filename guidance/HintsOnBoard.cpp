@@ -1,6 +1,8 @@
 // The hint player's side of the board: the hint button, launching hints, the expected-battery gate,
 // the replay prompt and the editor's play-through.
 #include "board/Battery.h"
+#include "guidance/HintsOnBoard.h"
+
 #include "board/BoardEvents.h"
 #include "board/Game.h"
 #include "board/LevelLoader.h"
@@ -12,82 +14,102 @@
 
 namespace game {
 
-Hints* Game::FindHints() {
+HintsOnBoard& HintsOnBoard::Of(Game& game) { return *game.Family<HintsOnBoard>(); }
+
+void HintsOnBoard::Register() {
+    RegisterFamily({"hints", [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<HintsOnBoard>(g); },
+                    {rules::RecordKeyword::HINTS}});
+}
+
+void HintsOnBoard::Build(const rules::LevelRecord& record) {
+    (void)record;
+    // The loader's level holds the solution; the hint player takes it from there.
+    if (LevelLoader* loader = LevelLoader::GetInstance())
+        FindHints()->SetHints(loader->level().gridType.value_or(1), loader->level().hints);
+}
+
+void HintsOnBoard::Start() {
+    if (GameProgress::m_startWithHints) {
+        GameProgress::m_startWithHints = false;
+        LaunchHints();
+    }
+    CheckReplayCountForHintsPrompt();
+}
+
+Hints* HintsOnBoard::FindHints() {
     Hints* hints = Hints::Find();
     if (!hints) hints = eng::World::Get().CreateObject(Hints::OBJECT_NAME)->AddComponent<Hints>();
-    hints->m_gameScript = this;
+    hints->m_gameScript = &m_game;
     if (!hints->m_hintsSet)
         if (LevelLoader* loader = LevelLoader::GetInstance())
-            hints->SetHints(loader->level().gridType.value_or(m_gridType), loader->level().hints);
+            hints->SetHints(loader->level().gridType.value_or(m_game.m_gridType), loader->level().hints);
     return hints;
 }
 
-void Game::SetHints(int gridType, const std::vector<int>& listHints) { FindHints()->SetHints(gridType, listHints); }
-
-void Game::OnHintsBtnClick() {
-    if ((m_events && m_events->BoardPaused()) || m_hintsMode) return;
+void HintsOnBoard::OnHintsBtnClick() {
+    if ((m_game.m_events && m_game.m_events->BoardPaused()) || m_game.m_hintsMode) return;
     // A level without a recorded solution has nothing to show: no hint is spent on it.
     if (!HintSteps::HasSteps(FindHints()->ListHints())) {
         eng::Log(eng::LogLevel::Debug, "hint button: the level has no recorded solution");
         return;
     }
-    int hintsLeft = m_gameProgressScript ? m_gameProgressScript->GetHintsLeft() : 0;
+    int hintsLeft = m_game.m_gameProgressScript ? m_game.m_gameProgressScript->GetHintsLeft() : 0;
     if (hintsLeft <= 0) {
-        if (m_events) m_events->ShowVideoHint();
+        if (m_game.m_events) m_game.m_events->ShowVideoHint();
         return;
     }
     if (auto* audio = AudioManagerIngame::Instance) audio->PlayBtnClick();
-    if (CurrentLevel() > 0) --hintsLeft;
-    m_gameProgressScript->SetHintsLeft(hintsLeft);
-    m_gameProgressScript->Save();
-    if (m_events) m_events->UpdateHintsDisplay(hintsLeft);
-    if (!m_batteryClicked) {
+    if (Game::CurrentLevel() > 0) --hintsLeft;
+    m_game.m_gameProgressScript->SetHintsLeft(hintsLeft);
+    m_game.m_gameProgressScript->Save();
+    if (m_game.m_events) m_game.m_events->UpdateHintsDisplay(hintsLeft);
+    if (!m_game.m_batteryClicked) {
         LaunchHints();
         return;
     }
     // The solution starts from the level's first position: the level restarts and launches the
     // hints as it starts.
     GameProgress::m_startWithHints = true;
-    if (m_events) m_events->RestartGame();
-    else RestartGame();
+    if (m_game.m_events) m_game.m_events->RestartGame();
+    else m_game.RestartGame();
 }
 
-void Game::LaunchHints() {
-    if (m_events) {
-        m_events->DisableHintsBtn();
-        m_events->AnimateHintsButton("idle");
+void HintsOnBoard::LaunchHints() {
+    if (m_game.m_events) {
+        m_game.m_events->DisableHintsBtn();
+        m_game.m_events->AnimateHintsButton("idle");
     }
-    m_hintsMode = true;
+    m_game.m_hintsMode = true;
     if (!m_hintsScript) m_hintsScript = FindHints();
     m_hintsScript->StartHintMode();
 }
 
-bool Game::HintAcceptsTap(Battery* battery) {
-    if (!m_hintsMode) return true;
+bool HintsOnBoard::HintAcceptsTap(Battery* battery) {
+    if (!m_game.m_hintsMode) return true;
     if (!m_hintsScript) m_hintsScript = FindHints();
     if (!m_hintsScript->CheckTapExpectedBattery(battery ? battery->object() : nullptr)) return false;
-    if (CurrentLevel() <= 0) ++m_batteryTapCount;
+    if (Game::CurrentLevel() <= 0) ++m_game.m_batteryTapCount;
     m_hintsScript->MoveHintsCharToNextPosition();
     return true;
 }
 
-void Game::CheckReplayCountForHintsPrompt() {
-    if (CurrentLevel() <= 0) {
-        if (m_events) m_events->DestroyHintsBtn();
+void HintsOnBoard::CheckReplayCountForHintsPrompt() {
+    if (Game::CurrentLevel() <= 0) {
+        if (m_game.m_events) m_game.m_events->DestroyHintsBtn();
         return;
     }
-    if (!m_gameProgressScript) return;
-    if (CountStartForHintsPrompt(*m_gameProgressScript, m_strLevelToPlay, CurrentLocation()) && m_events)
-        m_events->AnimateHintsButton("prompt");
+    if (!m_game.m_gameProgressScript) return;
+    if (CountStartForHintsPrompt(*m_game.m_gameProgressScript, Game::m_strLevelToPlay, Game::CurrentLocation()) && m_game.m_events)
+        m_game.m_events->AnimateHintsButton("prompt");
 }
 
-eng::Task Game::SimulateHints() {
+eng::Task HintsOnBoard::SimulateHints() {
     co_await eng::Wait(2.5f);
     OnHintsBtnClick();
-    while (m_gameState == GameState::PLAYING) {
+    while (m_game.m_gameState == Game::GameState::PLAYING) {
         co_await eng::Wait(1.f);
-        if (m_gameState != GameState::PLAYING) break;
-        if (m_hintsScript && m_hintsScript->m_currentBatteryGO) OnClickBattery(m_hintsScript->m_currentBatteryGO->object());
+        if (m_game.m_gameState != Game::GameState::PLAYING) break;
+        if (m_hintsScript && m_hintsScript->m_currentBatteryGO) m_game.OnClickBattery(m_hintsScript->m_currentBatteryGO->object());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "guidance/HintsOnBoard.h"
 #include "scenes/Simulation.h"
 
 #include <cstdio>
@@ -148,8 +149,8 @@ void SimulationSession::AnswerContinue(bool yes) {
 
 int SimulationSession::ExpectedHintBattery() const {
     Game* g = game();
-    if (!g || !g->m_hintsMode || !g->m_hintsScript || g->m_hintsScript->UsedUp()) return -1;
-    return g->m_hintsScript->CurrentBatteryIndex();
+    if (!g || !g->m_hintsMode || !game::HintsOnBoard::Of(*g).m_hintsScript || game::HintsOnBoard::Of(*g).m_hintsScript->UsedUp()) return -1;
+    return game::HintsOnBoard::Of(*g).m_hintsScript->CurrentBatteryIndex();
 }
 
 SimulationResult SimulationSession::Result() const {
@@ -193,7 +194,7 @@ public:
         if (!m_pressed) {
             Game* g = m_session.game();
             if (g && g->m_gameState == Game::GameState::PLAYING) {
-                g->OnHintsBtnClick();
+                game::HintsOnBoard::Of(*g).OnHintsBtnClick();
                 m_pressed = true;
             }
             return;

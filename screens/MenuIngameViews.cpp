@@ -5,6 +5,7 @@
 //   [scoreboard]  the end panel, objective tabs and panels, achievements, fly-ins, confetti
 //   [rate]        the rate prompt
 //   [leaving]     the curtain with the game title, the load-error card
+#include "guidance/HintsOnBoard.h"
 #include <cmath>
 #include <memory>
 
@@ -102,7 +103,7 @@ void MenuIngame::BuildHud() {
     m_txtHints = widgets::Text(m_hintsBtn, "Text", "0", Counter(64), {110, 100}, {44, 2});
     // The board decides what the hint button does: a hint, a restart into hints, or the offer.
     hints->onClick = [] {
-        if (Game::Instance) Game::Instance->OnHintsBtnClick();
+        if (Game::Instance) game::HintsOnBoard::Of(*Game::Instance).OnHintsBtnClick();
     };
     widgets::AddPromptClips(m_hintsBtn);
     widgets::AddLeaveClips(m_hintsGroup, {260, 0});

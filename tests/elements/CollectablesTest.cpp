@@ -1,6 +1,7 @@
 // Collectables on the real board: stars by colour and their count, the rewards remembered in the
 // progress store across replays and a reset, photographs on view, the clean-up after a win, the
 // check frequencies and the stars' entrance.
+#include "elements/Collectables.h"
 #include "board/Charge.h"
 #include "elements/CollectableColored.h"
 #include "elements/StarAnimator.h"
@@ -14,7 +15,7 @@ namespace {
 
 std::string Collectable(rules::Cell at, int code) { return "COLLECTABLE_COLORED," + CellText(at) + "," + std::to_string(code) + ",100,\r\n"; }
 
-game::CollectableColored* At(game::Game* g, size_t i) { return static_cast<game::CollectableColored*>(g->m_listCollectables.at(i)); }
+game::CollectableColored* At(game::Game* g, size_t i) { return static_cast<game::CollectableColored*>(game::Collectables::Of(*g).m_listCollectables.at(i)); }
 
 // Replays the level (a new "game" scene) and returns the new board.
 game::Game* Replay(game::SimulationSession& s) {
@@ -36,14 +37,14 @@ TEST_F(ElementBoardTest, StarsAreTakenOnlyByTheirColour) {
     EXPECT_EQ(s->Result().red, Cell(3, 3));
     EXPECT_EQ(s->Result().blue, Cell(3, 4));
     EXPECT_EQ(g->m_starsCollected, 0);
-    EXPECT_EQ(g->m_listCollectables.size(), 2u);
+    EXPECT_EQ(game::Collectables::Of(*g).m_listCollectables.size(), 2u);
 
     ASSERT_TRUE(s->Tap(4));
     s->Settle();
     s->StepSeconds(0.3f);
     EXPECT_EQ(s->Result().red, Cell(3, 4));
     EXPECT_EQ(g->m_starsCollected, 2);
-    EXPECT_TRUE(g->m_listCollectables.empty());
+    EXPECT_TRUE(game::Collectables::Of(*g).m_listCollectables.empty());
 }
 
 TEST_F(ElementBoardTest, StarsCountInEveryPlayAnew) {
@@ -52,13 +53,13 @@ TEST_F(ElementBoardTest, StarsCountInEveryPlayAnew) {
     s->Settle();
     s->StepSeconds(0.3f);
     EXPECT_EQ(s->Result().stars, 2);
-    EXPECT_TRUE(s->game()->m_listCollectables.empty());
+    EXPECT_TRUE(game::Collectables::Of(*s->game()).m_listCollectables.empty());
     // A star's pick effect plays on after the star has gone.
     EXPECT_NE(eng::World::Get().Find("StarPickFx"), nullptr);
 
     game::Game* g = Replay(*s);
     EXPECT_EQ(g->m_starsCollected, 0);
-    ASSERT_EQ(g->m_listCollectables.size(), 2u);
+    ASSERT_EQ(game::Collectables::Of(*g).m_listCollectables.size(), 2u);
     EXPECT_NE(At(g, 0)->m_GO, nullptr);
     EXPECT_FALSE(At(g, 0)->m_pickedAlready);
 }
@@ -83,9 +84,9 @@ TEST_F(ElementBoardTest, RewardsAreRememberedAcrossPlaysUntilAReset) {
     const int charger = gp->GetBatteryCharger();
 
     // A tap on the photograph before it is taken changes nothing.
-    g->OnMementoTapped();
-    ASSERT_NE(g->m_memento, nullptr);
-    EXPECT_NE(g->m_memento->m_GO, nullptr);
+    game::Collectables::Of(*g).OnMementoTapped();
+    ASSERT_NE(game::Collectables::Of(*g).m_memento, nullptr);
+    EXPECT_NE(game::Collectables::Of(*g).m_memento->m_GO, nullptr);
 
     ASSERT_TRUE(s->Tap(4));
     s->Settle();
@@ -102,21 +103,21 @@ TEST_F(ElementBoardTest, RewardsAreRememberedAcrossPlaysUntilAReset) {
     EXPECT_EQ(s->Result().stars, 0);
 
     // The photograph stays on view until it is tapped, then hides and goes 2 s later.
-    ASSERT_EQ(g->m_listCollectables.size(), 2u);
-    EXPECT_EQ(g->m_listCollectables[0], g->m_memento);
+    ASSERT_EQ(game::Collectables::Of(*g).m_listCollectables.size(), 2u);
+    EXPECT_EQ(game::Collectables::Of(*g).m_listCollectables[0], game::Collectables::Of(*g).m_memento);
     s->StepSeconds(3.f);
-    ASSERT_NE(g->m_memento->m_GO, nullptr);
-    g->OnMementoTapped();
+    ASSERT_NE(game::Collectables::Of(*g).m_memento->m_GO, nullptr);
+    game::Collectables::Of(*g).OnMementoTapped();
     EXPECT_NE(eng::World::Get().Find("memento_3"), nullptr);
     s->StepSeconds(1.9f);
     EXPECT_NE(eng::World::Get().Find("memento_3"), nullptr);
     s->StepSeconds(0.2f);
     EXPECT_EQ(eng::World::Get().Find("memento_3"), nullptr);
-    EXPECT_EQ(g->m_listCollectables.size(), 2u);  // taken, still listed
+    EXPECT_EQ(game::Collectables::Of(*g).m_listCollectables.size(), 2u);  // taken, still listed
 
     // Replay: only the star is back.
     g = Replay(*s);
-    ASSERT_EQ(g->m_listCollectables.size(), 1u);
+    ASSERT_EQ(game::Collectables::Of(*g).m_listCollectables.size(), 1u);
     EXPECT_EQ(At(g, 0)->m_color, 3);
     EXPECT_EQ(At(g, 0)->m_ID, 4);
     EXPECT_EQ(eng::World::Get().Find("memento_3"), nullptr);
@@ -124,7 +125,7 @@ TEST_F(ElementBoardTest, RewardsAreRememberedAcrossPlaysUntilAReset) {
     // A reset of progress brings every reward back.
     gp->ResetGame();
     g = Replay(*s);
-    ASSERT_EQ(g->m_listCollectables.size(), 4u);
+    ASSERT_EQ(game::Collectables::Of(*g).m_listCollectables.size(), 4u);
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(At(g, i)->m_ID, static_cast<int>(i) + 1);
 }
 
@@ -146,34 +147,34 @@ TEST_F(ElementBoardTest, AfterAWinOnlyHiddenSpinTokensStay) {
         return n;
     };
     const int stars = count("star_1"), mementos = count("memento_1");
-    g->DestroyCollectables();
+    game::Collectables::Of(*g).DestroyCollectables();
     s->Step(1);
-    ASSERT_EQ(g->m_listCollectables.size(), 1u);
+    ASSERT_EQ(game::Collectables::Of(*g).m_listCollectables.size(), 1u);
     EXPECT_EQ(At(g, 0)->m_color, 4);
     EXPECT_NE(At(g, 0)->m_GO, nullptr);
     EXPECT_EQ(count("star_1"), stars - 1);
     EXPECT_EQ(count("memento_1"), mementos - 1);
     // The photograph is gone with its picture: a late tap does nothing.
-    g->OnMementoTapped();
+    game::Collectables::Of(*g).OnMementoTapped();
 }
 
 TEST_F(ElementBoardTest, CheckFrequenciesAlternateAcrossLevelsAndIdsRestart) {
     const std::string items = Collectable({1, 6}, 3) + Collectable({2, 6}, 3) + Collectable({4, 6}, 3);
     auto s = Open("1_1", Level(Cell(3, 2), Cell(3, 5), items));
     game::Game* g = s->game();
-    ASSERT_EQ(g->m_listCollectables.size(), 3u);
+    ASSERT_EQ(game::Collectables::Of(*g).m_listCollectables.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        const int f = g->m_listCollectables[i]->m_frequency;
+        const int f = game::Collectables::Of(*g).m_listCollectables[i]->m_frequency;
         EXPECT_TRUE(f == 3 || f == 4);
         if (i > 0) {
-            EXPECT_EQ(f, 7 - g->m_listCollectables[i - 1]->m_frequency);
+            EXPECT_EQ(f, 7 - game::Collectables::Of(*g).m_listCollectables[i - 1]->m_frequency);
         }
         EXPECT_EQ(At(g, i)->m_ID, static_cast<int>(i) + 1);
     }
-    const int last = g->m_listCollectables[2]->m_frequency;
+    const int last = game::Collectables::Of(*g).m_listCollectables[2]->m_frequency;
     g = Replay(*s);
-    ASSERT_EQ(g->m_listCollectables.size(), 3u);
-    EXPECT_EQ(g->m_listCollectables[0]->m_frequency, 7 - last);
+    ASSERT_EQ(game::Collectables::Of(*g).m_listCollectables.size(), 3u);
+    EXPECT_EQ(game::Collectables::Of(*g).m_listCollectables[0]->m_frequency, 7 - last);
     EXPECT_EQ(At(g, 0)->m_ID, 1);
 }
 

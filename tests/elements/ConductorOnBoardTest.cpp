@@ -1,5 +1,6 @@
 // Conductors on the real board: the moves they take over, the bump, the pass animation's pause,
 // the staggered appearance, the pictures, and the removal after a win.
+#include "elements/Conductors.h"
 #include "elements/ConductorBase.h"
 #include "elements/ConductorCreator.h"
 #include "elements/ConductorFace.h"
@@ -70,7 +71,7 @@ TEST_F(ConductorBoard, AConductorBlockerBumpsAfterTheStringLetGo) {
 
 TEST_F(ConductorBoard, PassPlaysAtMostOnceInTwoSeconds) {
     auto s = Open("1_1", Level({3, 1}, "CONDUCTOR_SINGLE,3,2,\r\n"));
-    game::ConductorBase* c = s->game()->m_listConductors.at(0);
+    game::ConductorBase* c = game::Conductors::Of(*s->game()).m_listConductors.at(0);
     const double created = c->m_lastPassTimestamp;
     c->TryAnimPass();  // just created: too soon
     s->Step();
@@ -97,7 +98,7 @@ TEST_F(ConductorBoard, TheCreatorIntroducesTheConductorsOneByOneThenGoes) {
     auto s = Open("1_1", Level({3, 1}, "CONDUCTOR_SINGLE,3,2,\r\nCONDUCTOR_BLOCKER,2,2,0,0,\r\n"));
     auto* creatorObj = eng::World::Get().CreateObject("ConductorCreator");
     creatorObj->AddComponent<game::ConductorCreator>()->m_gameScript = s->game();
-    const auto& list = s->game()->m_listConductors;
+    const auto& list = game::Conductors::Of(*s->game()).m_listConductors;
     s->StepSeconds(0.75f);
     EXPECT_EQ(list[0]->m_anim->CurrentState(), "conductor_idle");
     s->StepSeconds(0.1f);
@@ -125,7 +126,7 @@ TEST_F(ConductorBoard, PicturesStandOnTheirCellsAndOnlyTurnWhereTheyMay) {
     for (int location : {1, 3}) {
         auto s = Open(location == 1 ? "1_1" : "31_1", Level({3, 1}, elements));
         game::Game* g = s->game();
-        const auto& list = g->m_listConductors;
+        const auto& list = game::Conductors::Of(*g).m_listConductors;
         ASSERT_EQ(list.size(), 4u);
         const float angles[] = {270.f, 0.f, 90.f, 180.f};  // the angle piece keeps 0
         for (size_t i = 0; i < list.size(); ++i) {
@@ -133,8 +134,8 @@ TEST_F(ConductorBoard, PicturesStandOnTheirCellsAndOnlyTurnWhereTheyMay) {
             EXPECT_LT((list[i]->m_GO->position() - g->GetPosFromRowCol(list[i]->m_row, list[i]->m_col)).xy().Length(), 1e-5f);
             EXPECT_NE(list[i]->m_anim, nullptr);
         }
-        ASSERT_EQ(g->m_listCondFace.size(), 1u);
-        eng::Object* face = g->m_listCondFace[0];
+        ASSERT_EQ(game::Conductors::Of(*g).m_listCondFace.size(), 1u);
+        eng::Object* face = game::Conductors::Of(*g).m_listCondFace[0];
         EXPECT_NE(face->GetComponent<game::ConductorFace>(), nullptr);
         EXPECT_FLOAT_EQ(face->transform.euler.z, 45.f);
         // The face goes down with the board on later locations, as the conductors do.
@@ -150,16 +151,16 @@ TEST_F(ConductorBoard, AWinRemovesTheConductorsAndKeepsTheFaces) {
         "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,3,4,\r\nNODE,3,4,3,4,3,4,\r\nCONDUCTOR_SINGLE,3,3,\r\n"
         "CONDUCTOR_FACE,0,0,0,\r\n";
     auto s = Open("1_1", text);
-    eng::Object* picture = s->game()->m_listConductors.at(0)->m_GO;
+    eng::Object* picture = game::Conductors::Of(*s->game()).m_listConductors.at(0)->m_GO;
     ASSERT_TRUE(s->Tap(4));
     s->StepSeconds(0.4f);
     ASSERT_EQ(s->Result().state, "WON");
     s->StepSeconds(0.5f);
-    EXPECT_TRUE(s->game()->m_listConductors.empty());
+    EXPECT_TRUE(game::Conductors::Of(*s->game()).m_listConductors.empty());
     bool pictureLeft = true;
     for (auto& root : eng::World::Get().roots()) pictureLeft = pictureLeft && root.get() != picture;
     EXPECT_TRUE(pictureLeft);
-    ASSERT_EQ(s->game()->m_listCondFace.size(), 1u);
+    ASSERT_EQ(game::Conductors::Of(*s->game()).m_listCondFace.size(), 1u);
     EXPECT_NE(eng::World::Get().Find("conductor_face"), nullptr);
 }
 

@@ -1,5 +1,6 @@
 // The board's dressing on the real board: fillers, props, grey levels and the win's brightening, the
 // guide tiles of the first levels, and the insects that visit the board.
+#include "board/Dressing.h"
 #include <cmath>
 #include <set>
 #include <string>
@@ -125,20 +126,20 @@ TEST_F(DressingTest, EachLocationHasItsOwnPropAndPropsAreNotBackgroundPieces) {
         auto s = Open(c.level, OneTapLevel());
         game::Game* g = s->game();
         if (!c.prop) {
-            EXPECT_EQ(g->m_prop_GO, nullptr);
+            EXPECT_EQ(g->Dress().m_prop_GO, nullptr);
             continue;
         }
-        ASSERT_NE(g->m_prop_GO, nullptr);
-        EXPECT_EQ(g->m_prop_GO->name(), c.prop);
-        EXPECT_FALSE(SpritePath(g->m_prop_GO).empty());
-        for (eng::Object* o : g->m_listBGParts) EXPECT_NE(o, g->m_prop_GO);
+        ASSERT_NE(g->Dress().m_prop_GO, nullptr);
+        EXPECT_EQ(g->Dress().m_prop_GO->name(), c.prop);
+        EXPECT_FALSE(SpritePath(g->Dress().m_prop_GO).empty());
+        for (eng::Object* o : g->m_listBGParts) EXPECT_NE(o, g->Dress().m_prop_GO);
     }
 }
 
 TEST_F(DressingTest, TheFridgesDarkSideIsRemovedOnScreensOfRatioOneAndAHalfOrMore) {
     // The headless screen is 540 x 960 (1.78); the dark side goes with the frame.
     auto s = Open("16_1", OneTapLevel());
-    eng::Object* fridge = s->game()->m_prop_GO;
+    eng::Object* fridge = s->game()->Dress().m_prop_GO;
     ASSERT_NE(fridge, nullptr);
     s->Step(1);
     bool darkSide = false;
@@ -160,7 +161,7 @@ Tiles TilesOf(const game::Game* g) {
     t.shown = g->m_tilesColorParent_GO->activeSelf();
     t.angle = g->m_tilesColorParent_GO->transform.euler.z;
     t.at = g->m_tilesColorParent_GO->position();
-    for (eng::Object* tile : g->m_tilesColor_GO) t.tiles.push_back(tile && tile->activeSelf());
+    for (eng::Object* tile : g->Dress().m_tilesColor_GO) t.tiles.push_back(tile && tile->activeSelf());
     return t;
 }
 

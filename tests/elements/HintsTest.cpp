@@ -1,5 +1,6 @@
 // The hint player: counting through a solution of pairs, the expected-battery gate on the real
 // board, the hint stock and the restart that starts with hints, and the replay prompt.
+#include "guidance/HintsOnBoard.h"
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -89,10 +90,10 @@ TEST(HintSteps, APairWithoutTapsIsPassedOver) {
 TEST_F(HintsTest, OnlyTheExpectedBatteryIsTakenAndTheSolutionWins) {
     auto s = Play("12_1", PairsLevel());
     game::Game* g = s->game();
-    g->OnHintsBtnClick();
+    game::HintsOnBoard::Of(*g).OnHintsBtnClick();
     ASSERT_TRUE(g->m_hintsMode);
     EXPECT_EQ(HintsLeft(), 2);
-    ASSERT_NE(g->m_hintsScript, nullptr);
+    ASSERT_NE(game::HintsOnBoard::Of(*g).m_hintsScript, nullptr);
     EXPECT_EQ(s->ExpectedHintBattery(), 4);
 
     // Battery 0 is not expected: no volt, no move, no tap counted, no sound.
@@ -116,11 +117,11 @@ TEST_F(HintsTest, OnlyTheExpectedBatteryIsTakenAndTheSolutionWins) {
     ASSERT_TRUE(s->Tap(5));
     s->StepSeconds(1.f);  // the flight (0.5 s wait, 0.35 s on the way) lands on battery 4
     EXPECT_EQ(s->ExpectedHintBattery(), 4);
-    eng::Vec3 at = g->m_hintsScript->m_charHintGO->position();
+    eng::Vec3 at = game::HintsOnBoard::Of(*g).m_hintsScript->m_charHintGO->position();
     eng::Vec3 battery4 = g->m_listBattery[4]->object()->position();
     EXPECT_NEAR(at.x, battery4.x, 1e-4);
     EXPECT_NEAR(at.y, battery4.y, 1e-4);
-    EXPECT_TRUE(g->m_hintsScript->CharacterShown());
+    EXPECT_TRUE(game::HintsOnBoard::Of(*g).m_hintsScript->CharacterShown());
 
     ASSERT_TRUE(s->Tap(4));
     s->Settle();
@@ -129,15 +130,15 @@ TEST_F(HintsTest, OnlyTheExpectedBatteryIsTakenAndTheSolutionWins) {
     EXPECT_EQ(end.state, "WON");
     EXPECT_EQ(end.volts, (std::vector<int>{3, -1, -1, -1, 0, 2, -1, -1}));
     EXPECT_EQ(end.tapsAccepted, 3);
-    EXPECT_TRUE(g->m_hintsScript->UsedUp());
-    EXPECT_FALSE(g->m_hintsScript->CharacterShown()) << "the character leaves once the solution is shown out";
+    EXPECT_TRUE(game::HintsOnBoard::Of(*g).m_hintsScript->UsedUp());
+    EXPECT_FALSE(game::HintsOnBoard::Of(*g).m_hintsScript->CharacterShown()) << "the character leaves once the solution is shown out";
 }
 
 TEST_F(HintsTest, AHintIsSpentOnceAndAfterATapTheLevelRestartsWithHints) {
     auto s = Play("12_1", PairsLevel());
     ASSERT_TRUE(s->Tap(4));  // a tap that takes effect: the solution must start from the beginning
     s->Settle();
-    s->game()->OnHintsBtnClick();
+    game::HintsOnBoard::Of(*s->game()).OnHintsBtnClick();
     EXPECT_EQ(HintsLeft(), 2);
     EXPECT_TRUE(game::GameProgress::m_startWithHints);
     s->StepSeconds(1.1f);  // the curtain closes and the scene loads again
@@ -149,7 +150,7 @@ TEST_F(HintsTest, AHintIsSpentOnceAndAfterATapTheLevelRestartsWithHints) {
     EXPECT_EQ(s->ExpectedHintBattery(), 4);
 
     s->StepSeconds(2.f);
-    g->OnHintsBtnClick();  // hint mode is on: the button does nothing
+    game::HintsOnBoard::Of(*g).OnHintsBtnClick();  // hint mode is on: the button does nothing
     EXPECT_EQ(HintsLeft(), 2);
     EXPECT_EQ(s->ExpectedHintBattery(), 4);
 }
@@ -169,7 +170,7 @@ TEST_F(HintsTest, TheStockDecidesWhatTheButtonDoes) {
     for (const Case& c : cases) {
         auto s = Play(c.level, PairsLevel());
         game::GameProgress::Find()->SetHintsLeft(c.stock);
-        s->game()->OnHintsBtnClick();
+        game::HintsOnBoard::Of(*s->game()).OnHintsBtnClick();
         EXPECT_EQ(s->game()->m_hintsMode, c.hintMode) << c.level << " with " << c.stock;
         EXPECT_EQ(HintsLeft(), c.stockAfter) << c.level << " with " << c.stock;
         EXPECT_FALSE(game::GameProgress::m_startWithHints);
@@ -183,8 +184,8 @@ TEST_F(HintsTest, TheTutorialsPointWithTheHand) {
     } cases[] = {{"a_1", {7, 3, 0}}, {"b_1", {3, -7, 0}}};
     for (const Case& c : cases) {
         auto s = Play(c.level, PairsLevel());
-        s->game()->OnHintsBtnClick();
-        game::Hints* h = s->game()->m_hintsScript;
+        game::HintsOnBoard::Of(*s->game()).OnHintsBtnClick();
+        game::Hints* h = game::HintsOnBoard::Of(*s->game()).m_hintsScript;
         ASSERT_NE(h, nullptr);
         EXPECT_TRUE(h->IsHand());
         EXPECT_EQ(h->m_charHintCreatePos, c.createdAt);
@@ -199,7 +200,7 @@ TEST_F(HintsTest, ALevelWithoutASolutionSpendsNoHint) {
     std::string text = PairsLevel();
     text = text.substr(0, text.find("HINTS"));
     auto s = Play("12_1", text);
-    s->game()->OnHintsBtnClick();
+    game::HintsOnBoard::Of(*s->game()).OnHintsBtnClick();
     EXPECT_FALSE(s->game()->m_hintsMode);
     EXPECT_EQ(HintsLeft(), 3);
 }

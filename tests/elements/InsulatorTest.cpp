@@ -1,5 +1,6 @@
 // Insulators on the real board: contact ends the level, resting beside one only angers it, and a
 // two-point insulator keeps still and harmless for its first second.
+#include "elements/Insulators.h"
 #include <cmath>
 
 #include "board/Charge.h"
@@ -17,8 +18,8 @@ TEST_F(FieldElementBoardTest, AnInsulatorAngeredByAChargeBesideItKillsItAtTheSta
     auto s = Open("20_1", Level({3, 3}, {5, 3}, "INSULATOR_STATIC,3,4\n"));
     game::Game* g = s->game();
     s->StepSeconds(4.f);
-    ASSERT_EQ(g->m_listInsulators.size(), 1u);
-    game::InsulatorBase* insulator = g->m_listInsulators[0].get();
+    ASSERT_EQ(game::Insulators::Of(*g).m_listInsulators.size(), 1u);
+    game::InsulatorBase* insulator = game::Insulators::Of(*g).m_listInsulators[0].get();
     EXPECT_FALSE(s->Result().continueOffer);
     EXPECT_EQ(insulator->m_animType, 1);
 
@@ -34,7 +35,7 @@ TEST_F(FieldElementBoardTest, AnInsulatorAngeredByAChargeBesideItKillsItAtTheSta
     ASSERT_TRUE(r.continueOffer);
     EXPECT_EQ(*r.enemy, rules::ScoreBoard_Enemy::INSULATOR);
     EXPECT_EQ(r.chargeDied, 1);
-    EXPECT_EQ(g->m_insulatorKiller, insulator);
+    EXPECT_EQ(game::Insulators::Of(*g).m_insulatorKiller, insulator);
     EXPECT_LT(std::hypot(red->object()->position().x - start.x, red->object()->position().y - start.y), 0.5f);
 
     // Declined: the insulator gloats; the blue charge was far away and only turns sad.

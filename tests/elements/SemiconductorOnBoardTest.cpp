@@ -1,6 +1,7 @@
 // Semiconductors on the real board: the crossing in half steps with its animations and the
 // charge's shrinking, leaving backwards, the other axis ignored, translators of any target, the
 // staggered appearance and the bodies.
+#include "elements/Semiconductors.h"
 #include "elements/SemiconductorBase.h"
 #include "elements/SemiconductorBody.h"
 #include "elements/SemiconductorCreator.h"
@@ -13,7 +14,7 @@ namespace {
 class SemiconductorBoard : public ConductorBoardTest {
 protected:
     static std::string State(game::SimulationSession& s, size_t i = 0) {
-        return s.game()->m_listSemiconductors.at(i)->m_anim->CurrentState();
+        return game::Semiconductors::Of(*s.game()).m_listSemiconductors.at(i)->m_anim->CurrentState();
     }
     static float X(game::SimulationSession& s) { return Red(s)->object()->position().x; }
     static float Scale(game::SimulationSession& s) { return Red(s)->object()->transform.scale.x; }
@@ -131,8 +132,8 @@ TEST_F(SemiconductorBoard, TheCreatorIntroducesTheSemiconductorsAfterASecond) {
 
 TEST_F(SemiconductorBoard, BodiesLieWhereTheLevelPutsThemAndWobbleOnce) {
     auto s = Open("31_1", Level({2, 1}, "SEMICONDUCTOR_BODY,1.5,-0.5,-45,2,\r\n"));
-    ASSERT_EQ(s->game()->m_listSemiBody.size(), 1u);
-    eng::Object* o = s->game()->m_listSemiBody[0];
+    ASSERT_EQ(game::Semiconductors::Of(*s->game()).m_listSemiBody.size(), 1u);
+    eng::Object* o = game::Semiconductors::Of(*s->game()).m_listSemiBody[0];
     auto* body = o->GetComponent<game::SemiconductorBody>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->m_type, 2);

@@ -1,4 +1,7 @@
-// The collectables on the board: stars, spin tokens, volts and photographs.
+#include "elements/Collectables.h"
+
+#include <string>
+
 #include "audio/AudioManagerIngame.h"
 #include "board/Charge.h"
 #include "board/Game.h"
@@ -9,18 +12,30 @@
 
 namespace game {
 
-void Game::CreateCollectableColored(int row, int col, int color, int points) {
+Collectables& Collectables::Of(Game& game) { return *game.Family<Collectables>(); }
+
+void Collectables::Register() {
+    RegisterFamily({"collectables", [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<Collectables>(g); },
+                    {rules::RecordKeyword::COLLECTABLE_COLORED}});
+}
+
+void Collectables::Build(const rules::LevelRecord& r) {
+    CreateCollectableColored(r.Int("row"), r.Int("col"), r.Int("color"), r.Int("points"));
+}
+
+void Collectables::CreateCollectableColored(int row, int col, int color, int points) {
     // The level's numbering starts again with its first collectable.
     if (m_listCollectables.empty()) CollectableBase::m_totalCount = 0;
-    auto* c = ElementKeeper::On(*object()).Make<CollectableColored>(this, row, col, color, points);
+    auto* c = ElementKeeper::On(*m_game.object()).Make<CollectableColored>(&m_game, row, col, color, points);
     m_listCollectables.push_back(c);
     if (rules::IsPhotograph(color)) m_memento = c;
 }
 
-void Game::OnCollected(int item, Charge* charge) {
-    const auto& items = m_board.elements.collectables.items;
-    if (item < 0 || item >= static_cast<int>(items.size())) return;
-    const int id = items[static_cast<size_t>(item)].id;
+void Collectables::OnEvent(const rules::TapEvent& e, Charge* charge) {
+    if (e.kind != rules::TapEventKind::Collected) return;
+    const auto& items = m_game.m_board.elements.collectables.items;
+    if (e.index < 0 || e.index >= static_cast<int>(items.size())) return;
+    const int id = items[static_cast<size_t>(e.index)].id;
     for (CollectableBase* base : m_listCollectables) {
         auto* c = static_cast<CollectableColored*>(base);
         if (c->m_ID != id || c->m_pickedAlready) continue;
@@ -31,12 +46,18 @@ void Game::OnCollected(int item, Charge* charge) {
     }
 }
 
-void Game::UpdateStarsCollected() {
-    ++m_starsCollected;
-    // The HUD reads m_starsCollected as it draws its star counter.
+bool Collectables::OnTap(eng::Object& collider) {
+    if (collider.name().find("memento") == std::string::npos) return false;
+    OnMementoTapped();
+    return true;
 }
 
-void Game::DestroyCollectables() {
+void Collectables::UpdateStarsCollected() {
+    // The HUD reads the board's star count as it draws its star counter.
+    ++m_game.m_starsCollected;
+}
+
+void Collectables::DestroyCollectables() {
     // Hidden spin tokens stay on the board.
     for (size_t i = m_listCollectables.size(); i-- > 0;) {
         auto* c = static_cast<CollectableColored*>(m_listCollectables[i]);
@@ -44,11 +65,11 @@ void Game::DestroyCollectables() {
     }
 }
 
-void Game::RemoveAlreadyCollectedCollectable() {
-    GameProgress* gp = m_gameProgressScript;
+void Collectables::RemoveAlreadyCollectedCollectable() {
+    GameProgress* gp = m_game.m_gameProgressScript;
     if (!gp) return;
-    const int level = CurrentLevel();
-    const int objective = CurrentObjective();
+    const int level = Game::CurrentLevel();
+    const int objective = Game::CurrentObjective();
     for (size_t i = m_listCollectables.size(); i-- > 0;) {
         auto* c = static_cast<CollectableColored*>(m_listCollectables[i]);
         bool taken = false;
@@ -56,12 +77,12 @@ void Game::RemoveAlreadyCollectedCollectable() {
         else if (c->m_color == rules::COLLECTABLE_VOLTS) taken = gp->GetVoltCollected(level, objective, c->m_ID) == 1;
         else if (rules::IsPhotograph(c->m_color)) taken = gp->GetMementoCollected(level, c->m_ID) == 1;
         if (!taken) continue;
-        rules::MarkCollectableTaken(m_board, c->m_ID);
+        rules::MarkCollectableTaken(m_game.m_board, c->m_ID);
         c->RemoveCollectable();
     }
 }
 
-void Game::OnMementoTapped() {
+void Collectables::OnMementoTapped() {
     if (AudioManagerIngame::Instance) AudioManagerIngame::Instance->PlayBtnClick();
     if (m_memento) m_memento->RemoveMemento();
 }

@@ -1,6 +1,10 @@
 # voltina_module(NAME DIR dir... DEPS dep...)
 # Builds every .cpp found under the given folders into one static library.
 # Folders that hold no source yet give an empty library, so rooms can grow file by file.
+#
+# A room sees only its own folders and those of the rooms it depends on: its include path is a
+# folder of links to its own folders (build/rooms/NAME/...), and a dependency's links come with the
+# dependency. An include of a room that is not declared is not found, and the build fails.
 function(voltina_module name)
   cmake_parse_arguments(M "" "" "DIR;DEPS" ${ARGN})
   set(srcs)
@@ -14,7 +18,15 @@ function(voltina_module name)
     set(srcs ${stub})
   endif()
   add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  set(view ${CMAKE_BINARY_DIR}/rooms/${name})
+  foreach(d ${M_DIR})
+    get_filename_component(parent ${view}/${d} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT EXISTS ${view}/${d} AND EXISTS ${CMAKE_SOURCE_DIR}/${d})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${d} ${view}/${d} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${name} PUBLIC ${view})
   target_link_libraries(${name} PUBLIC ${M_DEPS} voltina_flags)
 endfunction()
 
@@ -40,6 +52,8 @@ function(voltina_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  # Tests reach their fixtures through the source root.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE VOLTINA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -521,7 +521,7 @@ FileAudit AuditFile(const std::string& path, const Settings& settings) {
     if (intro.level != f.level) continue;
     Removal family;
     family.use.feature = intro.feature;
-    family.use.what = std::string("every ") + FamilyName(intro.feature);
+    family.use.what = intro.feature == kVolts ? std::string("every volt limit") : std::string("every ") + FamilyName(intro.feature);
     bool holds = false;
     for (const LevelRecord& r : level.elements) {
       if (FeatureOf(r.keyword) != intro.feature) continue;
@@ -833,7 +833,11 @@ Report AuditFiles(const std::vector<std::string>& files, const Settings& setting
   });
   std::atomic<std::size_t> next{0};
   auto worker = [&] {
-    for (std::size_t i; (i = next++) < order.size();) report.files[order[i]] = AuditFile(files[order[i]], settings);
+    for (std::size_t i; (i = next++) < order.size();) {
+      const double start = NowMs();
+      report.files[order[i]] = AuditFile(files[order[i]], settings);
+      report.files[order[i]].ms = NowMs() - start;
+    }
   };
   std::vector<std::thread> threads;
   const int jobs = std::max(1, std::min<int>(settings.jobs, static_cast<int>(files.size())));
@@ -896,6 +900,7 @@ std::string ReportTable(const Report& report) {
     std::snprintf(line, sizeof line, "%-4s %d %s (%zu miss%s)\n", c.pass ? "ok" : "FAIL", c.number, c.title.c_str(),
                   c.misses.size(), c.misses.size() == 1 ? "" : "es");
     out += line;
+    for (const std::string& m : c.misses) out += "       " + m + "\n";
     failed += c.pass ? 0 : 1;
   }
   std::snprintf(line, sizeof line, "%zu files, %d element uses (%d change nothing), %d criteria fail\n",
@@ -974,7 +979,7 @@ std::string ReportJson(const Report& report) {
            ",\"shortest_no_stars\":" + std::to_string(f.shortestNoStars);
     }
     if (f.likeness >= 0) o += ",\"likeness\":" + Fixed(f.likeness, 3);
-    return o + ",\"misses\":" + Ints(f.misses) + "}";
+    return o + ",\"misses\":" + Ints(f.misses) + ",\"ms\":" + Fixed(f.ms, 1) + "}";
   });
   return out + "}\n";
 }

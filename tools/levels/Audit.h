@@ -67,6 +67,7 @@ struct FileAudit {
   double likeness = -1;
 
   std::vector<int> misses;  // criteria this file misses
+  double ms = 0;            // time the audit of the file took
 };
 
 struct Criterion {
@@ -96,7 +97,7 @@ struct Report {
 
 struct Settings {
   std::size_t maxStates = 600000;      // positions for each shortest solution searched
-  std::size_t deadEndStates = 1000000;  // positions for the search after one wrong tap
+  std::size_t deadEndStates = 250000;  // positions for the search after one wrong tap
   int maxDepth = 60;
   int jobs = 4;
 };

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "rules/BatteryRules.h"
+#include "rules/Solver.h"
+#include "rules/Tap.h"
 #include "tools/levels/Audit.h"
 #include "tools/levels/LevelTools.h"
 
@@ -128,6 +131,22 @@ TEST(Audit, FatalFirstTapsAreTheDeadEndsOfTheFirstStep) {
   EXPECT_LE(f.deadEnds + f.undecided, f.wrongTaps);
   EXPECT_EQ(f.undecided, 0);
   for (int b : f.fatalFirstTaps) EXPECT_NE(b, f.solution.front());
+  // The solver, searching every position, agrees: no win after a fatal first tap, one after the others.
+  rules::LevelData level;
+  rules::BoardState board;
+  std::string error;
+  ASSERT_TRUE(levels::LoadBoard(f.path, level, board, error)) << error;
+  rules::SolveOptions options;
+  options.goal = {rules::StarKinds::Any, 0};
+  for (std::size_t b = 0; b < board.batteries.size(); ++b) {
+    if (!rules::IsTappable(board.batteries[b]) || static_cast<int>(b) == f.solution.front()) continue;
+    rules::BoardState after = board;
+    const rules::TapResult tap = rules::ApplyTap(after, static_cast<int>(b));
+    if (tap.loss || tap.won) continue;
+    const bool fatal = std::find(f.fatalFirstTaps.begin(), f.fatalFirstTaps.end(), static_cast<int>(b)) != f.fatalFirstTaps.end();
+    EXPECT_EQ(rules::Solve(after, options).status, fatal ? rules::SolveStatus::NoSolution : rules::SolveStatus::Solved)
+        << "battery " << b;
+  }
 }
 
 TEST(Audit, ObjectiveTwoIsComparedWithObjectiveOne) {

@@ -223,4 +223,37 @@ inline constexpr TutorialPlan kTutorialRegions{
     {2, 3, 3, 2, 1, 2, 3, 3},
     {3, 2, 5, 2, 0, 2, 4, 2}};
 
+// ---- What `voltina-levels audit` holds the levels to ----------------------------------------------
+// Audit.cpp measures every level file on the rules and checks the campaign against these.
+
+// A level that brings in an element family (its card, or its first appearance): without the family
+// its shortest solution must change.
+struct Introduction {
+  int level = 0;
+  uint32_t feature = 0;
+};
+inline constexpr std::array<Introduction, 9> kIntroductions{{
+    {6, kInsulator}, {11, kBlocker}, {17, kVolts}, {23, kConductor}, {33, kPipe},
+    {40, kMovingInsulator}, {54, kSemiconductor}, {76, kLoneCharge}, {99, kCage},
+}};
+// The first 9x6 board: its solution must need the rows a 6x6 board lacks.
+inline constexpr int kTallBoardIntroduction = 31;
+
+// Levels planned shorter than the one before them (a new element, a new board): only there may the
+// difficulty drop by more than `AuditLimits::dropAtMost`.
+inline constexpr std::array<int, 10> kBreathers{{6, 11, 17, 23, 31, 39, 54, 76, 91, 99}};
+
+struct AuditLimits {
+  double unchangedShare = 0.10;  // of all element uses, at most this share changes nothing
+  double likenessBelow = 0.8;    // objective 2's taps against objective 1's
+  double rankAtLeast = 0.6;      // rank correlation of difficulty with the level number in a location
+  double dropAtMost = 2.0;       // difficulty units from one level to the next, outside a breather
+  double deadShareAtMost = 0.20; // wrong taps along the solution that leave no win
+  int rowsAtLeast = 7;           // rows a 9x6 board's solution spans
+  int runAtMost = 3;             // taps in a row on one battery
+  int rolesAtLeast = 2;          // roles each element family plays over the campaign
+  double distinctAtLeast = 0.85; // share of a location's levels whose difficulty no other one shares
+};
+inline constexpr AuditLimits kAuditLimits{};
+
 }  // namespace levels::campaign

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   if (args.command == "play") return levels::RunPlay(args);
   if (args.command == "generate") return levels::RunGenerate(args);
   if (args.command == "bench") return levels::RunBench(args);
+  if (args.command == "audit") { int RunAuditCommand(int, char**); return RunAuditCommand(argc, argv); }
   if (args.command == "campaign") { int RunCampaignCommand(levels::Args&); return RunCampaignCommand(args); }
   std::fprintf(stderr, "voltina-levels: unknown command '%s'\n", args.command.c_str());
   levels::PrintUsage();

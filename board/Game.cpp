@@ -40,6 +40,24 @@ Game* Game::Find() {
 }
 std::string Game::m_strLevelToPlay = "1_1";
 
+namespace {
+MatchSetup& PendingMatch() {
+    static MatchSetup pending;
+    return pending;
+}
+}  // namespace
+
+void Game::SetNextMatch(const MatchSetup& setup) {
+    PendingMatch() = setup;
+    // The fields other screens read, kept in step with the setup.
+    m_strLevelToPlay = setup.level;
+    GameProgress::m_currentLevel = setup.levelNumber;
+    GameProgress::m_currentObjective = setup.objective;
+    GameProgress::m_currentLocation = setup.location;
+}
+
+const MatchSetup& Game::NextMatch() { return PendingMatch(); }
+
 int Game::CurrentLevel() { return GameProgress::m_currentLevel; }
 int Game::CurrentLocation() { return GameProgress::m_currentLocation; }
 int Game::CurrentObjective() { return GameProgress::m_currentObjective; }
@@ -191,6 +209,8 @@ ElementFamily* Game::FamilyFor(rules::RecordKeyword keyword) const {
 
 void Game::Awake() {
     Instance = this;
+    m_setup = NextMatch();
+    if (m_setup.hintsOnStart) GameProgress::m_startWithHints = true;
     MakeFamilies();
     SetGameScaleUnits();
     auto& w = eng::World::Get();
@@ -212,10 +232,15 @@ void Game::Start() {
         ShowLoadError();
         return;
     }
-    if (auto err = loader->LoadLevel(this, m_strLevelToPlay)) {
+    if (auto err = loader->LoadLevel(this, m_setup.level)) {
         m_loadError = err->ToString();
         ShowLoadError();
         return;
+    }
+    // The level being played, for the scoreboard's tabs and the menu.
+    if (m_gameProgressScript && CurrentLevel() > 0) {
+        m_gameProgressScript->SetLevelPlaying(CurrentLevel());
+        m_gameProgressScript->Save();
     }
     SetAnchors();
     // The dressing first, then every element family in table order.

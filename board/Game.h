@@ -26,6 +26,7 @@
 #include "rules/StringRules.h"
 #include "rules/TapPlan.h"
 #include "board/ElementFamily.h"
+#include "board/MatchSetup.h"
 
 namespace game {
 
@@ -47,7 +48,12 @@ public:
     // The board of the scene: the component on the object named "Game", else the last one created.
     static Game* Find();
     // The level file the "game" scene builds: a level name under "Levels/" or a path to a file.
+    // Set from the match setup when the scene loads (other screens read it there).
     static std::string m_strLevelToPlay;
+    // The match this board plays, and the one the next "game" scene will play.
+    MatchSetup m_setup;
+    static void SetNextMatch(const MatchSetup& setup);
+    static const MatchSetup& NextMatch();
 
     // ---- [state] ----------------------------------------------------------------------------
     // The screen around the board (the in-game menu), told what happens; none in a bare board.

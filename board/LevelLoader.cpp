@@ -1,17 +1,13 @@
 #include "board/LevelLoader.h"
 
 #include "board/Game.h"
+#include "board/MatchSetup.h"
 #include "engine/render/Resources.h"
 #include "engine/services/Files.h"
 
 namespace game {
 
-std::string LevelLoader::LevelNameOf(const std::string& nameOrPath) {
-    size_t slash = nameOrPath.find_last_of('/');
-    std::string base = slash == std::string::npos ? nameOrPath : nameOrPath.substr(slash + 1);
-    size_t dot = base.find_last_of('.');
-    return dot == std::string::npos ? base : base.substr(0, dot);
-}
+std::string LevelLoader::LevelNameOf(const std::string& nameOrPath) { return game::LevelNameOf(nameOrPath); }
 
 rules::LevelResult LevelLoader::Read(const std::string& nameOrPath) {
     // A name with a slash or an extension that names anything on disk is read from there (a folder,

@@ -77,10 +77,14 @@ std::string SimulationResult::Json() const {
 
 SimulationSession::SimulationSession(const SimulationOptions& options) : m_runner(std::make_unique<eng::Runner>()) {
     m_levelName = LevelLoader::LevelNameOf(options.level);
-    m_error = SetLevelToPlay(options.level);
-    if (!m_error.empty()) return;
-    if (options.objective >= 0) GameProgress::m_currentObjective = options.objective;
-    if (options.location >= 0) GameProgress::m_currentLocation = options.location;
+    if (options.level.empty()) {
+        m_error = "--level wants a level name";
+        return;
+    }
+    MatchSetup setup = MatchSetup::FromName(options.level);
+    if (options.objective >= 0) setup.objective = options.objective;
+    if (options.location >= 0) setup.location = options.location;
+    Game::SetNextMatch(setup);
     // A missing or malformed level is told before anything runs.
     rules::LevelResult probe = LevelLoader::Read(options.level);
     if (probe.error) {

@@ -257,7 +257,16 @@ void MenuIngame::StarFlyIn(int marker) {
 void MenuIngame::PlayLevel() {
     GameProgress* gp = m_gameProgressScript;
     const int levelPlaying = gp ? gp->GetLevelPlaying() : 0;
-    if (levelPlaying > 0) Game::m_strLevelToPlay = unlocks::LevelFileName(levelPlaying, GameProgress::m_currentObjective);
+    if (levelPlaying > 0) {
+        // The tab's objective, on the board that objective plays.
+        const int objective = GameProgress::m_currentObjective;
+        const std::string file = unlocks::LevelFileName(levelPlaying, objective);
+        // The same board again keeps where it was read from (a level file given by path, say).
+        const bool sameBoard = Game::Instance && LevelNameOf(Game::Instance->m_setup.level) == file;
+        MatchSetup next = sameBoard ? Game::Instance->m_setup : MatchSetup::FromName(file);
+        next.objective = objective;
+        Game::SetNextMatch(next);
+    }
     LeaveTo("game", false);
 }
 

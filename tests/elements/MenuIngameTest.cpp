@@ -337,7 +337,7 @@ TEST_F(MenuIngameTest, AWinCreditsEachStarAboveTheBestOnce) {
 
 TEST_F(MenuIngameTest, TheTabsChooseTheObjectiveThatPlayPlaysNext) {
     Play("12_1", kOneTapWin);
-    Progress().SetLevelPlaying(12);
+    EXPECT_EQ(Progress().GetLevelPlaying(), 12) << "the level that starts is the level playing";
     ASSERT_TRUE(s->Tap(4));
     s->Settle();
     s->StepSeconds(3.5f);
@@ -352,6 +352,8 @@ TEST_F(MenuIngameTest, TheTabsChooseTheObjectiveThatPlayPlaysNext) {
     Press("scoreboard/panel/play");
     s->StepSeconds(0.3f);
     EXPECT_EQ(game::Game::m_strLevelToPlay, "12_2") << "objective 3 plays the second board of the level";
+    EXPECT_EQ(game::Game::NextMatch().objective, 3);
+    EXPECT_EQ(GameProgress::m_currentObjective, 3) << "and keeps its clock";
 }
 
 // ---- keys and pauses -----------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,8 +139,8 @@ int RunBench(Args& args, const char* argv0) {
                         level.c_str(), played.tapsAccepted, played.state.c_str(), played.time, Median(speeds));
         }
         // A board crowded with the most collectables a level file may hold: every one animates.
-        {
-            std::string crowded = *eng::Resources::LoadText("Levels/" + level);
+        if (auto text = eng::Resources::LoadText("Levels/" + level)) {
+            std::string crowded = *text;
             while (!crowded.empty() && crowded.back() != '\n') crowded.pop_back();  // the last line, HINTS, has no end
             int have = 0;
             for (size_t at = crowded.find("COLLECTABLE_COLORED"); at != std::string::npos;
@@ -186,7 +187,9 @@ int RunBench(Args& args, const char* argv0) {
         std::vector<double> parse, build;
         for (int i = 0; i < runs * 4; ++i) {
             auto t0 = Clock::now();
-            rules::LevelResult lr = rules::ParseLevelText(*eng::Resources::LoadText("Levels/" + level), level);
+            const std::optional<std::string> levelText = eng::Resources::LoadText("Levels/" + level);
+            if (!levelText) break;  // a path, or no such level: the load figure has nothing to read
+            rules::LevelResult lr = rules::ParseLevelText(*levelText, level);
             parse.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
             game::SimulationOptions lo;
             lo.level = level;
@@ -196,7 +199,8 @@ int RunBench(Args& args, const char* argv0) {
             }
             build.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
         }
-        std::printf("  level load: %.0f us to read and parse; %.0f us to build the game scene with its board\n", Median(parse),
+        if (!parse.empty())
+            std::printf("  level load: %.0f us to read and parse; %.0f us to build the game scene with its board\n", Median(parse),
                     Median(build));
     }
 

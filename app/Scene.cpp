@@ -16,6 +16,11 @@ std::string PrepareScene(Args& args, std::string& scene, bool forScreenshot) {
     if (args.Has("level")) {
         std::string err = game::SetLevelToPlay(args.Get("level"));
         if (!err.empty()) return err;
+        // The window opens on a level it can build; a screenshot shows whatever the board shows.
+        if (!forScreenshot) {
+            rules::LevelResult probe = game::LevelLoader::Read(args.Get("level"));
+            if (!probe.ok()) return probe.error->ToString();
+        }
     }
     return "";
 }

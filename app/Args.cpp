@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "rules/LevelFile.h"
+
 namespace app {
 
 Args ParseArgs(int argc, char** argv, const std::vector<std::string>& knownCommands, const std::vector<std::string>& flags) {
@@ -25,7 +27,7 @@ Args ParseArgs(int argc, char** argv, const std::vector<std::string>& knownComma
             } else if (i + 1 < argc) {
                 value = argv[++i];
             } else {
-                a.error = "option --" + key + " needs a value";
+                a.error = "option --" + rules::ShownText(key) + " needs a value";
                 return a;
             }
             a.options[key] = value;
@@ -38,7 +40,7 @@ Args ParseArgs(int argc, char** argv, const std::vector<std::string>& knownComma
 
 std::string Args::UnknownOption(const std::vector<std::string>& known) const {
     for (const auto& [key, value] : options)
-        if (std::find(known.begin(), known.end(), key) == known.end()) return "unknown option --" + key;
+        if (std::find(known.begin(), known.end(), key) == known.end()) return "unknown option --" + rules::ShownText(key);
     return "";
 }
 
@@ -49,7 +51,7 @@ double Args::GetNumber(const std::string& k, double def) {
     errno = 0;
     double d = std::strtod(v.c_str(), &end);
     if (v.empty() || *end != '\0' || errno != 0 || !std::isfinite(d)) {
-        if (error.empty()) error = "option --" + k + ": '" + v + "' is not a number";
+        if (error.empty()) error = "option --" + k + ": '" + rules::ShownText(v) + "' is not a number";
         return def;
     }
     return d;
@@ -62,7 +64,7 @@ long Args::GetInt(const std::string& k, long def) {
     errno = 0;
     long n = std::strtol(v.c_str(), &end, 10);
     if (v.empty() || *end != '\0' || errno != 0) {
-        if (error.empty()) error = "option --" + k + ": '" + v + "' is not a whole number";
+        if (error.empty()) error = "option --" + k + ": '" + rules::ShownText(v) + "' is not a whole number";
         return def;
     }
     return n;

@@ -1,6 +1,7 @@
 // voltina bench: the figures the README quotes.
 //   start-up   cold start of the real executable to its first presented frame
 //   frame      one frame of a scene with 200 sprites, headless (update + draw list, and drawn)
+//   play       a level played by its hints, a board crowded with collectables, level loading
 //   store      one write plus flush of the progress store on disk
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,21 +117,55 @@ int RunBench(Args& args, const char* argv0) {
     // Simulated play: a whole level played headless, and the time to read and build a level.
     {
         std::string level = args.Get("level", "1_1");
+        // The level is played by its own solution, through the hint player, so the board runs the
+        // moves, the string and the win it would run for a player.
         game::SimulationOptions o;
         o.level = level;
-        o.taps = {4};
+        o.hints = true;
         o.after = 30.f;  // keeps the won board running: effects, pulses, the scoreboard
         std::vector<double> speeds;
-        double simulated = 0;
+        game::SimulationResult played;
         for (int i = 0; i < runs; ++i) {
             auto t0 = Clock::now();
-            game::SimulationResult r = game::RunSimulation(o);
+            played = game::RunSimulation(o);
             double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-            simulated = r.time;
-            if (!r.error.empty() || wall <= 0) break;
-            speeds.push_back(r.time / wall);
+            if (!played.error.empty() || wall <= 0) break;
+            speeds.push_back(played.time / wall);
         }
-        std::printf("  simulated play, level %s (%.1f s of game): %.0fx real time\n", level.c_str(), simulated, Median(speeds));
+        if (!played.error.empty()) {
+            std::printf("  simulated play, level %s: %s\n", level.c_str(), played.error.c_str());
+        } else {
+            std::printf("  simulated play, level %s by its hints (%d taps, %s, %.1f s of game): %.0fx real time\n",
+                        level.c_str(), played.tapsAccepted, played.state.c_str(), played.time, Median(speeds));
+        }
+        // A board crowded with the most collectables a level file may hold: every one animates.
+        if (auto text = eng::Resources::LoadText("Levels/" + level)) {
+            std::string crowded = *text;
+            while (!crowded.empty() && crowded.back() != '\n') crowded.pop_back();  // the last line, HINTS, has no end
+            int have = 0;
+            for (size_t at = crowded.find("COLLECTABLE_COLORED"); at != std::string::npos;
+                 at = crowded.find("COLLECTABLE_COLORED", at + 1))
+                ++have;
+            for (int i = have; i < rules::MAX_RECORDS_PER_KEYWORD; ++i)
+                crowded += "COLLECTABLE_COLORED," + std::to_string(1 + i % 6) + "," + std::to_string(1 + i / 6 % 6) + ",3,100,\n";
+            const std::string path = std::filesystem::temp_directory_path() / ("voltina-bench-crowded-" + std::to_string(getpid()) + ".txt");
+            if (FILE* f = std::fopen(path.c_str(), "wb")) {
+                std::fwrite(crowded.data(), 1, crowded.size(), f);
+                std::fclose(f);
+                game::SimulationOptions co;
+                co.level = path;
+                co.after = 20.f;
+                auto t0 = Clock::now();
+                game::SimulationResult r = game::RunSimulation(co);
+                double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+                std::remove(path.c_str());
+                if (r.error.empty() && wall > 0)
+                    std::printf("  %d collectables on the board (%.1f s of game): %.0f ms, %.0fx real time\n",
+                                rules::MAX_RECORDS_PER_KEYWORD, r.time, wall * 1000, r.time / wall);
+                else
+                    std::printf("  crowded board: %s\n", r.error.c_str());
+            }
+        }
         // The same length of play on a board with every element, against a plain one.
         std::string rich = args.Get("elements-level", eng::Resources::ResolveAssetPath("../tests/fixtures/levels/elements_6x6.txt"));
         auto wallOf = [&](const std::string& lv) {
@@ -151,7 +187,9 @@ int RunBench(Args& args, const char* argv0) {
         std::vector<double> parse, build;
         for (int i = 0; i < runs * 4; ++i) {
             auto t0 = Clock::now();
-            rules::LevelResult lr = rules::ParseLevelText(*eng::Resources::LoadText("Levels/" + level), level);
+            const std::optional<std::string> levelText = eng::Resources::LoadText("Levels/" + level);
+            if (!levelText) break;  // a path, or no such level: the load figure has nothing to read
+            rules::LevelResult lr = rules::ParseLevelText(*levelText, level);
             parse.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
             game::SimulationOptions lo;
             lo.level = level;
@@ -161,7 +199,8 @@ int RunBench(Args& args, const char* argv0) {
             }
             build.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
         }
-        std::printf("  level load: %.0f us to read and parse; %.0f us to build the game scene with its board\n", Median(parse),
+        if (!parse.empty())
+            std::printf("  level load: %.0f us to read and parse; %.0f us to build the game scene with its board\n", Median(parse),
                     Median(build));
     }
 

@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "engine/core/World.h"
 #include "board/LevelLoader.h"
+#include "rules/LevelFile.h"
 #include "scenes/GameHooks.h"
 
 namespace app {
@@ -11,10 +12,15 @@ std::string PrepareScene(Args& args, std::string& scene, bool forScreenshot) {
     // Without a scene the game opens with its intro; a screenshot shows what follows the intro.
     scene = args.Get("scene", forScreenshot ? "menu" : "intro");
     if (args.Has("level") && !args.Has("scene")) scene = "game";
-    if (!eng::World::HasScene(scene)) return "unknown scene '" + scene + "' (known: intro, menu, game, editor, demo)";
+    if (!eng::World::HasScene(scene)) return "unknown scene '" + rules::ShownText(scene) + "' (known: intro, menu, game, editor, demo)";
     if (args.Has("level")) {
         std::string err = game::SetLevelToPlay(args.Get("level"));
         if (!err.empty()) return err;
+        // The window opens on a level it can build; a screenshot shows whatever the board shows.
+        if (!forScreenshot) {
+            rules::LevelResult probe = game::LevelLoader::Read(args.Get("level"));
+            if (!probe.ok()) return probe.error->ToString();
+        }
     }
     return "";
 }
@@ -26,7 +32,7 @@ std::string CheckTapsOnLevel(const std::string& level, const std::vector<int>& t
     const int places = static_cast<int>(read.level.batteryColors.size());
     for (int tap : taps) {
         if (tap >= places) {
-            return "--taps: battery " + std::to_string(tap) + " is not a battery place of " + level + " (0 to " +
+            return "--taps: battery " + std::to_string(tap) + " is not a battery place of " + rules::ShownText(level, 4096) + " (0 to " +
                    std::to_string(places - 1) + ")";
         }
     }

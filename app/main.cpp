@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Resources.h"
 #include "engine/services/Files.h"
+#include "rules/LevelFile.h"
 #include "scenes/Boot.h"
 
 namespace {
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     const size_t positionals = args.command == "simulate" ? 1 : 0;
     if (!args.command.empty() && args.positional.size() > positionals) {
         std::fprintf(stderr, "voltina %s: unexpected argument '%s'\n", args.command.c_str(),
-                     args.positional[positionals].c_str());
+                     rules::ShownText(args.positional[positionals]).c_str());
         PrintUsage();
         return 2;
     }
@@ -79,7 +80,7 @@ int main(int argc, char** argv) {
     if (args.command == "simulate") return app::RunSimulate(args);
     if (args.command == "bench") return app::RunBench(args, argv[0]);
     if (!args.positional.empty()) {
-        std::fprintf(stderr, "voltina: unknown command '%s'\n", args.positional[0].c_str());
+        std::fprintf(stderr, "voltina: unknown command '%s'\n", rules::ShownText(args.positional[0]).c_str());
         PrintUsage();
         return 2;
     }

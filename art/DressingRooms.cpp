@@ -622,7 +622,7 @@ void GardenFront(Canvas& c, Dice& d) {
     Place(c, -4.0f, -4.9f, 1, Mushrooms);
     Place(c, 4.4f, -4.8f, 1, Snail, 0.3f);
     for (auto [x, y, rx, ry] : {std::tuple{-7.4f, -5.1f, 0.6f, 0.42f}, {7.4f, -4.9f, 0.55f, 0.4f}, {2.5f, -5.4f, 0.5f, 0.36f}})
-        Place(c, x, y, 1, [rx, ry](Canvas& k) { SteppingStone(k, rx, ry); });
+        Place(c, x, y, 1, [sx = rx, sy = ry](Canvas& k) { SteppingStone(k, sx, sy); });
 }
 
 void GardenSide(Canvas& c, Dice&, bool) {

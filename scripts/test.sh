@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds everything with warnings as errors, and runs the whole test suite,
 # the level verifier, the test suite again under the address and undefined-behaviour sanitizers
-# (VOLTINA_SANITIZE_TESTS=0 skips that), and a bounded fuzzing run of the level reader.
+# (VOLTINA_SANITIZE_TESTS=0 skips that), and bounded fuzzing runs of the level reader and of the
+# timed board (VOLTINA_FUZZ_SECONDS each, 15 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -18,9 +19,12 @@ if [ "${VOLTINA_SANITIZE_TESTS:-1}" != 0 ]; then
 fi
 if [ -f fuzz/CMakeLists.txt ] && command -v clang++ >/dev/null; then
   cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz --target fuzz_level_file
-  mkdir -p build/fuzz/corpus
-  build/fuzz/fuzz/fuzz_level_file -max_total_time="${VOLTINA_FUZZ_SECONDS:-30}" -print_final_stats=0 \
+  cmake --build --preset fuzz --target fuzz_level_file fuzz_board
+  mkdir -p build/fuzz/corpus build/fuzz/corpus_board
+  build/fuzz/fuzz/fuzz_level_file -max_total_time="${VOLTINA_FUZZ_SECONDS:-15}" -print_final_stats=0 \
     build/fuzz/corpus tests/fixtures/levels assets/Levels 2>&1 | tail -3
+  # The board plays each input for a few simulated seconds, so it starts from the small fixtures.
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/fuzz/fuzz/fuzz_board -max_total_time="${VOLTINA_FUZZ_SECONDS:-15}" \
+    -print_final_stats=0 build/fuzz/corpus_board tests/fixtures/levels 2>&1 | tail -3
 fi
 echo "test: all passed"

@@ -70,6 +70,7 @@ TEST_F(CommandLineTest, VoltinaRefusesWhatItCannotDoWithExitCodeTwo) {
         {"screenshot --level 1_1 --taps 12 --out " + Quoted(m_dir + "/a.png"), 2, "battery 12 is not a battery place of 1_1"},
         {"screenshot --levle 1_1 --out " + Quoted(m_dir + "/a.png"), 2, "voltina screenshot: unknown option --levle"},
         {"--sceen game", 2, "voltina: unknown option --sceen"},
+        {"--level " + Quoted(fifo), 2, "voltina: " + fifo + ": cannot open the level file: a FIFO"},
         {"bench --rnus 2", 2, "voltina bench: unknown option --rnus"},
     };
     for (const Case& c : cases) {

@@ -92,7 +92,8 @@ bool LevelNumberOf(const std::string& name, int& level, int& variant) {
   const std::size_t us = name.find('_');
   if (us == std::string::npos || us == 0 || us + 1 >= name.size()) return false;
   char* end = nullptr;
-  const long n = std::strtol(name.substr(0, us).c_str(), &end, 10);
+  const std::string number = name.substr(0, us);  // `end` points into it, so it must outlive the test
+  const long n = std::strtol(number.c_str(), &end, 10);
   if (*end != '\0' || n < 1 || n > 105) return false;
   const std::string v = name.substr(us + 1);
   const long m = std::strtol(v.c_str(), &end, 10);

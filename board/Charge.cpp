@@ -374,13 +374,13 @@ void Charge::ShowCells(eng::Vec2 d) {
     if (g->m_cellsParent_GO) g->m_cellsParent_GO->SetActive(true);
     int row = Row(), col = Col();
     if (m_dir == 1) {
-        m_cellStart = (row - 1) * g->MAX_COLUMNS;
-        m_cellEnd = row * g->MAX_COLUMNS;
+        m_cellStart = (row - 1) * g->m_maxColumns;
+        m_cellEnd = row * g->m_maxColumns;
         m_cellStep = 1;
     } else {
         m_cellStart = col - 1;
-        m_cellEnd = col - 1 + g->MAX_ROWS * g->MAX_COLUMNS;
-        m_cellStep = g->MAX_COLUMNS;
+        m_cellEnd = col - 1 + g->m_maxRows * g->m_maxColumns;
+        m_cellStep = g->m_maxColumns;
     }
     m_cellStart = std::max(0, m_cellStart);
     m_cellEnd = std::min(static_cast<int>(g->m_listCells.size()), m_cellEnd);

@@ -28,8 +28,6 @@ public:
     eng::Animator* m_anim = nullptr;
     eng::SpriteRenderer* m_eyeRenderer = nullptr;
     eng::SpriteRenderer* m_mouthRenderer = nullptr;
-    static constexpr float VIBRATION_BEGIN_LENGTH = 8.f;
-    static constexpr float VIBRATION_BREAK_LENGTH = 10.f;
     Game* m_gameScript;
     int m_index;  // 0 the red end of the string, 1 the blue end
     int m_color;

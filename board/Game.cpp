@@ -65,18 +65,18 @@ int Game::CurrentObjective() { return GameProgress::m_currentObjective; }
 // ---- [geometry] ---------------------------------------------------------------------------------
 
 void Game::SetGridParams() {
-    MAX_COLUMNS = 6;
-    MAX_ROWS = m_gridType == 1 ? 6 : 9;
-    TOP_LEFT_X = -5.f;
-    TOP_LEFT_Y = m_gridType == 1 ? 5.f : 8.f;
+    m_maxColumns = rules::MAX_COLUMNS;
+    m_maxRows = m_gridType == 1 ? 6 : 9;
+    m_topLeftX = rules::TOP_LEFT_X;
+    m_topLeftY = rules::TopLeftYForGridType(m_gridType);
 }
 
 bool Game::LocationOffsetApplies() const { return CurrentLocation() > 1 && m_gridType == 1; }
 
 eng::Vec3 Game::GetPosFromRowCol(int row, int col) const {
-    float y = TOP_LEFT_Y - (row - 1) * CELL_SPACING;
+    float y = m_topLeftY - (row - 1) * CELL_SPACING;
     if (LocationOffsetApplies()) y -= CELL_SPACING * 0.5f;
-    return {TOP_LEFT_X + (col - 1) * CELL_SPACING, y, 0};
+    return {m_topLeftX + (col - 1) * CELL_SPACING, y, 0};
 }
 
 eng::Object* Game::AnchorObject(int anchor) const {
@@ -92,10 +92,10 @@ void Game::CreateGrid(int gridType) {
     SetGridParams();
     auto& w = eng::World::Get();
     if (!m_cellsParent_GO) m_cellsParent_GO = w.CreateObject("Cells");
-    float y = TOP_LEFT_Y - (LocationOffsetApplies() ? CELL_SPACING * 0.5f : 0.f);
-    for (int r = 1; r <= MAX_ROWS; ++r) {
-        float x = TOP_LEFT_X;
-        for (int c = 1; c <= MAX_COLUMNS; ++c) {
+    float y = m_topLeftY - (LocationOffsetApplies() ? CELL_SPACING * 0.5f : 0.f);
+    for (int r = 1; r <= m_maxRows; ++r) {
+        float x = m_topLeftX;
+        for (int c = 1; c <= m_maxColumns; ++c) {
             auto* sr = AddSprite(m_cellsParent_GO, "cell", "Cell/Highlight", "Cells", 0, {x, y, 0});
             sr->color = eng::Color::Hex(0xfff6c8, 0.f);
             m_listCells.push_back(sr->object());
@@ -242,7 +242,6 @@ void Game::Start() {
         m_gameProgressScript->SetLevelPlaying(CurrentLevel());
         m_gameProgressScript->Save();
     }
-    SetAnchors();
     // The dressing first, then every element family in table order.
     for (const auto& family : m_families) family->Start();
     CheckTimerLevel();
@@ -310,19 +309,6 @@ void Game::TapAction(eng::Object* collider) {
 
 // ---- [push] -------------------------------------------------------------------------------------
 
-void Game::SetChargePushDirection(int color, int dir, int push) {
-    eng::Vec2 v = dir == 1 ? eng::Vec2{static_cast<float>(push), 0} : eng::Vec2{0, static_cast<float>(push)};
-    if (color == 1) m_redChargeDir = v;
-    else m_blueChargeDir = v;
-}
-
-eng::Vec2 Game::GetAdjacentCellFromPush(int chargeColor, int row, int col) const {
-    eng::Vec2 d = chargeColor == 1 ? m_redChargeDir : m_blueChargeDir;
-    return {col + d.x, row + d.y};
-}
-
-bool Game::IsAnyChargeSemiConducting() const { return rules::IsAnyChargeSemiConducting(m_board); }
-
 void Game::OnClickBattery(eng::Object* batteryGO) {
     Battery* battery = batteryGO ? batteryGO->GetComponent<Battery>() : nullptr;
     if (!battery) return;
@@ -345,11 +331,6 @@ void Game::OnClickBattery(eng::Object* batteryGO) {
     if (auto* audio = AudioManagerIngame::Instance) audio->PlayBatteryTap();
     m_gameJustRecorded = plan.result.snapshotTaken;
     if (plan.result.snapshotTaken && m_gameRecorder) m_gameRecorder->Keep(plan.result.snapshot);
-    for (Charge* charge : m_listCharge) {
-        const rules::PushVector d = after.charges[charge->m_index].pushDir;
-        if (plan.result.charges[charge->m_index].decision.acts)
-            SetChargePushDirection(charge->m_color, d.x != 0 ? 1 : 2, d.x != 0 ? d.x : d.y);
-    }
     PlayPlan(std::move(plan), std::move(after));
 }
 
@@ -541,8 +522,6 @@ void Game::CheckAtRest() {
     m_restCheckedTo = m_levelClock;
 }
 
-// The chain is linked when the rules build the board; the scene start keeps its step for it.
-void Game::SetAnchors() {}
 
 void Game::SetStringColors() {
     auto colors = rules::StringColors(m_board);

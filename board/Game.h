@@ -60,20 +60,16 @@ public:
     BoardEvents* m_events = nullptr;
     GameProgress* m_gameProgressScript = nullptr;
     int m_gridType = 1;
-    int MAX_COLUMNS = 6;
-    int MAX_ROWS = 6;
-    float TOP_LEFT_X = -5.f;
-    float TOP_LEFT_Y = 5.f;
-    float CELL_SPACING = 2.f;
+    // The grid as the level's grid type makes it (SetGridParams).
+    int m_maxColumns = 6;
+    int m_maxRows = 6;
+    float m_topLeftX = -5.f;
+    float m_topLeftY = 5.f;
+    static constexpr float CELL_SPACING = rules::CELL_SPACING;
     GameState m_gameState = GameState::INITIALIZING;
-    static constexpr float INSULATOR_COLLISION_DIST = 1.96f;
-    static constexpr float INSULATOR_ANGRY_DIST = 4.f;
-    static constexpr float COLLECTABLE_COLLISION_DIST = 0.8f;
     int m_points = 0;
     int m_starsCollected = 0;
     int m_totalNodes = 0;
-    eng::Vec2 m_blueChargeDir;
-    eng::Vec2 m_redChargeDir;
     bool m_bLerping = false;
 
     std::vector<Battery*> m_listBattery;
@@ -110,7 +106,6 @@ public:
     eng::Object* m_tilesColorParent_GO = nullptr;
     float m_BGPartColor = 180.f;
     float m_AR = 1.6f;
-    static constexpr int SET_UNLOCK_STARS[7] = {32, 80, 135, 190, 275, 325, 385};
     eng::Vec3 m_chargerBtnPos;
     float m_chargerZ = -5.f;
 
@@ -132,10 +127,9 @@ public:
 
     // ---- [geometry] -------------------------------------------------------------------------
     eng::Vec3 GetPosFromRowCol(int row, int col) const;
-    eng::Vec3 GetTopLeftGrid() const { return {TOP_LEFT_X, TOP_LEFT_Y, 0}; }
     float GetCellSpacing() const { return CELL_SPACING; }
-    float GetMaxRows() const { return static_cast<float>(MAX_ROWS); }
-    float GetMaxColumns() const { return static_cast<float>(MAX_COLUMNS); }
+    float GetMaxRows() const { return static_cast<float>(m_maxRows); }
+    float GetMaxColumns() const { return static_cast<float>(m_maxColumns); }
     void SetGridParams();
     bool LocationOffsetApplies() const;
     // The object an anchor index of the rules names (a bead or the blue charge), or null.
@@ -157,14 +151,9 @@ public:
 
     // ---- [push] -----------------------------------------------------------------------------
     void OnClickBattery(eng::Object* batteryGO);
-    void SetChargePushDirection(int color, int dir, int push);
-    eng::Vec2 GetAdjacentCellFromPush(int chargeColor, int row, int col) const;
-    static int GetSign(int n) { return (n > 0) - (n < 0); }
-    void SetAnchors();
     void SetStringColors();
     void RefreshSegments();  // shows each bead's segment as the chain now stands
     eng::Task CheckLengthForFlicker();
-    bool IsAnyChargeSemiConducting() const;
 
     // ---- [plan] the rules' plan of a tap, played ----------------------------------------------
     // The level clock: seconds the board has played (not while charging or offering a continue).
@@ -243,7 +232,6 @@ private:
     eng::CoroutineId m_flickerId = 0;
     eng::CoroutineId m_filamentFlashId = 0;
     eng::CoroutineId m_timerId = 0;
-    bool m_chargerSoundOn = false;
     bool m_cableSoundOn = false;
     void SetCableSound();
 };

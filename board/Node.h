@@ -23,8 +23,6 @@ public:
 
     eng::Object* m_redLine_GO = nullptr;
     eng::Object* m_blueLine_GO = nullptr;
-    static constexpr float VIBRATION_BEGIN_LENGTH = 8.f;
-    static constexpr float VIBRATION_BREAK_LENGTH = 10.f;
     Game* m_gameScript;
     bool m_bulbNode = false;
     std::vector<eng::LineRenderer*> m_listChildLineRenderers;

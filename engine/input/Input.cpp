@@ -48,8 +48,10 @@ bool blocked() { return S().blocked; }
 void BeginFrame() {
     State& s = S();
     std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (Touch& t : s.touches)
+    for (Touch& t : s.touches) {
         if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
+        t.beganThisFrame = false;
+    }
     s.down.clear();
     for (int i = 0; i < 3; ++i) s.mouseDown[i] = s.mouseUp[i] = false;
     s.wheel = 0;
@@ -66,7 +68,7 @@ void TouchDown(int finger, Vec2 pos) {
         t->position = pos;
         return;
     }
-    S().touches.push_back({finger, pos, TouchPhase::Began});
+    S().touches.push_back({finger, pos, TouchPhase::Began, pos, true});
 }
 
 void TouchMove(int finger, Vec2 pos) {

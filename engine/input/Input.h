@@ -15,6 +15,8 @@ struct Touch {
     int fingerId = 0;
     Vec2 position;  // screen pixels, origin top left
     TouchPhase phase = TouchPhase::Began;
+    Vec2 startPosition;          // where the finger came down
+    bool beganThisFrame = false;  // also true for a touch that began and ended within this frame
 };
 
 enum class Key { Escape, Back, Enter, Space, Delete, Backspace, Tab, Left, Right, Up, Down, Shift, Ctrl, Alt, F1, F5, Letter };
@@ -37,6 +39,7 @@ bool blocked();
 
 // ---- fed by the backend
 void BeginFrame();  // ages phases: Began -> Stationary, Ended touches go away, per-frame keys clear
+// A touch that comes down and goes up between two frames shows as Ended with beganThisFrame set.
 void TouchDown(int finger, Vec2 pos);
 void TouchMove(int finger, Vec2 pos);
 void TouchUp(int finger, Vec2 pos);

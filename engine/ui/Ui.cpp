@@ -96,45 +96,55 @@ void LayoutCanvas(UiCanvas* cv, std::vector<Node>& nodes) {
 
 bool NodeContains(const Node& n, Vec2 canvasPt) { return n.rect.Contains(n.m.Inverse().Apply(canvasPt)); }
 
+struct Hit {
+    Object* obj = nullptr;       // the topmost button or image under the point
+    UiButton* button = nullptr;  // the button that point belongs to
+};
+
+Hit HitAt(const std::vector<UiCanvas*>& canvases, Vec2 screen) {
+    auto& nodes = Scratch();
+    Hit hit;
+    // Topmost first: later canvases, later elements.
+    for (auto it = canvases.rbegin(); it != canvases.rend() && !hit.obj; ++it) {
+        UiCanvas* cv = *it;
+        LayoutCanvas(cv, nodes);
+        Vec2 p = cv->ScreenToCanvas(screen);
+        for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
+            auto* btn = n->obj->GetComponent<UiButton>();
+            auto* img = n->obj->GetComponent<UiImage>();
+            bool target = (btn && btn->enabled()) || (img && img->enabled() && img->raycastTarget);
+            if (!target || !NodeContains(*n, p)) continue;
+            hit.obj = n->obj;
+            if (cv->inputBlocked) break;  // swallowed
+            // A touch on an image inside a button belongs to the button.
+            for (Object* o = n->obj; o && !hit.button; o = o->parent()) {
+                auto* b = o->GetComponent<UiButton>();
+                if (b && b->ActiveAndEnabled()) hit.button = b;
+                if (o == cv->object()) break;
+            }
+            break;
+        }
+    }
+    return hit;
+}
+
 void InputPass(float) {
     World& w = World::Get();
     g_overUi = false;
     if (Input::touchCount() == 0) return;
     const Touch& t = Input::GetTouch(0);
     auto canvases = Canvases(w);
-    auto& nodes = Scratch();
-    // Topmost first: later canvases, later elements.
-    Object* hitObj = nullptr;
-    UiButton* hitButton = nullptr;
-    for (auto it = canvases.rbegin(); it != canvases.rend() && !hitObj; ++it) {
-        UiCanvas* cv = *it;
-        LayoutCanvas(cv, nodes);
-        Vec2 p = cv->ScreenToCanvas(t.position);
-        for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
-            auto* btn = n->obj->GetComponent<UiButton>();
-            auto* img = n->obj->GetComponent<UiImage>();
-            bool target = (btn && btn->enabled()) || (img && img->enabled() && img->raycastTarget);
-            if (!target || !NodeContains(*n, p)) continue;
-            if (cv->inputBlocked) {
-                hitObj = n->obj;  // swallowed
-                break;
-            }
-            hitObj = n->obj;
-            // A touch on an image inside a button belongs to the button.
-            for (Object* o = n->obj; o && !hitButton; o = o->parent()) {
-                auto* b = o->GetComponent<UiButton>();
-                if (b && b->ActiveAndEnabled()) hitButton = b;
-                if (o == cv->object()) break;
-            }
-            break;
-        }
-    }
-    g_overUi = hitObj != nullptr;
-    if (t.phase == TouchPhase::Began) {
-        g_pressedButton = (hitButton && hitButton->interactable) ? hitButton : nullptr;
+    const Hit hit = HitAt(canvases, t.position);
+    g_overUi = hit.obj != nullptr;
+    // A press and its release within one frame are a click: the press arms what was under the
+    // finger when it came down, the release below decides where it went up.
+    if (t.beganThisFrame) {
+        UiButton* down = t.startPosition == t.position ? hit.button : HitAt(canvases, t.startPosition).button;
+        g_pressedButton = (down && down->interactable) ? down : nullptr;
         g_pressedObj = g_pressedButton ? g_pressedButton->object() : nullptr;
         if (g_pressedButton) g_pressedButton->PointerDown();
-    } else if (t.phase == TouchPhase::Ended) {
+    }
+    if (t.phase == TouchPhase::Ended) {
         UiButton* b = g_pressedButton;
         g_pressedButton = nullptr;
         g_pressedObj = nullptr;
@@ -142,7 +152,7 @@ void InputPass(float) {
             // Only a button still alive gets the release.
             std::vector<UiButton*> alive;
             for (auto& r : w.roots()) r->GetComponentsInChildren(alive);
-            if (std::find(alive.begin(), alive.end(), b) != alive.end()) b->PointerUp(b == hitButton);
+            if (std::find(alive.begin(), alive.end(), b) != alive.end()) b->PointerUp(b == hit.button);
         }
     }
 }

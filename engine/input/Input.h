@@ -1,5 +1,5 @@
 #pragma once
-// Touches with phases (on desktop the mouse acts as one touch), the back key, keys and mouse.
+// Touches with phases (on desktop the mouse acts as one touch), the back key and keys.
 // The backend feeds events in; game code reads the state of the current frame.
 #include <cstdint>
 #include <string>
@@ -28,14 +28,6 @@ const Touch& GetTouch(int index);
 bool GetKeyDown(Key k, char letter = 0);  // pressed in this frame
 bool GetKey(Key k, char letter = 0);      // held
 bool backPressed();                        // the platform back key in this frame
-Vec2 mousePosition();
-bool GetMouseButton(int button);
-bool GetMouseButtonDown(int button);
-bool GetMouseButtonUp(int button);
-float mouseWheel();
-// While set, every touch is dropped (the whole screen ignores input).
-void SetBlocked(bool blocked);
-bool blocked();
 
 // ---- fed by the backend
 void BeginFrame();  // ages phases: Began -> Stationary, Ended touches go away, per-frame keys clear
@@ -45,9 +37,6 @@ void TouchMove(int finger, Vec2 pos);
 void TouchUp(int finger, Vec2 pos);
 void KeyDown(Key k, char letter = 0);
 void KeyUp(Key k, char letter = 0);
-void MouseButton(int button, bool down);
-void MouseMove(Vec2 pos);
-void MouseWheel(float dy);
 void Clear();
 
 }  // namespace Input

@@ -41,8 +41,6 @@ void UiButton::PointerUp(bool inside) {
     if (was && inside && interactable && onClick) onClick();
 }
 
-void UiButton::Update() {}
-
 namespace Ui {
 namespace {
 
@@ -53,9 +51,7 @@ struct Node {
     int depth;
 };
 
-bool g_overUi = false;
 UiButton* g_pressedButton = nullptr;
-Object* g_pressedObj = nullptr;
 
 std::vector<UiCanvas*> Canvases(World& w) {
     std::vector<UiCanvas*> out;
@@ -130,24 +126,20 @@ Hit HitAt(const std::vector<UiCanvas*>& canvases, Vec2 screen) {
 
 void InputPass(float) {
     World& w = World::Get();
-    g_overUi = false;
     if (Input::touchCount() == 0) return;
     const Touch& t = Input::GetTouch(0);
     auto canvases = Canvases(w);
     const Hit hit = HitAt(canvases, t.position);
-    g_overUi = hit.obj != nullptr;
     // A press and its release within one frame are a click: the press arms what was under the
     // finger when it came down, the release below decides where it went up.
     if (t.beganThisFrame) {
         UiButton* down = t.startPosition == t.position ? hit.button : HitAt(canvases, t.startPosition).button;
         g_pressedButton = (down && down->interactable) ? down : nullptr;
-        g_pressedObj = g_pressedButton ? g_pressedButton->object() : nullptr;
         if (g_pressedButton) g_pressedButton->PointerDown();
     }
     if (t.phase == TouchPhase::Ended) {
         UiButton* b = g_pressedButton;
         g_pressedButton = nullptr;
-        g_pressedObj = nullptr;
         if (b) {
             // Only a button still alive gets the release.
             std::vector<UiButton*> alive;
@@ -279,7 +271,6 @@ void Install() {
     SetUiDrawHook(DrawHook);
 }
 
-bool PointerOverUi() { return g_overUi; }
 
 UiCanvas* CanvasOf(const Object* obj) {
     for (const Object* o = obj; o; o = o->parent())

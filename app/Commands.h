@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,5 @@ std::string PrepareScene(Args& args, std::string& scene, bool forScreenshot);
 // cannot be read passes: the run itself reports it, with its file and line.
 std::string CheckTapsOnLevel(const std::string& level, const std::vector<int>& taps);
 // The options each command takes, for Args::UnknownOption.
-const std::vector<std::string>& KnownOptions(const std::string& command);
+const std::set<std::string>& KnownOptions(const std::string& command);
 }  // namespace app

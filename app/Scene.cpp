@@ -39,15 +39,15 @@ std::string CheckTapsOnLevel(const std::string& level, const std::vector<int>& t
     return "";
 }
 
-const std::vector<std::string>& KnownOptions(const std::string& command) {
-    static const std::vector<std::string> desktop = {"help", "assets", "quiet", "scene", "level", "size",
+const std::set<std::string>& KnownOptions(const std::string& command) {
+    static const std::set<std::string> desktop = {"help", "assets", "quiet", "scene", "level", "size",
                                                      "exit-after-first-frame"};
-    static const std::vector<std::string> screenshot = {"help", "assets", "quiet", "scene", "level", "taps",
+    static const std::set<std::string> screenshot = {"help", "assets", "quiet", "scene", "level", "taps",
                                                         "at",   "size",   "language", "seed", "out"};
-    static const std::vector<std::string> simulate = {"help", "assets", "quiet", "taps", "objective", "location",
+    static const std::set<std::string> simulate = {"help", "assets", "quiet", "taps", "objective", "location",
                                                       "tap-gap", "after", "on-loss", "seed", "hints"};
-    static const std::vector<std::string> bench = {"help", "assets", "quiet", "runs", "level", "elements-level"};
-    static const std::vector<std::string> none = {"help"};
+    static const std::set<std::string> bench = {"help", "assets", "quiet", "runs", "level", "elements-level"};
+    static const std::set<std::string> none = {"help"};
     if (command.empty()) return desktop;
     if (command == "screenshot") return screenshot;
     if (command == "simulate") return simulate;

@@ -44,8 +44,8 @@ std::string FindAssets() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::Args args = app::ParseArgs(argc, argv, {"screenshot", "simulate", "bench", "help"},
-                                    {"help", "hints", "exit-after-first-frame", "quiet"});
+    app::Args args = eng::ParseArgs(argc, argv, {.commands = {"screenshot", "simulate", "bench", "help"},
+                                                 .flags = {"help", "hints", "exit-after-first-frame", "quiet"}});
     if (!args.error.empty()) {
         std::fprintf(stderr, "voltina: %s\n", args.error.c_str());
         PrintUsage();

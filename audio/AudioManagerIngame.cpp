@@ -1,15 +1,11 @@
 #include "audio/AudioManagerIngame.h"
 
 #include "audio/SoundClips.h"
-#include "audio/SoundPlayerCommon.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/time/Random.h"
 
 namespace game {
-
-using soundplayer::Audible;
-using soundplayer::SetSourceActive;
 
 // ---- lifecycle --------------------------------------------------------------------------------
 
@@ -20,8 +16,6 @@ void AudioManagerIngame::Awake() {
     m_startTimestamp = now;
 }
 
-void AudioManagerIngame::Start() { ApplyStoredSwitches(); }
-
 void AudioManagerIngame::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
@@ -30,21 +24,13 @@ AudioManagerIngame* AudioManagerIngame::CreateInScene() {
     eng::Object* root = eng::World::Get().CreateObject("AudioManagerIngame");
     auto* player = root->AddComponent<AudioManagerIngame>();
 
-    auto source = [root](const char* name, const char* clip, float volume, bool loop, bool music) {
-        auto* s = root->CreateChild(name)->AddComponent<eng::AudioSource>();
-        s->clip = clip ? clip : "";
-        s->volume = volume;
-        s->loop = loop;
-        s->music = music;
-        return s;
-    };
-    player->m_audioSource = source("OneShot", nullptr, 1.f, false, false);
-    player->m_audioSourceLooping_Charger = source("ChargerLoop", sounds::BATTERY_CHARGER_LOOP, 0.55f, true, false);
-    player->m_audioSourceLooping_Cable = source("CableLoop", sounds::CABLE_STRETCH_LOOP, 0.6f, true, false);
-    player->m_musicSource = source("Music", sounds::MUSIC_LEVEL, 0.5f, true, true);
+    player->m_audioSource = AddSource(root, "OneShot", nullptr, 1.f, false, false);
+    player->m_audioSourceLooping_Charger =
+        AddSource(root, "ChargerLoop", sounds::BATTERY_CHARGER_LOOP, 0.55f, true, false);
+    player->m_audioSourceLooping_Cable = AddSource(root, "CableLoop", sounds::CABLE_STRETCH_LOOP, 0.6f, true, false);
+    player->m_musicSource = AddSource(root, "Music", sounds::MUSIC_LEVEL, 0.5f, true, true);
 
-    for (int i = 0; i < TOTAL_MALE_CHARGE_VOICE; ++i) player->m_maleChargeVoice[i] = sounds::MALE_VOICES[i];
-    for (int i = 0; i < TOTAL_FEMALE_CHARGE_VOICE; ++i) player->m_femaleChargeVoice[i] = sounds::FEMALE_VOICES[i];
+    player->AssignChargeVoices();
     player->m_chargeExplode = sounds::CHARGE_EXPLODE;
     player->m_batteryDie = sounds::BATTERY_DIE;
     player->m_batteryRevive = sounds::BATTERY_REVIVE;
@@ -86,11 +72,9 @@ void AudioManagerIngame::PlayChargeVoice(int chargeColor) {
     if (now < m_nextChargeVoiceStamp) return;
     if (m_insulatorVoicePlaying || m_chargeVoicePlaying) return;
 
-    eng::Random& random = eng::Random::Global();
-    const auto& voices = chargeColor == MALE_CHARGE_COLOR ? m_maleChargeVoice : m_femaleChargeVoice;
-    PlayOneShot(voices[random.Range(0, static_cast<int>(voices.size()))]);
+    PlayOneShot(RandomChargeVoice(chargeColor));
 
-    m_nextChargeVoiceStamp = now + random.Range(CHARGE_VOICE_GAP_MIN, CHARGE_VOICE_GAP_MAX);
+    m_nextChargeVoiceStamp = now + eng::Random::Global().Range(CHARGE_VOICE_GAP_MIN, CHARGE_VOICE_GAP_MAX);
     m_chargeVoicePlaying = true;
     Invoke("EnableChargeVoice", VOICE_LOCK_TIME, [this] { EnableChargeVoice(); });
 }
@@ -117,10 +101,6 @@ void AudioManagerIngame::EnableChargeVoice() { m_chargeVoicePlaying = false; }
 void AudioManagerIngame::EnableInsulatorVoice() { m_insulatorVoicePlaying = false; }
 
 // ---- effects ----------------------------------------------------------------------------------
-
-void AudioManagerIngame::PlayOneShot(const std::string& clip) {
-    if (Audible(m_audioSource)) m_audioSource->PlayOneShot(clip);
-}
 
 eng::Task AudioManagerIngame::PlayChargeExplode(float delay) {
     co_await eng::Wait(delay);
@@ -183,30 +163,10 @@ void AudioManagerIngame::StopLoopingAudioSources() {
     SetSourceActive(m_audioSourceLooping_Cable, false);
 }
 
-// ---- music and switches -----------------------------------------------------------------------
+// ---- switches ---------------------------------------------------------------------------------
 
-void AudioManagerIngame::PlayMusic() {
-    if (Audible(m_musicSource)) m_musicSource->Play();
-}
-
-eng::Task AudioManagerIngame::FadeOutMusic() { return soundplayer::FadeMusic(m_musicSource, MUSIC_FADE_RATE); }
-
-void AudioManagerIngame::SetSfxPlayerStatus(int status) {
-    const bool on = status != 0;
-    SetSourceActive(m_audioSource, on);
-    SetSourceActive(m_audioSourceLooping_Charger, on);
-    SetSourceActive(m_audioSourceLooping_Cable, on);
-}
-
-void AudioManagerIngame::SetMusicPlayerStatus(int status) { SetSourceActive(m_musicSource, status != 0); }
-
-void AudioManagerIngame::ApplyStoredSwitches() {
-    const soundplayer::StoredSwitches switches = soundplayer::ReadStoredSwitches();
-    if (switches.sfx == 0) SetSfxPlayerStatus(0);
-    if (switches.music != 0)
-        PlayMusic();
-    else
-        SetMusicPlayerStatus(0);
+std::vector<eng::AudioSource*> AudioManagerIngame::OtherEffectSources() const {
+    return {m_audioSourceLooping_Charger, m_audioSourceLooping_Cable};
 }
 
 }  // namespace game

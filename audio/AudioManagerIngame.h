@@ -8,33 +8,29 @@
 //   [state]      the instance, the voice timestamps and the two voice locks
 //   [lifecycle]  creation, the default scene content
 //   [cues]       the cue operations
-//   [switches]   music, the fade, the effects and music switches
+//   [switches]   the effects switch (music, the fade and the rest are SoundPlayer's)
 //
 // Voices are rationed: a charge voice sounds at most once every 4 to 6 s, and a charge voice and
 // an insulator voice each hold a shared lock for 2 s after they start, during which no other
 // voice of either kind starts. Angry insulator voices are held back for the first 3 s.
-#include <array>
 #include <string>
+#include <vector>
 
-#include "engine/audio/Audio.h"
-#include "engine/core/Behaviour.h"
+#include "audio/SoundPlayer.h"
 
 namespace game {
 
-class AudioManagerIngame : public eng::Behaviour {
+class AudioManagerIngame : public SoundPlayer {
 public:
+    AudioManagerIngame() : SoundPlayer(MUSIC_FADE_RATE) {}
+
     // ---- [sources] ----------------------------------------------------------------------------
-    eng::AudioSource* m_audioSource = nullptr;                 // one-shot: every effect and voice
+    // m_audioSource (one-shot) and m_musicSource (the level music) are SoundPlayer's.
     eng::AudioSource* m_audioSourceLooping_Charger = nullptr;  // the battery charger's loop
     eng::AudioSource* m_audioSourceLooping_Cable = nullptr;    // the overstretched string's loop
-    eng::AudioSource* m_musicSource = nullptr;                 // the level music
 
     // ---- [clips] ------------------------------------------------------------------------------
-    static constexpr int TOTAL_MALE_CHARGE_VOICE = 3;
-    static constexpr int TOTAL_FEMALE_CHARGE_VOICE = 3;
-    std::array<std::string, TOTAL_MALE_CHARGE_VOICE> m_maleChargeVoice;      // the blue charge
-    std::array<std::string, TOTAL_FEMALE_CHARGE_VOICE> m_femaleChargeVoice;  // the red charge
-
+    // The charge voices are SoundPlayer's.
     std::string m_chargeExplode;
     std::string m_batteryDie;
     std::string m_batteryRevive;
@@ -79,13 +75,10 @@ public:
     static constexpr float CHARGE_VOICE_GAP_MAX = 6.f;
     static constexpr float ANGRY_VOICE_HOLD_TIME = 3.f;     // no angry insulator in the first 3 s
     static constexpr float MUSIC_FADE_RATE = 1.4f;          // volume per second
-    static constexpr int MALE_CHARGE_COLOR = 2;             // any other colour takes the female voices
 
     // ---- [lifecycle] --------------------------------------------------------------------------
     // Registers the instance and stamps both timestamps with the game clock.
     void Awake() override;
-    // Applies the stored effects and music switches (see ApplyStoredSwitches).
-    void Start() override;
     void OnDestroy() override;
 
     // The scene content: a root object "AudioManagerIngame" holding the player, with child
@@ -139,20 +132,12 @@ public:
     void EnableInsulatorVoice();
 
     // ---- [switches] ---------------------------------------------------------------------------
-    void PlayMusic();
-    // The fade of the music to silence in about 0.71 s, for the caller to run before it changes
-    // scene; the music is left at volume 0.
-    eng::Task FadeOutMusic();
-    // Non-zero activates, zero deactivates (and stops) the one-shot and both looping sources.
-    void SetSfxPlayerStatus(int status);
-    // Non-zero activates, zero deactivates (and stops) the music source.
-    void SetMusicPlayerStatus(int status);
-    // The start-of-scene rule of the switches in the progress store (both on without a store):
-    // effects off deactivates the effect sources; music on plays the music, off deactivates it.
-    void ApplyStoredSwitches();
+    // Music, its fade and both switches are SoundPlayer's.
+protected:
+    // The effects switch turns the one-shot and both looping sources.
+    std::vector<eng::AudioSource*> OtherEffectSources() const override;
 
 private:
-    void PlayOneShot(const std::string& clip);
     void TakeInsulatorVoiceLock();
 };
 

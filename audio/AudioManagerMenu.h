@@ -7,21 +7,21 @@
 //   [clips]      the effect clips and the charge voices the scene assigns
 //   [lifecycle]  creation, the default scene content
 //   [cues]       the cue operations
-//   [switches]   music, the fade, the effects and music switches
-#include <array>
+//   [switches]   the effects switch (music, the fade and the rest are SoundPlayer's)
 #include <string>
+#include <vector>
 
-#include "engine/audio/Audio.h"
-#include "engine/core/Behaviour.h"
+#include "audio/SoundPlayer.h"
 
 namespace game {
 
-class AudioManagerMenu : public eng::Behaviour {
+class AudioManagerMenu : public SoundPlayer {
 public:
+    AudioManagerMenu() : SoundPlayer(MUSIC_FADE_RATE) {}
+
     // ---- [sources] ----------------------------------------------------------------------------
-    eng::AudioSource* m_audioSource = nullptr;           // one-shot
+    // m_audioSource (one-shot) and m_musicSource (the menu music) are SoundPlayer's.
     eng::AudioSource* m_audioSourceSpinWheel = nullptr;  // the wheel's sound; the wheel drives its volume
-    eng::AudioSource* m_musicSource = nullptr;           // the menu music
 
     // ---- [clips] ------------------------------------------------------------------------------
     std::string m_btnClick;
@@ -30,10 +30,7 @@ public:
     std::string m_curtainSlide;
     std::string m_popupWindow;
     std::string m_collectableMemento;
-    static constexpr int TOTAL_MALE_CHARGE_VOICE = 3;
-    static constexpr int TOTAL_FEMALE_CHARGE_VOICE = 3;
-    std::array<std::string, TOTAL_MALE_CHARGE_VOICE> m_maleChargeVoice;      // the blue charge
-    std::array<std::string, TOTAL_FEMALE_CHARGE_VOICE> m_femaleChargeVoice;  // the red charge
+    // The charge voices are SoundPlayer's.
     std::string m_levelUnlock;
     std::string m_locationUnlock;
     std::string m_spinWheelCoin;
@@ -44,12 +41,9 @@ public:
     inline static AudioManagerMenu* Instance = nullptr;
 
     static constexpr float MUSIC_FADE_RATE = 1.f;  // volume per second
-    static constexpr int MALE_CHARGE_COLOR = 2;    // any other colour takes the female voices
 
     // ---- [lifecycle] --------------------------------------------------------------------------
     void Awake() override;
-    // Applies the stored effects and music switches (see ApplyStoredSwitches).
-    void Start() override;
     void OnDestroy() override;
 
     // The scene content: a root object "AudioManagerMenu" holding the player, with child objects
@@ -75,20 +69,10 @@ public:
     void PlaySpinwheelNoReward();
 
     // ---- [switches] ---------------------------------------------------------------------------
-    void PlayMusic();
-    // The fade of the music to silence in 1 s, for the caller to run before it changes scene; the
-    // music is left at volume 0.
-    eng::Task FadeOutMusic();
-    // Non-zero activates, zero deactivates (and stops) the one-shot and spin-wheel sources.
-    void SetSfxPlayerStatus(int status);
-    // Non-zero activates, zero deactivates (and stops) the music source.
-    void SetMusicPlayerStatus(int status);
-    // The start-of-scene rule of the switches in the progress store (both on without a store):
-    // effects off deactivates the effect sources; music on plays the music, off deactivates it.
-    void ApplyStoredSwitches();
-
-private:
-    void PlayOneShot(const std::string& clip);
+    // Music, its fade and both switches are SoundPlayer's.
+protected:
+    // The effects switch turns the one-shot and spin-wheel sources.
+    std::vector<eng::AudioSource*> OtherEffectSources() const override;
 };
 
 }  // namespace game

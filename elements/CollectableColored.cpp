@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Random.h"
 #include "progress/GameProgress.h"
+#include "progress/ProgressKeys.h"
 #include "rules/CollectableRules.h"
 
 namespace game {
@@ -36,13 +37,12 @@ CollectableColored::CollectableColored(Game* game, int row, int col, int color, 
 void CollectableColored::EnsureRecordKey() const {
     GameProgress* gp = m_GameScript ? m_GameScript->m_gameProgressScript : nullptr;
     if (!gp || !gp->Store()) return;
-    const std::string level = std::to_string(Game::CurrentLevel());
-    const std::string objective = std::to_string(Game::CurrentObjective());
-    const std::string id = std::to_string(m_ID);
+    const int level = Game::CurrentLevel();
+    const int objective = Game::CurrentObjective();
     std::string key;
-    if (m_color == rules::COLLECTABLE_SPIN_TOKEN) key = GameProgress::KEY_COIN_INVISIBLE + level + "_" + objective + id;
-    else if (m_color == rules::COLLECTABLE_VOLTS) key = GameProgress::KEY_COLLECTABLE_VOLTS + level + "_" + objective + id;
-    else if (rules::IsPhotograph(m_color)) key = GameProgress::KEY_MEMENTO + level + "_" + id;
+    if (m_color == rules::COLLECTABLE_SPIN_TOKEN) key = ProgressKeys::InvisibleCoin(level, objective, m_ID);
+    else if (m_color == rules::COLLECTABLE_VOLTS) key = ProgressKeys::CollectableVolts(level, objective, m_ID);
+    else if (rules::IsPhotograph(m_color)) key = ProgressKeys::Memento(level, m_ID);
     else return;
     if (!gp->Store()->HasKey(key)) gp->Store()->SetInt(key, 0);
 }

@@ -6,13 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/services/Files.h"
 #include "engine/ui/Ui.h"
+#include "progress/ProgressKeys.h"
 
 namespace game {
-namespace {
-
-std::string Num(int n) { return std::to_string(n); }
-
-}  // namespace
 
 // ---- lifecycle --------------------------------------------------------------------------------
 
@@ -157,7 +153,7 @@ void GameProgress::ResetGame() {
     SetInt(KEY_BATTERY_CHARGER, 3);
     SetInt(KEY_BATTERY_CHARGED_ONCE, 0);
     SetInt(KEY_SPINS_LEFT, 1);
-    for (int set = 1; set <= LOCATION_COUNT; ++set) SetInt(KEY_LEVEL_SET_UNLOCKED + Num(set), 0);
+    for (int set = 1; set <= LOCATION_COUNT; ++set) SetInt(ProgressKeys::LevelSetUnlocked(set), 0);
     for (int m = 1; m <= MEMENTO_COUNT; ++m) SetMementoStatus(m, 0);
     SetInt(KEY_TUTORIAL_STAGE, 0);
     SetInt(KEY_NEW_LOCATION_UNLOCKED, 0);
@@ -185,16 +181,16 @@ void GameProgress::SetLocationsUnlocked(int location) { SetInt(KEY_LOCATIONS_UNL
 int GameProgress::GetLevelsUnlocked() const { return GetInt(KEY_LEVELS_UNLOCKED); }
 void GameProgress::SetLevelsUnlocked(int level) { SetInt(KEY_LEVELS_UNLOCKED, std::min(level, MAX_LEVELS)); }
 
-int GameProgress::GetLevelProgress(int level) const { return GetInt(KEY_LEVEL_PROGRESS + Num(level)); }
+int GameProgress::GetLevelProgress(int level) const { return GetInt(ProgressKeys::LevelProgress(level)); }
 void GameProgress::SetLevelProgress(int level, int levelProgress) {
-    SetInt(KEY_LEVEL_PROGRESS + Num(level), levelProgress);
+    SetInt(ProgressKeys::LevelProgress(level), levelProgress);
 }
 
 int GameProgress::GetLevelProgressObjective(int level, int objective) const {
-    return GetInt(KEY_LEVEL_PROGRESS_OBJECTIVE + Num(level) + "_" + Num(objective));
+    return GetInt(ProgressKeys::LevelProgressObjective(level, objective));
 }
 void GameProgress::SetLevelProgressObjective(int level, int objective, int progress) {
-    SetInt(KEY_LEVEL_PROGRESS_OBJECTIVE + Num(level) + "_" + Num(objective), progress);
+    SetInt(ProgressKeys::LevelProgressObjective(level, objective), progress);
 }
 
 int GameProgress::GetTotalStarsCollected() const { return GetInt(KEY_TOTAL_STARS_COLLECTED); }
@@ -243,22 +239,21 @@ int GameProgress::GetBatteryCharger() const { return GetInt(KEY_BATTERY_CHARGER)
 void GameProgress::SetBatteryCharger(int chargerValue) { SetInt(KEY_BATTERY_CHARGER, chargerValue); }
 void GameProgress::AddBatteryChargerBy(int chargerAdd) { AddInt(KEY_BATTERY_CHARGER, chargerAdd); }
 
-// Objective and ID are joined with no separator: objectives are single digits.
 int GameProgress::GetInvisibleCoinCollected(int level, int objective, int ID) const {
-    return GetInt(KEY_COIN_INVISIBLE + Num(level) + "_" + Num(objective) + Num(ID));
+    return GetInt(ProgressKeys::InvisibleCoin(level, objective, ID));
 }
 void GameProgress::SetInvisibleCoinCollected(int level, int objective, int ID) {
-    SetInt(KEY_COIN_INVISIBLE + Num(level) + "_" + Num(objective) + Num(ID), 1);
+    SetInt(ProgressKeys::InvisibleCoin(level, objective, ID), 1);
 }
 int GameProgress::GetMementoCollected(int level, int ID) const {
-    return GetInt(KEY_MEMENTO + Num(level) + "_" + Num(ID));
+    return GetInt(ProgressKeys::Memento(level, ID));
 }
-void GameProgress::SetMementoCollected(int level, int ID) { SetInt(KEY_MEMENTO + Num(level) + "_" + Num(ID), 1); }
+void GameProgress::SetMementoCollected(int level, int ID) { SetInt(ProgressKeys::Memento(level, ID), 1); }
 int GameProgress::GetVoltCollected(int level, int objective, int ID) const {
-    return GetInt(KEY_COLLECTABLE_VOLTS + Num(level) + "_" + Num(objective) + Num(ID));
+    return GetInt(ProgressKeys::CollectableVolts(level, objective, ID));
 }
 void GameProgress::SetVoltCollected(int level, int objective, int ID) {
-    SetInt(KEY_COLLECTABLE_VOLTS + Num(level) + "_" + Num(objective) + Num(ID), 1);
+    SetInt(ProgressKeys::CollectableVolts(level, objective, ID), 1);
 }
 
 int GameProgress::GetBatteryChargedOnce() const { return GetInt(KEY_BATTERY_CHARGED_ONCE); }
@@ -273,12 +268,12 @@ void GameProgress::SetSfxStatus(int status) { SetInt(KEY_SFX_STATUS, status); }
 int GameProgress::GetMusicStatus() const { return GetInt(KEY_MUSIC_STATUS); }
 void GameProgress::SetMusicStatus(int status) { SetInt(KEY_MUSIC_STATUS, status); }
 
-int GameProgress::GetLevelSetUnlocked(int location) const { return GetInt(KEY_LEVEL_SET_UNLOCKED + Num(location)); }
-void GameProgress::SetLevelSetUnlocked(int location) { SetInt(KEY_LEVEL_SET_UNLOCKED + Num(location), 1); }
+int GameProgress::GetLevelSetUnlocked(int location) const { return GetInt(ProgressKeys::LevelSetUnlocked(location)); }
+void GameProgress::SetLevelSetUnlocked(int location) { SetInt(ProgressKeys::LevelSetUnlocked(location), 1); }
 
-int GameProgress::GetMementoStatus(int memento_num) const { return GetInt(KEY_MEMENTO_STATUS + Num(memento_num)); }
+int GameProgress::GetMementoStatus(int memento_num) const { return GetInt(ProgressKeys::MementoStatus(memento_num)); }
 void GameProgress::SetMementoStatus(int memento_num, int status) {
-    SetInt(KEY_MEMENTO_STATUS + Num(memento_num), status);
+    SetInt(ProgressKeys::MementoStatus(memento_num), status);
 }
 
 int GameProgress::GetTutorialStage() const { return GetInt(KEY_TUTORIAL_STAGE); }
@@ -292,8 +287,8 @@ void GameProgress::SetNewLevelUnlocked(int status) { SetInt(KEY_NEW_LEVEL_UNLOCK
 int GameProgress::GetFirstRunToSettings() const { return GetInt(KEY_FIRST_RUN_TO_SETTINGS); }
 void GameProgress::SetFirstRunToSettings(int status) { SetInt(KEY_FIRST_RUN_TO_SETTINGS, status); }
 
-int GameProgress::GetPreviousLevelToSet(int set) const { return GetInt(KEY_PREVIOUS_LEVEL_OF_SET + Num(set)); }
-void GameProgress::SetPreviousLevelToSet(int set, int status) { SetInt(KEY_PREVIOUS_LEVEL_OF_SET + Num(set), status); }
+int GameProgress::GetPreviousLevelToSet(int set) const { return GetInt(ProgressKeys::PreviousLevelOfSet(set)); }
+void GameProgress::SetPreviousLevelToSet(int set, int status) { SetInt(ProgressKeys::PreviousLevelOfSet(set), status); }
 
 int GameProgress::GetTipNumber() const { return GetInt(KEY_TIP_NUMBER); }
 void GameProgress::SetTipNumber(int tipNumber) { SetInt(KEY_TIP_NUMBER, tipNumber); }

@@ -36,11 +36,12 @@ public:
 
     static constexpr const char* OBJECT_NAME = "GameProgress";
 
+    // The keys that take numbers after them are composed by progress/ProgressKeys.h only.
     static constexpr const char* KEY_RUN_COUNT = "run_count";
     static constexpr const char* KEY_LOCATIONS_UNLOCKED = "locations_unlocked";
     static constexpr const char* KEY_LEVELS_UNLOCKED = "levels_unlocked";
-    static constexpr const char* KEY_LEVEL_PROGRESS = "level_progress_";                      // + L
-    static constexpr const char* KEY_LEVEL_PROGRESS_OBJECTIVE = "level_progress_objective_";  // + L + "_" + O
+    static constexpr const char* KEY_LEVEL_PROGRESS = "level_progress_";
+    static constexpr const char* KEY_LEVEL_PROGRESS_OBJECTIVE = "level_progress_objective_";
     static constexpr const char* KEY_TOTAL_STARS_COLLECTED = "total_stars_Collected";
     static constexpr const char* KEY_TOTAL_COINS_COLLECTED = "total_coins_collected";
     static constexpr const char* KEY_TOTAL_TROPHIES_COLLECTED = "total_trophies_collected";
@@ -56,19 +57,19 @@ public:
     static constexpr const char* KEY_LEVEL_REPLAYING = "level_replaying";  // string
     static constexpr const char* KEY_LEVEL_REPLAY_COUNT = "level_replay_count";
     static constexpr const char* KEY_BATTERY_CHARGER = "battery_charger";
-    static constexpr const char* KEY_COIN_INVISIBLE = "coin_invisible";  // + L + "_" + O + ID
-    static constexpr const char* KEY_MEMENTO = "memento";                // + L + "_" + ID
+    static constexpr const char* KEY_COIN_INVISIBLE = "coin_invisible";
+    static constexpr const char* KEY_MEMENTO = "memento";
     static constexpr const char* KEY_BATTERY_CHARGED_ONCE = "battery_charged_once";
     static constexpr const char* KEY_SPINS_LEFT = "spins_left";
-    static constexpr const char* KEY_LEVEL_SET_UNLOCKED = "level_set_unlocked_";     // + s
-    static constexpr const char* KEY_COLLECTABLE_VOLTS = "collectable_volts";        // + L + "_" + O + ID
-    static constexpr const char* KEY_MEMENTO_STATUS = "memento_status";              // + m
+    static constexpr const char* KEY_LEVEL_SET_UNLOCKED = "level_set_unlocked_";
+    static constexpr const char* KEY_COLLECTABLE_VOLTS = "collectable_volts";
+    static constexpr const char* KEY_MEMENTO_STATUS = "memento_status";
     static constexpr const char* KEY_SFX_STATUS = "sfx_status";
     static constexpr const char* KEY_MUSIC_STATUS = "music_status";
     static constexpr const char* KEY_TUTORIAL_STAGE = "tutorial_stage";
     static constexpr const char* KEY_NEW_LOCATION_UNLOCKED = "new_location_unlocked";
     static constexpr const char* KEY_MEMENTO_PICKED = "memento_picked";
-    static constexpr const char* KEY_PREVIOUS_LEVEL_OF_SET = "previous_level_of_set";  // + s
+    static constexpr const char* KEY_PREVIOUS_LEVEL_OF_SET = "previous_level_of_set";
     static constexpr const char* KEY_NEW_LEVEL_UNLOCKED = "new_level_unlocked";
     static constexpr const char* KEY_TIP_NUMBER = "tip_number";
     static constexpr const char* KEY_FB_LOGGED_ONCE = "fb_logged_once";

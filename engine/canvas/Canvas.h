@@ -54,7 +54,6 @@ public:
     // Narrows the drawable area to the inside of the current path (with soft, anti-aliased edges).
     void Clip(FillRule rule = FillRule::NonZero);
 
-    const Affine2& CurrentTransform() const { return state_.transform; }
     Image& Target() { return target_; }
 
 private:

@@ -43,10 +43,6 @@ struct Paint {
         p.stops = std::move(stops);
         return p;
     }
-    Paint& AddStop(float offset, const Color& c) {
-        stops.push_back({offset, c});
-        return *this;
-    }
 };
 
 }  // namespace eng

@@ -111,10 +111,6 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
-inline WaitUntil WaitWhile(std::function<bool()> c) {
-    return WaitUntil([c = std::move(c)] { return !c(); });
-}
-
 // Resumes at the end of this frame, after drawing.
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }

@@ -6,7 +6,6 @@ namespace eng {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 void Log(LogLevel level, const std::string& message);
-inline void LogInfo(const std::string& m) { Log(LogLevel::Info, m); }
 inline void LogWarning(const std::string& m) { Log(LogLevel::Warning, m); }
 inline void LogError(const std::string& m) { Log(LogLevel::Error, m); }
 void SetLogThreshold(LogLevel level);  // lines below it are dropped

@@ -12,17 +12,13 @@ uint64_t g_hierarchyGeneration = 1;  // objects start at 0, so their first query
 
 void Object::HierarchyChanged() { ++g_hierarchyGeneration; }
 
-void Component::SetEnabled(bool e) {
-    if (m_enabled == e) return;
-    m_enabled = e;
-    OnEnableChanged();
-}
+void Component::SetEnabled(bool e) { m_enabled = e; }
 
 bool Component::ActiveAndEnabled() const {
     return m_enabled && m_object && m_object->activeInHierarchy() && !m_object->destroyed();
 }
 
-Object::Object(std::string name) : m_name(std::move(name)), m_serial(World::Get().NextSerial()) {}
+Object::Object(std::string name) : m_name(std::move(name)) {}
 
 Object::~Object() {
     // Children go first so that a child's behaviours never see a half-destroyed parent.

@@ -25,9 +25,6 @@ public:
     // True when the component is enabled and its object is active in the hierarchy.
     bool ActiveAndEnabled() const;
 
-protected:
-    virtual void OnEnableChanged() {}
-
 private:
     friend class Object;
     Object* m_object = nullptr;
@@ -110,9 +107,6 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
-    // A number that grows with creation; the world uses it to order things that have no other order.
-    uint64_t serial() const { return m_serial; }
-
 private:
     friend class World;
     void Attach(std::unique_ptr<Component> c);
@@ -130,7 +124,6 @@ private:
     mutable uint64_t m_activeGeneration = 0;  // the generation m_activeInHierarchy belongs to
     bool m_destroyPending = false;
     bool m_persistent = false;  // survives scene loads (roots only)
-    uint64_t m_serial = 0;
 };
 
 }  // namespace eng

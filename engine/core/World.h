@@ -57,7 +57,6 @@ public:
     // Loads a scene now (used at start-up and by tests).
     bool LoadSceneNow(const std::string& name);
     const std::string& sceneName() const { return m_sceneName; }
-    bool sceneLoadPending() const { return !m_pendingScene.empty(); }
 
     // ---- frame loop
     void Step(float dt);  // steps 1 to 6
@@ -92,7 +91,6 @@ public:
     void UnregisterBehaviour(Behaviour* b);
     void AdoptRoot(std::unique_ptr<Object> obj);
     std::unique_ptr<Object> DetachRoot(Object* obj);
-    uint64_t NextSerial() { return ++m_serialCounter; }
 
 private:
     struct CoroutineRecord {
@@ -134,7 +132,6 @@ private:
     int m_nextSystemId = 1;
     CoroutineId m_nextCoroutineId = 1;
     uint64_t m_invokeOrder = 0;
-    uint64_t m_serialCounter = 0;
     double m_time = 0;
     float m_dt = 0;
     float m_unscaledDt = 0;
@@ -145,7 +142,5 @@ private:
     std::vector<CoroutineId> m_executing;  // tasks running right now, innermost last
     bool m_behavioursDirty = false;
 };
-
-inline World& GetWorld() { return World::Get(); }
 
 }  // namespace eng

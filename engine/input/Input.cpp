@@ -9,10 +9,6 @@ namespace {
 struct State {
     std::vector<Touch> touches;
     std::set<std::pair<int, char>> held, down;
-    bool mouse[3] = {}, mouseDown[3] = {}, mouseUp[3] = {};
-    Vec2 mouse_pos;
-    float wheel = 0;
-    bool blocked = false;
 };
 
 State& S() {
@@ -26,7 +22,7 @@ std::pair<int, char> K(Key k, char letter) {
 
 }  // namespace
 
-int touchCount() { return S().blocked ? 0 : static_cast<int>(S().touches.size()); }
+int touchCount() { return static_cast<int>(S().touches.size()); }
 
 const Touch& GetTouch(int index) {
     static const Touch none;
@@ -36,23 +32,16 @@ const Touch& GetTouch(int index) {
 
 bool GetKeyDown(Key k, char letter) { return S().down.count(K(k, letter)) > 0; }
 bool GetKey(Key k, char letter) { return S().held.count(K(k, letter)) > 0; }
-bool backPressed() { return !S().blocked && (GetKeyDown(Key::Escape) || GetKeyDown(Key::Back)); }
-Vec2 mousePosition() { return S().mouse_pos; }
-bool GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouse[b]; }
-bool GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[b]; }
-bool GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[b]; }
-float mouseWheel() { return S().wheel; }
-void SetBlocked(bool b) { S().blocked = b; }
-bool blocked() { return S().blocked; }
+bool backPressed() { return GetKeyDown(Key::Escape) || GetKeyDown(Key::Back); }
 
 void BeginFrame() {
     State& s = S();
     std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (Touch& t : s.touches)
+    for (Touch& t : s.touches) {
         if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
+        t.beganThisFrame = false;
+    }
     s.down.clear();
-    for (int i = 0; i < 3; ++i) s.mouseDown[i] = s.mouseUp[i] = false;
-    s.wheel = 0;
 }
 
 static Touch* FindTouch(int finger) {
@@ -66,7 +55,7 @@ void TouchDown(int finger, Vec2 pos) {
         t->position = pos;
         return;
     }
-    S().touches.push_back({finger, pos, TouchPhase::Began});
+    S().touches.push_back({finger, pos, TouchPhase::Began, pos, true});
 }
 
 void TouchMove(int finger, Vec2 pos) {
@@ -90,14 +79,6 @@ void KeyDown(Key k, char letter) {
 }
 void KeyUp(Key k, char letter) { S().held.erase(K(k, letter)); }
 
-void MouseButton(int b, bool down) {
-    if (b < 0 || b >= 3) return;
-    if (down && !S().mouse[b]) S().mouseDown[b] = true;
-    if (!down && S().mouse[b]) S().mouseUp[b] = true;
-    S().mouse[b] = down;
-}
-void MouseMove(Vec2 pos) { S().mouse_pos = pos; }
-void MouseWheel(float dy) { S().wheel += dy; }
 void Clear() { S() = State{}; }
 
 }  // namespace eng::Input

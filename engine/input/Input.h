@@ -1,5 +1,5 @@
 #pragma once
-// Touches with phases (on desktop the mouse acts as one touch), the back key, keys and mouse.
+// Touches with phases (on desktop the mouse acts as one touch), the back key and keys.
 // The backend feeds events in; game code reads the state of the current frame.
 #include <cstdint>
 #include <string>
@@ -15,6 +15,8 @@ struct Touch {
     int fingerId = 0;
     Vec2 position;  // screen pixels, origin top left
     TouchPhase phase = TouchPhase::Began;
+    Vec2 startPosition;          // where the finger came down
+    bool beganThisFrame = false;  // also true for a touch that began and ended within this frame
 };
 
 enum class Key { Escape, Back, Enter, Space, Delete, Backspace, Tab, Left, Right, Up, Down, Shift, Ctrl, Alt, F1, F5, Letter };
@@ -26,25 +28,15 @@ const Touch& GetTouch(int index);
 bool GetKeyDown(Key k, char letter = 0);  // pressed in this frame
 bool GetKey(Key k, char letter = 0);      // held
 bool backPressed();                        // the platform back key in this frame
-Vec2 mousePosition();
-bool GetMouseButton(int button);
-bool GetMouseButtonDown(int button);
-bool GetMouseButtonUp(int button);
-float mouseWheel();
-// While set, every touch is dropped (the whole screen ignores input).
-void SetBlocked(bool blocked);
-bool blocked();
 
 // ---- fed by the backend
 void BeginFrame();  // ages phases: Began -> Stationary, Ended touches go away, per-frame keys clear
+// A touch that comes down and goes up between two frames shows as Ended with beganThisFrame set.
 void TouchDown(int finger, Vec2 pos);
 void TouchMove(int finger, Vec2 pos);
 void TouchUp(int finger, Vec2 pos);
 void KeyDown(Key k, char letter = 0);
 void KeyUp(Key k, char letter = 0);
-void MouseButton(int button, bool down);
-void MouseMove(Vec2 pos);
-void MouseWheel(float dy);
 void Clear();
 
 }  // namespace Input

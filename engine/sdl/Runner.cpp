@@ -129,21 +129,16 @@ void Runner::PollEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                if (e.button.button != SDL_BUTTON_LEFT) break;
                 Vec2 p{e.button.x * sx, e.button.y * sy};
-                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-                bool down = e.type == SDL_MOUSEBUTTONDOWN;
-                Input::MouseButton(b, down);
-                if (b == 0) down ? Input::TouchDown(0, p) : Input::TouchUp(0, p);
+                e.type == SDL_MOUSEBUTTONDOWN ? Input::TouchDown(0, p) : Input::TouchUp(0, p);
                 break;
             }
             case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                Vec2 p{e.motion.x * sx, e.motion.y * sy};
-                Input::MouseMove(p);
-                if (e.motion.state & SDL_BUTTON_LMASK) Input::TouchMove(0, p);
+                if (e.motion.state & SDL_BUTTON_LMASK) Input::TouchMove(0, {e.motion.x * sx, e.motion.y * sy});
                 break;
             }
-            case SDL_MOUSEWHEEL: Input::MouseWheel(static_cast<float>(e.wheel.y)); break;
             case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
                 Vec2 p{e.tfinger.x * ow, e.tfinger.y * oh};
                 int id = static_cast<int>(e.tfinger.fingerId) + 1;

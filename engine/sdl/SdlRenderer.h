@@ -24,7 +24,6 @@ public:
     void Draw(const DrawList& list);
     // Textures not used for this many frames are freed.
     void Trim(int unusedFrames = 240);
-    size_t TextureCount() const { return m_sprites.size() + m_texts.size(); }
     TextRasterizer& text() { return *m_text; }
 
 private:

@@ -41,8 +41,6 @@ void UiButton::PointerUp(bool inside) {
     if (was && inside && interactable && onClick) onClick();
 }
 
-void UiButton::Update() {}
-
 namespace Ui {
 namespace {
 
@@ -53,9 +51,7 @@ struct Node {
     int depth;
 };
 
-bool g_overUi = false;
 UiButton* g_pressedButton = nullptr;
-Object* g_pressedObj = nullptr;
 
 std::vector<UiCanvas*> Canvases(World& w) {
     std::vector<UiCanvas*> out;
@@ -96,53 +92,59 @@ void LayoutCanvas(UiCanvas* cv, std::vector<Node>& nodes) {
 
 bool NodeContains(const Node& n, Vec2 canvasPt) { return n.rect.Contains(n.m.Inverse().Apply(canvasPt)); }
 
-void InputPass(float) {
-    World& w = World::Get();
-    g_overUi = false;
-    if (Input::touchCount() == 0) return;
-    const Touch& t = Input::GetTouch(0);
-    auto canvases = Canvases(w);
+struct Hit {
+    Object* obj = nullptr;       // the topmost button or image under the point
+    UiButton* button = nullptr;  // the button that point belongs to
+};
+
+Hit HitAt(const std::vector<UiCanvas*>& canvases, Vec2 screen) {
     auto& nodes = Scratch();
+    Hit hit;
     // Topmost first: later canvases, later elements.
-    Object* hitObj = nullptr;
-    UiButton* hitButton = nullptr;
-    for (auto it = canvases.rbegin(); it != canvases.rend() && !hitObj; ++it) {
+    for (auto it = canvases.rbegin(); it != canvases.rend() && !hit.obj; ++it) {
         UiCanvas* cv = *it;
         LayoutCanvas(cv, nodes);
-        Vec2 p = cv->ScreenToCanvas(t.position);
+        Vec2 p = cv->ScreenToCanvas(screen);
         for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
             auto* btn = n->obj->GetComponent<UiButton>();
             auto* img = n->obj->GetComponent<UiImage>();
             bool target = (btn && btn->enabled()) || (img && img->enabled() && img->raycastTarget);
             if (!target || !NodeContains(*n, p)) continue;
-            if (cv->inputBlocked) {
-                hitObj = n->obj;  // swallowed
-                break;
-            }
-            hitObj = n->obj;
+            hit.obj = n->obj;
+            if (cv->inputBlocked) break;  // swallowed
             // A touch on an image inside a button belongs to the button.
-            for (Object* o = n->obj; o && !hitButton; o = o->parent()) {
+            for (Object* o = n->obj; o && !hit.button; o = o->parent()) {
                 auto* b = o->GetComponent<UiButton>();
-                if (b && b->ActiveAndEnabled()) hitButton = b;
+                if (b && b->ActiveAndEnabled()) hit.button = b;
                 if (o == cv->object()) break;
             }
             break;
         }
     }
-    g_overUi = hitObj != nullptr;
-    if (t.phase == TouchPhase::Began) {
-        g_pressedButton = (hitButton && hitButton->interactable) ? hitButton : nullptr;
-        g_pressedObj = g_pressedButton ? g_pressedButton->object() : nullptr;
+    return hit;
+}
+
+void InputPass(float) {
+    World& w = World::Get();
+    if (Input::touchCount() == 0) return;
+    const Touch& t = Input::GetTouch(0);
+    auto canvases = Canvases(w);
+    const Hit hit = HitAt(canvases, t.position);
+    // A press and its release within one frame are a click: the press arms what was under the
+    // finger when it came down, the release below decides where it went up.
+    if (t.beganThisFrame) {
+        UiButton* down = t.startPosition == t.position ? hit.button : HitAt(canvases, t.startPosition).button;
+        g_pressedButton = (down && down->interactable) ? down : nullptr;
         if (g_pressedButton) g_pressedButton->PointerDown();
-    } else if (t.phase == TouchPhase::Ended) {
+    }
+    if (t.phase == TouchPhase::Ended) {
         UiButton* b = g_pressedButton;
         g_pressedButton = nullptr;
-        g_pressedObj = nullptr;
         if (b) {
             // Only a button still alive gets the release.
             std::vector<UiButton*> alive;
             for (auto& r : w.roots()) r->GetComponentsInChildren(alive);
-            if (std::find(alive.begin(), alive.end(), b) != alive.end()) b->PointerUp(b == hitButton);
+            if (std::find(alive.begin(), alive.end(), b) != alive.end()) b->PointerUp(b == hit.button);
         }
     }
 }
@@ -269,7 +271,6 @@ void Install() {
     SetUiDrawHook(DrawHook);
 }
 
-bool PointerOverUi() { return g_overUi; }
 
 UiCanvas* CanvasOf(const Object* obj) {
     for (const Object* o = obj; o; o = o->parent())

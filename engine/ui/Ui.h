@@ -81,19 +81,15 @@ public:
     // Called by the UI system.
     void PointerDown() { m_pressed = true; }
     void PointerUp(bool inside);
-    void Update() override;
 
 private:
     bool m_pressed = false;
-    float m_pressScale = 1.f;
 };
 
 namespace Ui {
 // Screen-space point of a touch to canvas units of the canvas that holds the object.
 // Installs the UI's input pass and its drawing hook; call once at start-up (idempotent).
 void Install();
-// True when the last touch went to a button or image of a canvas.
-bool PointerOverUi();
 // The rectangle of an element in canvas units, and its canvas.
 UiRect WorldRectOf(const Object* obj);
 // A screen point in reference units of the canvas the element lives on.

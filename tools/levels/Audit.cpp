@@ -991,7 +991,7 @@ std::string ReportJson(const Report& report) {
 namespace levels {
 
 int RunAudit(int argc, char** argv) {
-  Args args = ParseArgs(argc, argv, {"json", "help"});
+  Args args = eng::ParseArgs(argc, argv, {.flags = {"json", "help"}});
   args.AllowOnly({"json", "jobs", "max-states", "dead-end-states", "max-depth", "help"});
   audit::Settings settings;
   settings.jobs = static_cast<int>(args.GetInt("jobs", std::min(DefaultJobs(), 8), 1, 256));

@@ -1,4 +1,4 @@
-// What the level commands share: arguments, level folders, loading, search settings, timing.
+// What the level commands share: level folders, loading, search settings, timing.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -13,76 +13,6 @@
 #include "tools/levels/LevelTools.h"
 
 namespace levels {
-
-// ---- Arguments ----------------------------------------------------------------------------------
-
-Args ParseArgs(int argc, char** argv, const std::set<std::string>& flags) {
-  Args args;
-  int i = 1;
-  if (i < argc && std::string(argv[i]).rfind("--", 0) != 0) args.command = argv[i++];
-  for (; i < argc; ++i) {
-    const std::string word = argv[i];
-    if (word.rfind("--", 0) != 0 || word.size() <= 2) {
-      args.positional.push_back(word);
-      continue;
-    }
-    std::string key = word.substr(2);
-    std::string value = "1";
-    const std::size_t eq = key.find('=');
-    if (eq != std::string::npos) {
-      value = key.substr(eq + 1);
-      key = key.substr(0, eq);
-    } else if (!flags.count(key)) {
-      if (i + 1 >= argc) {
-        if (args.error.empty()) args.error = "option --" + key + " needs a value";
-        continue;
-      }
-      value = argv[++i];
-    }
-    args.options[key] = value;
-  }
-  return args;
-}
-
-std::string Args::Get(const std::string& key, const std::string& fallback) const {
-  const auto it = options.find(key);
-  return it == options.end() ? fallback : it->second;
-}
-
-long Args::GetInt(const std::string& key, long fallback, long lo, long hi) {
-  if (!Has(key)) return fallback;
-  const std::string& text = options[key];
-  char* end = nullptr;
-  errno = 0;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || errno != 0 || value < lo || value > hi) {
-    if (error.empty()) {
-      error = "--" + key + " wants a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-              ", not '" + text + "'";
-    }
-    return fallback;
-  }
-  return value;
-}
-
-double Args::GetNumber(const std::string& key, double fallback, double lo, double hi) {
-  if (!Has(key)) return fallback;
-  const std::string& text = options[key];
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(text.c_str(), &end);
-  if (text.empty() || *end != '\0' || errno != 0 || !std::isfinite(value) || value < lo || value > hi) {
-    if (error.empty()) error = "--" + key + " wants a number from " + std::to_string(lo) + " to " + std::to_string(hi);
-    return fallback;
-  }
-  return value;
-}
-
-void Args::AllowOnly(const std::set<std::string>& known) {
-  for (const auto& [key, value] : options) {
-    if (!known.count(key) && error.empty()) error = "unknown option --" + key;
-  }
-}
 
 // ---- Level files --------------------------------------------------------------------------------
 

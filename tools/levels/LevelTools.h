@@ -6,27 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Args.h"
 #include "rules/LevelFile.h"
 #include "rules/Solver.h"
 
 namespace levels {
 
-// "command [positional...] [--name value | --flag]..." after the program name.
-struct Args {
-  std::string command;
-  std::vector<std::string> positional;
-  std::map<std::string, std::string> options;
-  std::string error;  // the first fault found, or empty
-
-  bool Has(const std::string& key) const { return options.count(key) > 0; }
-  std::string Get(const std::string& key, const std::string& fallback = "") const;
-  // Whole numbers in [lo, hi]; a malformed or out-of-range value sets `error`.
-  long GetInt(const std::string& key, long fallback, long lo, long hi);
-  double GetNumber(const std::string& key, double fallback, double lo, double hi);
-  // Sets `error` for any option not in `known`.
-  void AllowOnly(const std::set<std::string>& known);
-};
-Args ParseArgs(int argc, char** argv, const std::set<std::string>& flags);
+// The command line: "command [positional...] [--name value | --flag]...".
+using eng::Args;
 
 // The level files of a folder (*.txt), tutorials first, then by level number and variant, then
 // any other name alphabetically; a file alone when `folder` names one.

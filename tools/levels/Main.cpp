@@ -66,8 +66,12 @@ bool BootGame(const Args& args) {
 }  // namespace levels
 
 int main(int argc, char** argv) {
-  levels::Args args = levels::ParseArgs(
-      argc, argv, {"ignore-stars", "require-stars", "no-require-stars", "verbose", "notes", "help"});
+  levels::Args args = eng::ParseArgs(
+      argc, argv, {.flags = {"ignore-stars", "require-stars", "no-require-stars", "verbose", "notes", "help"}});
+  if (!args.error.empty()) {
+    std::fprintf(stderr, "voltina-levels: %s\n", args.error.c_str());
+    return 2;
+  }
   if (args.command.empty() || args.command == "help" || args.Has("help")) {
     levels::PrintUsage();
     return args.command.empty() && !args.Has("help") ? 2 : 0;

@@ -115,4 +115,56 @@ TEST_F(DrawListTest, ButtonsUnderATouchAreClickedOnReleaseUnlessTheScreenIsBlock
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(DrawListTest, APressAndReleaseWithinOneFrameClickTheButtonTheyBothHit) {
+    eng::Ui::Install();
+    eng::Input::Clear();
+    auto& w = eng::World::Get();
+    auto* root = w.CreateObject("canvas");
+    root->AddComponent<eng::UiCanvas>();
+    auto* b = root->CreateChild("button");
+    b->AddComponent<eng::RectTransform>()->sizeDelta = {400, 200};
+    b->AddComponent<eng::UiImage>();
+    auto* button = b->AddComponent<eng::UiButton>();
+    int clicks = 0;
+    button->onClick = [&] { ++clicks; };
+    const eng::Vec2 on{270, 480}, off{20, 20};  // the screen's centre, a corner
+    struct Case {
+        const char* what;
+        eng::Vec2 down, up;
+        bool oneFrame;
+        int clicks;
+    } cases[] = {
+        {"a quick click on the button", on, on, true, 1},
+        {"pressed on the button, let go elsewhere in the same frame", on, off, true, 0},
+        {"pressed elsewhere, let go on the button in the same frame", off, on, true, 0},
+        {"a quick click elsewhere", off, off, true, 0},
+        {"pressed and let go on the button over two frames", on, on, false, 1},
+        {"pressed on the button, let go elsewhere a frame later", on, off, false, 0},
+    };
+    for (const Case& c : cases) {
+        clicks = 0;
+        eng::Input::BeginFrame();
+        eng::Input::TouchDown(0, c.down);
+        if (!c.oneFrame) {
+            w.Frame(1.f / 60);
+            eng::Input::BeginFrame();
+        }
+        eng::Input::TouchUp(0, c.up);
+        w.Frame(1.f / 60);
+        for (int i = 0; i < 3; ++i) {  // nothing is left armed to click again
+            eng::Input::BeginFrame();
+            w.Frame(1.f / 60);
+        }
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        EXPECT_FALSE(button->pressed()) << c.what;
+    }
+    button->interactable = false;
+    clicks = 0;
+    eng::Input::BeginFrame();
+    eng::Input::TouchDown(0, on);
+    eng::Input::TouchUp(0, on);
+    w.Frame(1.f / 60);
+    EXPECT_EQ(clicks, 0) << "a button that cannot be used ignores quick clicks too";
+}
+
 }  // namespace

@@ -44,8 +44,8 @@ void Charge::BuildLook() {
         m_redLine_GO->SetParent(nullptr);  // drawn in world space, not turned with the charge
         auto* cl = m_redLine_GO->AddComponent<ChargeLine>();
         cl->m_rend = line;
-        cl->m_chargeGO = object();
-        cl->m_chargeScript = this;
+        cl->m_endGO = object();
+        cl->m_anchor = [this] { return AnchorObject(); };
         line->color = eng::Color::Hex(0xff5a6e, 0.f);
         m_chargeLineScript.push_back(cl);
     }
@@ -441,17 +441,6 @@ eng::Task Charge::LineBreakFX() {
     }
     DestroyLines();
     if (fx) eng::World::Get().Destroy(fx);
-}
-
-void ChargeLine::Update() {
-    if (!m_rend || !m_chargeScript) return;
-    m_offset += eng::Time::deltaTime() * m_scrollSpeed;
-    m_rend->textureOffset.x = m_offset;
-    eng::Object* anchor = m_chargeScript->AnchorObject();
-    if (!anchor) return;
-    eng::Vec3 a = m_chargeGO->position(), b = anchor->position();
-    if (m_frontLine) PlaceSegment(m_rend, a, b, m_fast);
-    else PlaceSegment(m_rend, b, a, m_fast);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/SegmentLine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderers.h"
@@ -12,8 +13,9 @@
 
 namespace game {
 
+using ChargeLine = SegmentLine;  // the segments drawn from this end
+
 class Game;
-class ChargeLine;
 
 class Charge : public eng::Behaviour {
 public:
@@ -104,20 +106,6 @@ private:
     eng::CoroutineId m_scaleId = 0;
     eng::Object* m_rig = nullptr;
     float m_blinkWait = 3.f;
-};
-
-// Draws the red charge's segment to its first bead, scrolling and vibrating.
-class ChargeLine : public eng::Behaviour {
-public:
-    float m_scrollSpeed = 0.38f;
-    bool m_frontLine = true;
-    eng::LineRenderer* m_rend = nullptr;
-    eng::Object* m_chargeGO = nullptr;
-    Charge* m_chargeScript = nullptr;
-    float m_offset = 0;
-    bool m_fast = false;
-    void ChangeVibrationSpeed(bool faster) { m_fast = faster; }
-    void Update() override;
 };
 
 }  // namespace game

@@ -12,20 +12,6 @@
 
 namespace game {
 
-void PlaceSegment(eng::LineRenderer* rend, eng::Vec3 from, eng::Vec3 to, bool vibrating) {
-    if (!vibrating) {
-        rend->points.resize(2);
-        rend->points[0] = from;
-        rend->points[1] = to;
-        return;
-    }
-    auto j = eng::Random::Global().InsideUnitSphere();
-    rend->points.resize(3);
-    rend->points[0] = from;
-    rend->points[1] = (from + to) * 0.5f + eng::Vec3{j.x * 0.2f, j.y * 0.2f, -0.5f};
-    rend->points[2] = to;
-}
-
 Node::Node(Game* game, int index, bool loose) : m_gameScript(game), m_nodeIndex(index), m_loose(loose) {
     (void)m_loose;
 }
@@ -56,8 +42,8 @@ void Node::SetRowColParams(RowColParams p) {
     for (eng::LineRenderer* lr : m_listChildLineRenderers) {
         auto* nl = lr->object()->AddComponent<NodeLine>();
         nl->m_rend = lr;
-        nl->m_nodeGO = object();
-        nl->m_nodeScript = this;
+        nl->m_endGO = object();
+        nl->m_anchor = [this] { return AnchorObject(); };
         m_nodeLineScript.push_back(nl);
     }
     m_blueLine_GO->SetActive(false);
@@ -133,17 +119,6 @@ eng::Task Node::LineBreakFX() {
     }
     DestroyLines();
     if (fx) eng::World::Get().Destroy(fx);
-}
-
-void NodeLine::Update() {
-    if (!m_rend || !m_nodeScript) return;
-    m_offset += eng::Time::deltaTime() * m_scrollSpeed;
-    m_rend->textureOffset.x = m_offset;
-    eng::Object* anchor = m_nodeScript->AnchorObject();
-    if (!anchor) return;
-    eng::Vec3 a = m_nodeGO->position(), b = anchor->position();
-    if (m_frontLine) PlaceSegment(m_rend, a, b, m_fast);
-    else PlaceSegment(m_rend, b, a, m_fast);
 }
 
 }  // namespace game

@@ -2,13 +2,15 @@
 // A bead of the string, fixed on its cell, and the segment it draws to its anchor.
 #include <vector>
 
+#include "board/SegmentLine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/render/Renderers.h"
 
 namespace game {
 
+using NodeLine = SegmentLine;  // the segments drawn from this end
+
 class Game;
-class NodeLine;
 
 class Node : public eng::Behaviour {
 public:
@@ -53,20 +55,4 @@ private:
 };
 
 // Draws a bead's segment to its anchor, with its texture scrolling along it.
-class NodeLine : public eng::Behaviour {
-public:
-    float m_scrollSpeed = 0.38f;
-    bool m_frontLine = true;
-    eng::LineRenderer* m_rend = nullptr;
-    eng::Object* m_nodeGO = nullptr;
-    Node* m_nodeScript = nullptr;
-    float m_offset = 0;
-    bool m_fast = false;
-    void ChangeVibrationSpeed(bool faster) { m_fast = faster; }
-    void Update() override;
-};
-
-// Puts a segment between two points, with the jitter of a vibrating segment.
-void PlaceSegment(eng::LineRenderer* rend, eng::Vec3 from, eng::Vec3 to, bool vibrating);
-
 }  // namespace game

@@ -1,30 +1,19 @@
 #pragma once
-// The staggered appearance of the semiconductors: when the scene starts it takes the board's list,
-// waits 1 s, fires each semiconductor's "intro" in list order 0.1 to 0.2 s apart, and removes its
-// own object. It must be created after the board in the scene, so that the level is loaded when it
-// starts.
-#include <vector>
-
-#include "engine/core/Behaviour.h"
+// The semiconductors appear 1 s after the scene starts, one after another 0.1 to 0.2 s apart.
+#include "elements/SemiconductorBase.h"
+#include "elements/Semiconductors.h"
+#include "elements/StaggeredIntro.h"
 
 namespace game {
 
-class Game;
-class SemiconductorBase;
-
-class SemiconductorCreator : public eng::Behaviour {
-public:
+struct SemiconductorIntroTiming {
+    using Element = SemiconductorBase;
     static constexpr float START_DELAY = 1.0f;
-    static constexpr float STAGGER = 0.1f;  // plus a random 0 to STAGGER_RANDOM between two
+    static constexpr float STAGGER = 0.1f;
     static constexpr float STAGGER_RANDOM = 0.1f;
-
-    Game* m_gameScript = nullptr;  // set in the scene
-    std::vector<SemiconductorBase*> m_listSemiconductors;
-
-    void Start() override;
-
-private:
-    eng::Task Appear();
+    static std::vector<SemiconductorBase*> List(Game& game) { return Semiconductors::Of(game).m_listSemiconductors; }
 };
+
+using SemiconductorCreator = StaggeredIntro<SemiconductorIntroTiming>;
 
 }  // namespace game

@@ -64,7 +64,7 @@ public:
     std::string m_timerTick;
 
     // ---- [state] ------------------------------------------------------------------------------
-    inline static AudioManagerIngame* Instance = nullptr;
+    inline static thread_local AudioManagerIngame* Instance = nullptr;
     float m_nextChargeVoiceStamp = 0.f;  // earliest game-clock time of the next charge voice
     float m_startTimestamp = 0.f;        // game-clock time of creation
     bool m_insulatorVoicePlaying = false;

@@ -38,7 +38,7 @@ public:
     std::string m_spinWheelEntry;
     std::string m_spinWheelNoReward;
 
-    inline static AudioManagerMenu* Instance = nullptr;
+    inline static thread_local AudioManagerMenu* Instance = nullptr;
 
     static constexpr float MUSIC_FADE_RATE = 1.f;  // volume per second
 

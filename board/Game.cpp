@@ -31,18 +31,18 @@
 
 namespace game {
 
-Game* Game::Instance = nullptr;
+thread_local Game* Game::Instance = nullptr;
 
 Game* Game::Find() {
     if (eng::Object* o = eng::World::Get().Find("Game"))
         if (Game* g = o->GetComponent<Game>()) return g;
     return Instance;
 }
-std::string Game::m_strLevelToPlay = "1_1";
+thread_local std::string Game::m_strLevelToPlay = "1_1";
 
 namespace {
 MatchSetup& PendingMatch() {
-    static MatchSetup pending;
+    thread_local MatchSetup pending;
     return pending;
 }
 }  // namespace

@@ -44,12 +44,12 @@ public:
     enum class GameState { INITIALIZING = 0, PLAYING = 1, LOST = 2, WON = 3, CHARGING = 4, TUTORIAL_POPUP = 5 };
     using ScoreBoard_Enemy = rules::ScoreBoard_Enemy;
 
-    static Game* Instance;
+    static thread_local Game* Instance;
     // The board of the scene: the component on the object named "Game", else the last one created.
     static Game* Find();
     // The level file the "game" scene builds: a level name under "Levels/" or a path to a file.
     // Set from the match setup when the scene loads (other screens read it there).
-    static std::string m_strLevelToPlay;
+    static thread_local std::string m_strLevelToPlay;
     // The match this board plays, and the one the next "game" scene will play.
     MatchSetup m_setup;
     static void SetNextMatch(const MatchSetup& setup);

@@ -30,7 +30,7 @@ public:
     static std::string LevelNameOf(const std::string& nameOrPath);
 
 private:
-    inline static LevelLoader* s_instance = nullptr;
+    inline static thread_local LevelLoader* s_instance = nullptr;
     rules::LevelData m_level;
 };
 

@@ -11,9 +11,9 @@ class Game;
 class CollectableBase {
 public:
     // Collectables created since the board last reset the count (at the start of every level).
-    static inline int m_totalCount = 0;
+    static inline thread_local int m_totalCount = 0;
     // Flips with every creation and is never reset, so neighbours check on alternating frames.
-    static inline bool m_frequencyAlternator = false;
+    static inline thread_local bool m_frequencyAlternator = false;
 
     rules::CollectableType m_type = rules::CollectableType::COLLECTABLE_COLORED;
     int m_row = 0;

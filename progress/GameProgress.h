@@ -231,16 +231,16 @@ public:
     void SetGPGUserCancel(int status);
 
     // ---- [memory] -----------------------------------------------------------------------------
-    static inline int m_currentLocation = 0;   // 1..7 (1 for tutorial levels)
-    static inline int m_currentLevel = 0;      // 1..105, or -1 / 0 for the tutorial levels
-    static inline int m_currentObjective = 0;  // 1..3, 0 in tutorial levels
-    static inline bool m_startWithHints = false;
-    static inline bool m_justUnlockedObjectives = false;
-    static inline eng::Vec3 m_contentSliderLevelPos{27.f, 2436.f, 0.f};
-    static inline bool bObjectExists = false;
-    static inline bool bFromGame = false;
-    static inline bool m_achievementDone = false;
-    static inline bool m_spinCollected = false;
+    static inline thread_local int m_currentLocation = 0;   // 1..7 (1 for tutorial levels)
+    static inline thread_local int m_currentLevel = 0;      // 1..105, or -1 / 0 for the tutorial levels
+    static inline thread_local int m_currentObjective = 0;  // 1..3, 0 in tutorial levels
+    static inline thread_local bool m_startWithHints = false;
+    static inline thread_local bool m_justUnlockedObjectives = false;
+    static inline thread_local eng::Vec3 m_contentSliderLevelPos{27.f, 2436.f, 0.f};
+    static inline thread_local bool bObjectExists = false;
+    static inline thread_local bool bFromGame = false;
+    static inline thread_local bool m_achievementDone = false;
+    static inline thread_local bool m_spinCollected = false;
 
     // What ResetGame puts back into m_contentSliderLevelPos.
     eng::Vec3 m_sliderPosDefault{27.f, 2436.f, 0.f};
@@ -257,7 +257,7 @@ private:
     std::string m_storeNotice;
     void ShowStoreNotice();
 
-    static inline GameProgress* s_instance = nullptr;  // the one that survived start-up
+    static inline thread_local GameProgress* s_instance = nullptr;  // the one that survived start-up
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@ namespace game {
 class InternetChecker : public eng::Behaviour {
 public:
     static constexpr const char* OBJECT_NAME = "InternetChecker";
-    static inline bool m_isAvailable = false;
+    static inline thread_local bool m_isAvailable = false;
 
     // Whether the platform reports reachability now (or what a test put in its place).
     static bool IsReachable();

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 eng::RewardedVideoService*& ServiceInUse() {
-    static eng::RewardedVideoService* service = nullptr;
+    thread_local eng::RewardedVideoService* service = nullptr;
     return service;
 }
 
@@ -26,7 +26,7 @@ void EnsureVideoCard(eng::RewardedVideoService& service) {
 }  // namespace
 
 eng::RewardedVideoService& RewardedVideo::Service() {
-    static eng::RewardedVideoService own(settings::ADS_SWITCH_VARIABLE);
+    thread_local eng::RewardedVideoService own(settings::ADS_SWITCH_VARIABLE);
     return ServiceInUse() ? *ServiceInUse() : own;
 }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-int g_language = 0;
+thread_local int g_language = 0;
 }  // namespace
 
 void LevelNumbersFromName(const std::string& name, int& level, int& objective, int& location) {

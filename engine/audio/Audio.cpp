@@ -4,7 +4,7 @@ namespace eng {
 namespace {
 
 std::vector<std::string>& Log() {
-    static std::vector<std::string> v;
+    thread_local std::vector<std::string> v;
     return v;
 }
 
@@ -31,7 +31,7 @@ public:
 
 // Never destroyed: sources that outlive main (objects torn down at exit) still find a backend.
 AudioBackend*& Slot() {
-    static AudioBackend* b = new SilentAudio();
+    thread_local AudioBackend* b = new SilentAudio();
     return b;
 }
 

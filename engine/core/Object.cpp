@@ -7,7 +7,7 @@
 
 namespace eng {
 namespace {
-uint64_t g_hierarchyGeneration = 1;  // objects start at 0, so their first query works it out
+thread_local uint64_t g_hierarchyGeneration = 1;  // objects start at 0, so their first query works it out
 }
 
 void Object::HierarchyChanged() { ++g_hierarchyGeneration; }

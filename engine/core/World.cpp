@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 
 std::unique_ptr<World>& WorldSlot() {
-    static std::unique_ptr<World> w;
+    thread_local std::unique_ptr<World> w;
     return w;
 }
 
@@ -19,10 +19,10 @@ std::map<std::string, World::SceneBuilder>& SceneTable() {
     return t;
 }
 
-bool g_tearingDown = false;
+thread_local bool g_tearingDown = false;
 
 std::vector<std::function<void(float)>>& GlobalSystems() {
-    static std::vector<std::function<void(float)>> v;
+    thread_local std::vector<std::function<void(float)>> v;
     return v;
 }
 constexpr double kTimeEpsilon = 1e-6;

@@ -8,7 +8,7 @@ namespace {
 std::vector<Collider2D*>& All() {
     // Never destroyed: components still alive when the program exits (the world outlives
     // this function's statics) take themselves out of it in their destructors.
-    static auto* v = new std::vector<Collider2D*>();
+    thread_local auto* v = new std::vector<Collider2D*>();
     return *v;
 }
 }  // namespace

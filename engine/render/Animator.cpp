@@ -10,11 +10,11 @@ namespace {
 TickList<Animator>& All() {
     // Never destroyed: components still alive when the program exits (the world outlives
     // this function's statics) take themselves out of it in their destructors.
-    static auto* list = new TickList<Animator>();
+    thread_local auto* list = new TickList<Animator>();
     return *list;
 }
 void EnsureSystem() {
-    static bool installed = false;
+    thread_local bool installed = false;
     if (installed) return;
     installed = true;
     World::AddGlobalSystem([](float dt) {

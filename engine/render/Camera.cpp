@@ -5,11 +5,11 @@
 
 namespace eng {
 namespace {
-int g_w = 540, g_h = 960;
+thread_local int g_w = 540, g_h = 960;
 std::vector<Camera*>& Cameras() {
     // Never destroyed: components still alive when the program exits (the world outlives
     // this function's statics) take themselves out of it in their destructors.
-    static auto* v = new std::vector<Camera*>();
+    thread_local auto* v = new std::vector<Camera*>();
     return *v;
 }
 }  // namespace

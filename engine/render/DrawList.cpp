@@ -11,7 +11,7 @@
 namespace eng {
 namespace {
 
-UiDrawHook g_uiHook = nullptr;
+thread_local UiDrawHook g_uiHook = nullptr;
 
 struct Pending {
     const Renderer* r;
@@ -22,7 +22,7 @@ struct Pending {
 
 // Scratch of the world pass, kept between frames.
 std::vector<Pending>& Scratch() {
-    static std::vector<Pending> v;
+    thread_local std::vector<Pending> v;
     return v;
 }
 

@@ -10,12 +10,12 @@ namespace {
 TickList<ParticleSystem>& All() {
     // Never destroyed: components still alive when the program exits (the world outlives
     // this function's statics) take themselves out of it in their destructors.
-    static auto* list = new TickList<ParticleSystem>();
+    thread_local auto* list = new TickList<ParticleSystem>();
     return *list;
 }
-uint64_t g_seedCounter = 0x9E3779B97F4A7C15ull;
+thread_local uint64_t g_seedCounter = 0x9E3779B97F4A7C15ull;
 void EnsureSystem() {
-    static bool installed = false;
+    thread_local bool installed = false;
     if (installed) return;
     installed = true;
     World::AddGlobalSystem([](float dt) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -27,6 +28,9 @@ Tables& T() {
 }
 
 void ReportMissing(const std::string& kind, const std::string& path) {
+    // Boards play on several threads in the level tools; each missing resource is told once.
+    static std::mutex mutex;
+    std::lock_guard<std::mutex> lock(mutex);
     if (T().reported.insert(kind + ":" + path).second) LogError("missing " + kind + " \"" + path + "\"");
 }
 

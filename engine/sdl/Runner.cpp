@@ -22,9 +22,7 @@ Runner::~Runner() { Shutdown(); }
 bool Runner::Init(const RunnerConfig& config, std::string* error) {
     m_config = config;
     Ui::Install();
-    // Only what the game uses: joystick and haptic start-up costs hundreds of milliseconds.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A headless run touches no SDL state (the level tools run several at once on threads).
     if (config.headless) {
         Screen::SetSize(config.width, config.height);
         if (!config.draw) return true;
@@ -41,6 +39,9 @@ bool Runner::Init(const RunnerConfig& config, std::string* error) {
         m_sdlRenderer = std::make_unique<SdlRenderer>(m_renderer);
         return true;
     }
+    // Only what the game uses: joystick and haptic start-up costs hundreds of milliseconds.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = SDL_INIT_VIDEO | SDL_INIT_EVENTS | (config.audio ? SDL_INIT_AUDIO : 0);
     if (SDL_Init(flags) != 0) {
         if (error) *error = SDL_GetError();

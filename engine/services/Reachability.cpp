@@ -66,9 +66,9 @@ Reachability QueryReachability() {
     // Like a phone's own reachability state, the answer is refreshed at most twice a second:
     // listing the interfaces is a system call, and callers ask every frame.
     using Clock = std::chrono::steady_clock;
-    static Clock::time_point last{};
-    static Reachability cached = Reachability::NotReachable;
-    static bool known = false;
+    thread_local Clock::time_point last{};
+    thread_local Reachability cached = Reachability::NotReachable;
+    thread_local bool known = false;
     Clock::time_point now = Clock::now();
     if (!known || now - last >= std::chrono::milliseconds(500)) {
         cached = ClassifyInterfaces(ListNetworkInterfaces());

@@ -57,7 +57,7 @@ RandomVec3 Random::InsideUnitSphere() {
 }
 
 Random& Random::Global() {
-    static Random global([] {
+    thread_local Random global([] {
         std::random_device device;
         const uint64_t entropy = (static_cast<uint64_t>(device()) << 32) ^ device();
         const uint64_t now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

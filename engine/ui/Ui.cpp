@@ -51,7 +51,7 @@ struct Node {
     int depth;
 };
 
-UiButton* g_pressedButton = nullptr;
+thread_local UiButton* g_pressedButton = nullptr;
 
 std::vector<UiCanvas*> Canvases(World& w) {
     std::vector<UiCanvas*> out;
@@ -79,7 +79,7 @@ void Layout(Object* o, const UiRect& parentRect, const Affine2& parentM, int dep
 }
 
 std::vector<Node>& Scratch() {
-    static std::vector<Node> v;
+    thread_local std::vector<Node> v;
     return v;
 }
 
@@ -264,7 +264,7 @@ void DrawHook(World& w, DrawList& out) {
 }  // namespace
 
 void Install() {
-    static bool done = false;
+    thread_local bool done = false;
     if (done) return;
     done = true;
     World::AddGlobalSystem(InputPass);

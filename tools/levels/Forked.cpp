@@ -1,5 +1,5 @@
-// Work spread over forked worker processes. The board is one global world, so levels run side by
-// side in processes, never in threads. Each worker reports on a pipe: "B <index>\n" when it starts
+// Work spread over forked worker processes, for a run that must survive a level crashing the board
+// (each world is its thread's own, so RunThreaded is the usual way). Each worker reports on a pipe: "B <index>\n" when it starts
 // an index, then "E <index> <length>\n" and the text. A worker that dies mid-level leaves a "B"
 // without its "E": that level is marked crashed and the worker's unstarted levels go to a new round.
 #include <fcntl.h>

@@ -67,6 +67,7 @@ bool BootGame(const Args& args);
 struct VerifyOptions {
   bool requireStars = true;
   float tapGap = 0.3f;
+  bool isolated = false;  // each level in a worker process of its own (threads otherwise)
 };
 struct LevelVerdict {
   bool ok = false;
@@ -89,6 +90,8 @@ struct ForkedResult {
 };
 std::vector<ForkedResult> RunForked(std::size_t count, int jobs, bool quietWorkers,
                                     const std::function<std::string(std::size_t)>& work);
+// The same work on threads: each thread plays in a world of its own.
+std::vector<std::string> RunThreaded(std::size_t count, int jobs, const std::function<std::string(std::size_t)>& work);
 int DefaultJobs();
 
 }  // namespace levels

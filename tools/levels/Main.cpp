@@ -1,7 +1,7 @@
 // voltina-levels: tools for the level files, on the same rules and board as the game.
 //
 //   voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N] [--ignore-stars]
-//   voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose]
+//   voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose] [--isolated]
 //   voltina-levels play FILE [--taps LIST] [--objective N] [--tap-gap S] [--after S] [--on-loss ...]
 //   voltina-levels stats [DIR] [--jobs N] [search options]
 //   voltina-levels generate --grid 1|2 --elements LIST --min-len N --max-len M [--seed S] [--count K]
@@ -27,7 +27,7 @@ void PrintUsage() {
                "usage:\n"
                "  voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N]\n"
                "                 [--ignore-stars]\n"
-               "  voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose]\n"
+               "  voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose] [--isolated]\n"
                "  voltina-levels play FILE [--taps LIST] [--objective N] [--tap-gap S] [--after S]\n"
                "                 [--on-loss leave|decline|continue]\n"
                "  voltina-levels stats [DIR] [--jobs N] [--max-depth N] [--max-states N] [--ignore-stars]\n"
@@ -67,7 +67,7 @@ bool BootGame(const Args& args) {
 
 int main(int argc, char** argv) {
   levels::Args args = eng::ParseArgs(
-      argc, argv, {.flags = {"ignore-stars", "require-stars", "no-require-stars", "verbose", "notes", "help"}});
+      argc, argv, {.flags = {"ignore-stars", "require-stars", "no-require-stars", "verbose", "notes", "help", "isolated"}});
   if (!args.error.empty()) {
     std::fprintf(stderr, "voltina-levels: %s\n", args.error.c_str());
     return 2;

@@ -240,16 +240,24 @@ LevelVerdict Decode(const ForkedResult& forked) {
 
 std::vector<LevelVerdict> VerifyAll(const std::vector<std::string>& files, const VerifyOptions& options, int jobs,
                                     bool quiet) {
-  const std::vector<ForkedResult> forked =
-      RunForked(files.size(), jobs, quiet, [&](std::size_t i) { return Encode(VerifyLevel(files[i], options)); });
   std::vector<LevelVerdict> verdicts;
-  for (const ForkedResult& f : forked) verdicts.push_back(Decode(f));
+  if (options.isolated) {
+    // Each level in a worker process: a level that crashes the board is told, and the rest go on.
+    const std::vector<ForkedResult> forked =
+        RunForked(files.size(), jobs, quiet, [&](std::size_t i) { return Encode(VerifyLevel(files[i], options)); });
+    for (const ForkedResult& f : forked) verdicts.push_back(Decode(f));
+    return verdicts;
+  }
+  const std::vector<std::string> texts =
+      RunThreaded(files.size(), jobs, [&](std::size_t i) { return Encode(VerifyLevel(files[i], options)); });
+  for (const std::string& text : texts) verdicts.push_back(Decode(ForkedResult{text, false}));
   return verdicts;
 }
 
 int RunVerify(Args& args) {
-  args.AllowOnly({"jobs", "require-stars", "no-require-stars", "tap-gap", "assets", "verbose", "notes"});
+  args.AllowOnly({"jobs", "require-stars", "no-require-stars", "tap-gap", "assets", "verbose", "notes", "isolated"});
   VerifyOptions options;
+  options.isolated = args.Has("isolated");
   const int jobs = static_cast<int>(args.GetInt("jobs", DefaultJobs(), 1, 256));
   options.tapGap = static_cast<float>(args.GetNumber("tap-gap", options.tapGap, 0.0, 5.0));
   options.requireStars = !args.Has("no-require-stars") && args.Get("require-stars", "1") != "0";

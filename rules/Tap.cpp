@@ -5,7 +5,10 @@
 namespace rules {
 
 TapResult ApplyTap(BoardState& state, int batteryIndex) {
-  return PlanTap(state, batteryIndex, PlanOptions{}).result;
+  // The solver applies millions of taps: the plan's storage is the thread's, reused.
+  thread_local TapPlan plan;
+  PlanTapInto(state, batteryIndex, PlanOptions{}, plan);
+  return plan.result;
 }
 
 }  // namespace rules

@@ -130,6 +130,7 @@ class Planner {
 public:
   Planner(BoardState& state, const PlanOptions& options, TapPlan& plan)
       : m_state(state), m_options(options), m_plan(plan) {
+    m_actions.clear();
     for (int i : {RED_CHARGE, BLUE_CHARGE}) {
       m_start[static_cast<std::size_t>(i)] = m_cursor[static_cast<std::size_t>(i)] = RestingPoint(state, i);
       m_headingTo[static_cast<std::size_t>(i)] = state.charges[static_cast<std::size_t>(i)].cell;
@@ -209,6 +210,10 @@ public:
       const int next = NextAction();
       const float until = next >= 0 ? m_actions[static_cast<std::size_t>(next)].time : t;
       const Found found = FindOnTheWay(t, until);
+      // A charge at rest met nothing where it stopped: it meets nothing more until it moves.
+      if (found.time > t + kEps)
+        for (int c : {RED_CHARGE, BLUE_CHARGE})
+          if (!CoveringLeg(c, t, until)) m_fresh[static_cast<std::size_t>(c)] = false;
       if (found.time <= until + kEps && found.time < kNever) {
         t = std::max(t, found.time);
         Settle(found, t);
@@ -232,11 +237,15 @@ public:
   }
 
   // Something happens to the charges at rest at this moment.
-  bool SomethingAtRest() const { return FindOnTheWay(0, 0).time <= kEps; }
+  bool SomethingAtRest() {
+    m_fresh = {true, true};
+    return FindOnTheWay(0, 0).time <= kEps;
+  }
 
   // At rest: the state as it stands, one moment of the clock.
   bool AtRest() {
     Stage();
+    m_fresh = {true, true};
     const Found found = FindOnTheWay(0, 0);
     if (found.time > kEps) return false;
     Settle(found, 0);
@@ -409,6 +418,7 @@ private:
 
   void Take(const Action& a, float t) {
     const std::size_t slot = static_cast<std::size_t>(a.charge);
+    m_fresh[slot] = true;  // a leg ended: where it stops is looked at
     switch (a.kind) {
       case ActionKind::LegEnd:
         return;
@@ -600,11 +610,14 @@ private:
 
     for (int c : {RED_CHARGE, BLUE_CHARGE}) {
       const std::size_t slot = static_cast<std::size_t>(c);
+      // What does not move with the clock can only be met on the way, or where a movement stops.
+      const bool exact = m_fresh[slot] || CoveringLeg(c, t0, t1) != nullptr;
       if (fields) {
         const auto& insulators = s.elements.insulators.list;
         for (std::size_t i = 0; i < insulators.size(); ++i) {
           const InsulatorData& ins = insulators[i];
           if (ins.type == InsulatorType::STATIC) {
+            if (!exact) continue;
             const float t = Entry(c, t0, t1, CellCentre(s, ins.cell), INSULATOR_COLLISION_DIST);
             if (found.Better(t, FoundKind::Insulator, c))
               found = Found{t, FoundKind::Insulator, c, static_cast<int>(i), false, Loss{ColourCode(s, c), ScoreBoard_Enemy::INSULATOR, -1}};
@@ -622,7 +635,7 @@ private:
         for (std::size_t i = 0; i < lones.size(); ++i) {
           const LoneChargeData& lone = lones[i];
           const Point at = CellCentre(s, lone.cell);
-          const float kill = Entry(c, t0, t1, at, LONE_CHARGE_KILL_DIST);
+          const float kill = exact ? Entry(c, t0, t1, at, LONE_CHARGE_KILL_DIST) : kNever;
           if (found.Better(kill, FoundKind::LoneKill, c))
             found = Found{kill, FoundKind::LoneKill, c, static_cast<int>(i), false, Loss{ColourCode(s, c), ScoreBoard_Enemy::LONE_CHARGE, -1}};
           if (m_pushPull[slot] || (m_inert[slot] >> (i % 32)) & 1u) continue;
@@ -633,7 +646,7 @@ private:
               if (found.Better(g, FoundKind::LoneSeize, c)) found = Found{g, FoundKind::LoneSeize, c, static_cast<int>(i), false, {}};
               return true;
             });
-          } else {
+          } else if (exact) {
             const float strength = lone.type == LoneChargeType::STATIC ? lone.fieldStrength : lone.fieldStrengthStart;
             const float t = Entry(c, t0, t1, at, LoneChargeReach(strength));
             if (found.Better(t, FoundKind::LoneSeize, c)) found = Found{t, FoundKind::LoneSeize, c, static_cast<int>(i), false, {}};
@@ -641,7 +654,7 @@ private:
         }
       }
       const auto& items = s.elements.collectables.items;
-      for (std::size_t i = 0; i < items.size(); ++i) {
+      for (std::size_t i = 0; i < items.size() && exact; ++i) {
         const CollectableItem& item = items[i];
         if (item.picked) continue;
         std::array<bool, 2> close{false, false};
@@ -784,13 +797,20 @@ private:
   BoardState& m_state;
   const PlanOptions& m_options;
   TapPlan& m_plan;
-  std::vector<Action> m_actions;
+  // A planner runs to its end before another starts on the same thread: the actions' storage is
+  // the thread's, kept from plan to plan so that the solver's taps allocate nothing for it.
+  static std::vector<Action>& ActionStore() {
+    thread_local std::vector<Action> store;
+    return store;
+  }
+  std::vector<Action>& m_actions = ActionStore();
   int m_seq = 0;
   bool m_finished = false;
   bool m_recorded = false;
   bool m_released = false;
   int m_seizures = 0;
   bool m_staged = false;
+  std::array<bool, 2> m_fresh{};  // the charge stopped (or the plan began at rest): look where it is
   std::array<Point, 2> m_start{};   // where each charge stood when the plan began
   std::array<Point, 2> m_cursor{};  // where the next leg added for a charge starts
   std::array<Cell, 2> m_headingTo{};
@@ -803,15 +823,20 @@ private:
 
 // ---- [entry] ------------------------------------------------------------------------------------
 
-TapPlan PlanTap(BoardState& state, int batteryIndex, const PlanOptions& options) {
-  TapPlan plan;
-  if (batteryIndex < 0 || static_cast<std::size_t>(batteryIndex) >= state.batteries.size()) return plan;
+void PlanTapInto(BoardState& state, int batteryIndex, const PlanOptions& options, TapPlan& plan) {
+  plan.result = TapResult{};
+  for (auto& legs : plan.legs) legs.clear();
+  plan.events.clear();
+  plan.stages.clear();
+  plan.end = 0;
+  plan.vibratingAtStart = plan.vibratingAtEnd = {};
+  if (batteryIndex < 0 || static_cast<std::size_t>(batteryIndex) >= state.batteries.size()) return;
   BatteryState& battery = state.batteries[static_cast<std::size_t>(batteryIndex)];
-  if (!IsTappable(battery)) return plan;
+  if (!IsTappable(battery)) return;
   plan.result.accepted = true;
   if (IsBatteryDead(battery)) {
     plan.result.batteryDead = true;
-    return plan;
+    return;
   }
   // The tap animation, then the volt; the last volt kills the battery after this tap.
   plan.result.volts = SpendVolt(battery);
@@ -819,6 +844,11 @@ TapPlan PlanTap(BoardState& state, int batteryIndex, const PlanOptions& options)
   Planner planner(state, options, plan);
   planner.Tap(tapped);
   planner.Run();
+}
+
+TapPlan PlanTap(BoardState& state, int batteryIndex, const PlanOptions& options) {
+  TapPlan plan;
+  PlanTapInto(state, batteryIndex, options, plan);
   return plan;
 }
 
@@ -849,7 +879,7 @@ bool AnythingAtRest(const BoardState& state, float clock, const PlanOptions& opt
   at.tension = false;
   TapPlan unused;
   // The planner only looks here; it changes the board only when it settles what it found.
-  const Planner planner(const_cast<BoardState&>(state), at, unused);
+  Planner planner(const_cast<BoardState&>(state), at, unused);
   return planner.SomethingAtRest();
 }
 

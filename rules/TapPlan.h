@@ -119,6 +119,8 @@ struct TapPlan {
 // Plans a tap on battery `batteryIndex` and applies it to `state`, which ends as the board after
 // the plan (a loss stops the plan: what would have followed it does not happen).
 TapPlan PlanTap(BoardState& state, int batteryIndex, const PlanOptions& options);
+// The same into a plan kept from an earlier tap (its storage is reused).
+void PlanTapInto(BoardState& state, int batteryIndex, const PlanOptions& options, TapPlan& plan);
 
 // What happens to charges at rest at the level clock `clock`: a shuttling insulator reaching one,
 // a growing field seizing one, a charge resting on a collectable. Returns a plan starting then when

@@ -271,6 +271,12 @@ void Install() {
 
 bool PointerOverUi() { return g_overUi; }
 
+void CancelPointerPress() {
+    if (g_pressedButton) g_pressedButton->PointerUp(false);
+    g_pressedButton = nullptr;
+    g_pressedObj = nullptr;
+}
+
 UiCanvas* CanvasOf(const Object* obj) {
     for (const Object* o = obj; o; o = o->parent())
         if (auto* c = o->GetComponent<UiCanvas>()) return c;

@@ -94,6 +94,8 @@ namespace Ui {
 void Install();
 // True when the last touch went to a button or image of a canvas.
 bool PointerOverUi();
+// The touch in progress will click nothing when it lifts (a scroll view took it for a drag).
+void CancelPointerPress();
 // The rectangle of an element in canvas units, and its canvas.
 UiRect WorldRectOf(const Object* obj);
 // A screen point in reference units of the canvas the element lives on.

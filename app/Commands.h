@@ -4,12 +4,19 @@
 #include <vector>
 
 #include "app/Args.h"
+#include "engine/sdl/Runner.h"
+#include "scenes/Drive.h"
 
 namespace app {
 int RunDesktop(Args& args);
 int RunScreenshot(Args& args);
 int RunSimulate(Args& args);
 int RunBench(Args& args, const char* argv0);
+int RunDrive(Args& args);
+// The headless run of `drive` and of `screenshot` with steps: the scene, the progress keys of
+// --progress on a fresh memory store, the steps from the positional words. An error text or "".
+std::string StartDrivenRun(Args& args, eng::Runner& runner, const char* command, bool draw, int w, int h,
+                           std::vector<game::DriveStep>& steps, std::string& scene);
 // Sets the level and scene a run opens with; returns an error text or "".
 std::string PrepareScene(Args& args, std::string& scene, bool forScreenshot);
 // "" when every tap names a battery place of the level; otherwise what is wrong. A level that

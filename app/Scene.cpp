@@ -43,7 +43,8 @@ const std::set<std::string>& KnownOptions(const std::string& command) {
     static const std::set<std::string> desktop = {"help", "assets", "quiet", "scene", "level", "size",
                                                      "exit-after-first-frame"};
     static const std::set<std::string> screenshot = {"help", "assets", "quiet", "scene", "level", "taps",
-                                                        "at",   "size",   "language", "seed", "out"};
+                                                        "at",   "size",   "language", "seed", "out", "progress"};
+    static const std::set<std::string> drive = {"help", "assets", "quiet", "scene", "level", "progress", "seed"};
     static const std::set<std::string> simulate = {"help", "assets", "quiet", "taps", "objective", "location",
                                                       "tap-gap", "after", "on-loss", "seed", "hints"};
     static const std::set<std::string> bench = {"help", "assets", "quiet", "runs", "level", "elements-level"};
@@ -52,6 +53,7 @@ const std::set<std::string>& KnownOptions(const std::string& command) {
     if (command == "screenshot") return screenshot;
     if (command == "simulate") return simulate;
     if (command == "bench") return bench;
+    if (command == "drive") return drive;
     return none;
 }
 

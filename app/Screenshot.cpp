@@ -1,5 +1,8 @@
 #include <cstdio>
+#include <fstream>
 #include <sstream>
+
+#include "scenes/Drive.h"
 
 #include "app/Commands.h"
 #include "engine/core/World.h"
@@ -34,6 +37,16 @@ int RunScreenshot(Args& args) {
     if (args.error.empty() && (language < 0 || language > 6)) args.error = "--language wants 0 to 6";
     std::vector<int> taps;
     if (args.error.empty()) args.error = game::ParseTapList(args.Get("taps"), taps);
+    std::vector<game::DriveStep> steps;
+    if (args.error.empty()) args.error = game::ParseDriveSteps(args.positional, steps);
+    std::string progressText;
+    if (args.error.empty() && args.Has("progress")) {
+        std::ifstream in(args.Get("progress"));
+        if (!in) args.error = "cannot read " + args.Get("progress");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        progressText = ss.str();
+    }
     if (args.error.empty() && !taps.empty() && scene != "game") args.error = "--taps needs the game scene (give --level)";
     if (args.error.empty() && scene == "game") args.error = CheckTapsOnLevel(args.Get("level", "1_1"), taps);
     if (!args.error.empty()) {
@@ -62,7 +75,23 @@ int RunScreenshot(Args& args) {
     eng::Object* progress = world.CreateObject(game::GameProgress::OBJECT_NAME);
     progress->AddComponent<game::GameProgress>(eng::KeyValueStore::OpenMemory());
     world.DontDestroyOnLoad(progress);
+    if (!progressText.empty()) {
+        if (std::string err2 = game::ApplyProgressJson(progressText); !err2.empty()) {
+            std::fprintf(stderr, "voltina screenshot: %s: %s\n", args.Get("progress").c_str(), err2.c_str());
+            return 2;
+        }
+    }
     if (!world.LoadSceneNow(scene)) return 2;
+    // The steps first; the picture is then taken --at seconds after they end.
+    if (!steps.empty()) {
+        game::Driver stepper(runner);
+        stepper.StepFrames(2);
+        if (std::string err2 = stepper.RunAll(steps); !err2.empty()) {
+            std::fprintf(stderr, "voltina screenshot: %s\n", err2.c_str());
+            return 2;
+        }
+        at += eng::World::Get().time();
+    }
     // Taps go in as the board becomes ready; the picture is taken at the asked time.
     game::TapDriver driver(runner, taps, 0.5f);
     while (eng::World::Get().time() + runner.fixedDt() * 0.5 < at) {

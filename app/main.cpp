@@ -24,10 +24,12 @@ void PrintUsage() {
     std::fprintf(stderr,
                  "usage:\n"
                  "  voltina [--scene NAME] [--level NAME]\n"
-                 "  voltina screenshot [--scene NAME] [--level NAME] [--taps LIST] [--at SECONDS] [--size WxH]\n"
-                 "                     [--language N] [--seed N] --out FILE.png\n"
+                 "  voltina screenshot [--scene NAME] [--level NAME] [--taps LIST] [--at SECONDS] [--size WxH] [--progress FILE.json]\n"
+                 "                     [--language N] [--seed N] --out FILE.png [STEP...]\n"
                  "  voltina simulate LEVEL [--taps LIST] [--objective N] [--location N] [--tap-gap S] [--after S]\n"
                  "                   [--on-loss leave|decline|continue] [--seed N] [--hints]\n"
+                 "  voltina drive [--scene NAME] [--level NAME] [--progress FILE.json] [--seed N] STEP...\n"
+                 "                steps: tap NAME | tap X,Y | key escape | wait SECONDS | drag X,Y X,Y [SECONDS]\n"
                  "  voltina bench\n");
 }
 
@@ -44,7 +46,7 @@ std::string FindAssets() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::Args args = eng::ParseArgs(argc, argv, {.commands = {"screenshot", "simulate", "bench", "help"},
+    app::Args args = eng::ParseArgs(argc, argv, {.commands = {"screenshot", "simulate", "bench", "drive", "help"},
                                                  .flags = {"help", "hints", "exit-after-first-frame", "quiet"}});
     if (!args.error.empty()) {
         std::fprintf(stderr, "voltina: %s\n", args.error.c_str());
@@ -61,8 +63,10 @@ int main(int argc, char** argv) {
         PrintUsage();
         return 2;
     }
+    // drive and screenshot take their steps as words after the options.
     const size_t positionals = args.command == "simulate" ? 1 : 0;
-    if (!args.command.empty() && args.positional.size() > positionals) {
+    const bool steps = args.command == "drive" || args.command == "screenshot";
+    if (!args.command.empty() && !steps && args.positional.size() > positionals) {
         std::fprintf(stderr, "voltina %s: unexpected argument '%s'\n", args.command.c_str(),
                      rules::ShownText(args.positional[positionals]).c_str());
         PrintUsage();
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
     if (args.command == "screenshot") return app::RunScreenshot(args);
     if (args.command == "simulate") return app::RunSimulate(args);
     if (args.command == "bench") return app::RunBench(args, argv[0]);
+    if (args.command == "drive") return app::RunDrive(args);
     if (!args.positional.empty()) {
         std::fprintf(stderr, "voltina: unknown command '%s'\n", rules::ShownText(args.positional[0]).c_str());
         PrintUsage();

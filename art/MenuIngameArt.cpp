@@ -108,14 +108,20 @@ const Glyph& GlyphOf(char ch) {
     }
 }
 
+// The open corners of an L and a T leave a hole between them: the T tucks its bar over the L's foot.
+float Kerning(char a, char b, float h) { return a == 'L' && b == 'T' ? -0.34f * h : 0.f; }
+
 float WordWidth(std::string_view word, float h, float stroke) {
     float w = 0;
-    for (size_t i = 0; i < word.size(); ++i) w += GlyphOf(word[i]).width * h + (i + 1 < word.size() ? stroke + h * 0.2f : 0.f);
+    for (size_t i = 0; i < word.size(); ++i)
+        w += GlyphOf(word[i]).width * h + (i + 1 < word.size() ? stroke + h * 0.2f + Kerning(word[i], word[i + 1], h) : 0.f);
     return w;
 }
 
 void WordPath(Canvas& c, std::string_view word, float x, float top, float h, float stroke) {
-    for (char ch : word) {
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char ch = word[i];
+        if (i > 0) x += Kerning(word[i - 1], ch, h);
         const Glyph& g = GlyphOf(ch);
         for (const auto& s : g.strokes) {
             for (size_t i = 0; i < s.size(); ++i) {

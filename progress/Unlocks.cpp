@@ -58,11 +58,17 @@ WinUnlocks CheckUnlockAfterGameWon(GameProgress& progress, int level, int object
     WinUnlocks out;
     const int levelProgress = progress.GetLevelProgress(level);
     if (objective != 1) return Flushed(progress, out);
-    if (level != MAX_LEVELS && level == progress.GetLevelsUnlocked()) {
+    // The level before a set reaches the set: the set's first level waits behind it until the
+    // stars reach the set's mark or the set is bought.
+    const int set = SetAfterLevel(level);
+    if (set > 0) progress.SetPreviousLevelToSet(set, 1);
+    const bool gated = set > 0 && progress.GetLevelSetUnlocked(set) != 1;
+    if (level != MAX_LEVELS && level == progress.GetLevelsUnlocked() && !gated) {
         progress.SetLevelsUnlocked(level + 1);
         progress.SetNewLevelUnlocked(1);
         out.levelOpened = true;
     }
+    if (gated && OpenLevelSetsByStars(progress) > 0) out.levelOpened = true;
     if (levelProgress == 1) {
         progress.SetLevelProgress(level, LEVEL_PROGRESS_OBJECTIVES_OPEN);
         GameProgress::m_justUnlockedObjectives = true;
@@ -101,6 +107,8 @@ Credit CreditWin(GameProgress& progress, int level, int objective, int stars) {
             ++out.trophies;
         }
     }
+    // The stars of this win may reach a waiting set's mark.
+    OpenLevelSetsByStars(progress);
     progress.Save();
     return out;
 }
@@ -120,6 +128,41 @@ const std::array<LevelSet, LEVEL_SETS> kLevelSets = {{
 const LevelSet* LevelSetInfo(int set) {
     if (set < 1 || set > LEVEL_SETS) return nullptr;
     return &kLevelSets[static_cast<size_t>(set - 1)];
+}
+
+int SetAfterLevel(int level) {
+    for (int s = 1; s <= LEVEL_SETS; ++s)
+        if (kLevelSets[static_cast<size_t>(s - 1)].levelBefore == level) return s;
+    return 0;
+}
+
+int SetOfFirstLevel(int level) {
+    for (int s = 1; s <= LEVEL_SETS; ++s)
+        if (kLevelSets[static_cast<size_t>(s - 1)].firstLevel == level) return s;
+    return 0;
+}
+
+bool SetWaiting(const GameProgress& progress, int set) {
+    const LevelSet* info = LevelSetInfo(set);
+    return info && progress.GetPreviousLevelToSet(set) == 1 && progress.GetLevelSetUnlocked(set) != 1 &&
+           progress.GetLevelsUnlocked() < info->firstLevel;
+}
+
+int OpenLevelSetsByStars(GameProgress& progress) {
+    int opened = 0;
+    for (int s = 1; s <= LEVEL_SETS; ++s) {
+        const LevelSet& info = kLevelSets[static_cast<size_t>(s - 1)];
+        if (progress.GetPreviousLevelToSet(s) != 1 || progress.GetLevelSetUnlocked(s) == 1) continue;
+        if (progress.GetTotalStarsCollected() < info.unlockStars) continue;
+        progress.SetLevelSetUnlocked(s);
+        // Only the frontier moves: a set reached and opened opens its first level.
+        if (progress.GetLevelsUnlocked() == info.levelBefore) {
+            progress.SetLevelsUnlocked(info.firstLevel);
+            progress.SetNewLevelUnlocked(1);
+        }
+        ++opened;
+    }
+    return opened;
 }
 
 bool UnlockLevelSet(GameProgress& progress, int set) {

@@ -76,17 +76,29 @@ bool CheckAllObjectivesCompleted(const GameProgress& progress, int level);
 Credit CreditWin(GameProgress& progress, int level, int objective, int stars);
 
 // ---- [sets] -----------------------------------------------------------------------------------
+// A set is a gate: winning objective 1 of the level before it marks the set reached
+// ("previous_level_of_set"), but its first level opens only once the total stars reach the set's
+// mark (it then opens by itself) or the set is bought for its price in coins.
 struct LevelSet {
     int levelBefore;  // the level the set follows
     int firstLevel;   // the level the set opens
     int coins;        // price (Menu.SET_1_COINS .. SET_7_COINS)
-    int unlockStars;  // total stars at which the set would open by itself (not used as a gate)
+    int unlockStars;  // total stars at which the set opens by itself (Game.SET_s_UNLOCK_STARS)
 };
 constexpr int LEVEL_SETS = 7;
 extern const std::array<LevelSet, LEVEL_SETS> kLevelSets;  // set s at index s - 1
 
 // Set 1..7, or nullptr.
 const LevelSet* LevelSetInfo(int set);
+// The set that follows level `level` / that level `level` opens, or 0.
+int SetAfterLevel(int level);
+int SetOfFirstLevel(int level);
+// Reached, not yet open, and its first level still closed: the set can be bought now.
+bool SetWaiting(const GameProgress& progress, int set);
+// Opens every reached set whose mark the total stars have reached; moves "levels_unlocked" to the
+// set's first level (with "new_level_unlocked") when it stood on the level before. Returns how
+// many sets opened.
+int OpenLevelSetsByStars(GameProgress& progress);
 // The purchase of set 1..7 (the menu has compared the balance with the price): the price leaves
 // the coins, the set is marked unlocked and "levels_unlocked" rises to the set's first level.
 // False, and nothing changes, for an unknown set or one already unlocked.

@@ -12,6 +12,7 @@
 #include "art/InsulatorArt.h"
 #include "art/LoneChargeArt.h"
 #include "art/MementoArt.h"
+#include "art/MenuArt.h"
 #include "art/MenuIngameArt.h"
 #include "art/UiArt.h"
 #include "engine/core/World.h"
@@ -32,6 +33,7 @@ void RegisterArt() {
     art::RegisterLoneChargeArt(add);
     art::RegisterMementoArt(add);
     art::RegisterMenuIngameArt(add);
+    art::RegisterMenuArt(add);
     art::RegisterUiArt(add);  // the UI's own backdrop and arrow take precedence
 }
 
@@ -40,8 +42,7 @@ void RegisterScenes() {
     eng::World::RegisterScene("intro", [](eng::World&) { BuildIntroScene(); });
     eng::World::RegisterScene("game", [](eng::World&) { BuildGameScene(); });
     eng::World::RegisterScene("editor", [](eng::World&) { BuildEditorPlaceholderScene(); });
-    // The menu is the showcase until the real menu lands.
-    eng::World::RegisterScene("menu", [](eng::World&) { BuildDemoScene(); });
+    eng::World::RegisterScene("menu", [](eng::World&) { BuildMenuScene(); });
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@ void RegisterArt();     // every sprite under its resource path
 void RegisterScenes();  // "intro", "menu", "game", "editor", "demo"
 void BuildDemoScene();
 void BuildIntroScene();
+void BuildMenuScene();
 void BuildGameScene();
 void BuildEditorPlaceholderScene();
 // The progress store, made once and kept across scenes.

@@ -70,6 +70,8 @@ public:
     int64_t frameCount() const { return m_frame; }
     float timeScale = 1.f;
     int targetFrameRate = 60;
+    // Set by the game to leave: the window's loop ends after this frame.
+    bool quitRequested = false;
 
     // A per-frame system of every world (animators, particles), run in step 5 before the world's own.
     static void AddGlobalSystem(std::function<void(float dt)> system);

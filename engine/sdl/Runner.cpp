@@ -175,7 +175,7 @@ long Runner::RunWindow(const std::function<void()>& perFrame) {
     long frames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!m_quit) {
+    while (!m_quit && !World::Get().quitRequested) {
         Input::BeginFrame();
         PollEvents();
         Uint64 now = SDL_GetPerformanceCounter();
@@ -211,6 +211,7 @@ void Runner::Step() {
         Input::TouchUp(0, m_pendingTap);
         m_pendingTapPhase = 0;
     }
+    if (onInput) onInput();
     World& w = World::Get();
     w.Step(m_config.fixedDt);
     if (m_config.draw && m_config.drawEachFrame) DrawFrame();

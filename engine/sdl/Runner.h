@@ -52,6 +52,9 @@ public:
     SdlRenderer* renderer() { return m_sdlRenderer.get(); }
     // Called after the first frame is presented (start-up measurement).
     std::function<void()> onFirstPresent;
+    // Headless: called in every Step after the frame's input is aged and the queued tap fed, so
+    // a driver can feed touches and keys of its own (a drag, a key).
+    std::function<void()> onInput;
 
 private:
     void DrawFrame();

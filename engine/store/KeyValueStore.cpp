@@ -1,5 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -423,6 +425,19 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const { return m_values.count(key) != 0; }
+
+std::vector<std::string> KeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(m_values.size());
+    for (const auto& [key, value] : m_values) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+bool KeyValueStore::IsString(const std::string& key) const {
+    auto it = m_values.find(key);
+    return it != m_values.end() && std::holds_alternative<std::string>(it->second);
+}
 
 void KeyValueStore::Touch(const std::string& key) { m_dirty.insert(key); }
 

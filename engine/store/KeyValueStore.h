@@ -23,6 +23,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -46,6 +47,9 @@ public:
     std::string GetString(const std::string& key, const std::string& def = "") const;
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
+    // Every key held, in alphabetical order, and whether a key holds a text.
+    std::vector<std::string> Keys() const;
+    bool IsString(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 

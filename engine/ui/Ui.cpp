@@ -272,6 +272,11 @@ void Install() {
 }
 
 
+void CancelPointerPress() {
+    if (g_pressedButton) g_pressedButton->PointerUp(false);
+    g_pressedButton = nullptr;
+}
+
 UiCanvas* CanvasOf(const Object* obj) {
     for (const Object* o = obj; o; o = o->parent())
         if (auto* c = o->GetComponent<UiCanvas>()) return c;

@@ -90,6 +90,8 @@ namespace Ui {
 // Screen-space point of a touch to canvas units of the canvas that holds the object.
 // Installs the UI's input pass and its drawing hook; call once at start-up (idempotent).
 void Install();
+// The touch in progress will click nothing when it lifts (a scroll view took it for a drag).
+void CancelPointerPress();
 // The rectangle of an element in canvas units, and its canvas.
 UiRect WorldRectOf(const Object* obj);
 // A screen point in reference units of the canvas the element lives on.

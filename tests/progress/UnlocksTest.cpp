@@ -92,6 +92,9 @@ TEST_F(UnlocksTest, TheLastLevelOfALocationOpensTheNextLocationOnce) {
         {14, 1, 14, 1, 15, 1, 0},
         {105, 7, 105, 1, 105, 7, 0},
     };
+    // Levels 15 and 30 lead into level sets: here both sets are bought, so only the location counts.
+    gp->SetLevelSetUnlocked(2);
+    gp->SetLevelSetUnlocked(4);
     for (const Case& c : cases) {
         Reach(c.frontier, c.locations);
         unlocks::CheckUnlockAfterGameWon(*gp, c.won, c.objective);
@@ -162,6 +165,42 @@ TEST_F(UnlocksTest, ALevelSetCostsItsPriceAndOpensItsFirstLevel) {
     ASSERT_TRUE(unlocks::UnlockLevelSet(*gp, 3));
     EXPECT_EQ(gp->GetLevelsUnlocked(), 40);
     EXPECT_FALSE(unlocks::UnlockLevelSet(*gp, 8));
+}
+
+TEST_F(UnlocksTest, ALevelSetIsAGateThatStarsOrCoinsOpen) {
+    // Winning level 7 reaches set 1 but level 8 waits while the stars are below 32.
+    Reach(7, 1);
+    gp->AddTotalStarsCollectedBy(20);
+    auto w = unlocks::CheckUnlockAfterGameWon(*gp, 7, 1);
+    EXPECT_FALSE(w.levelOpened);
+    EXPECT_EQ(gp->GetLevelsUnlocked(), 7);
+    EXPECT_EQ(gp->GetPreviousLevelToSet(1), 1);
+    EXPECT_TRUE(unlocks::SetWaiting(*gp, 1));
+    EXPECT_EQ(gp->GetNewLevelUnlocked(), 0);
+
+    // The win's own stars bring the total to the mark: the set opens when they are credited.
+    gp->AddTotalStarsCollectedBy(9);
+    gp->SetLevelProgressObjective(7, 1, 0);
+    unlocks::CreditWin(*gp, 7, 1, 3);
+    EXPECT_EQ(gp->GetTotalStarsCollected(), 32);
+    EXPECT_EQ(gp->GetLevelSetUnlocked(1), 1);
+    EXPECT_EQ(gp->GetLevelsUnlocked(), 8);
+    EXPECT_EQ(gp->GetNewLevelUnlocked(), 1);
+    EXPECT_FALSE(unlocks::SetWaiting(*gp, 1));
+
+    // Already over the mark when the level before the set is won: the next level opens at once.
+    Reach(15, 1);
+    gp->AddTotalStarsCollectedBy(80);
+    EXPECT_TRUE(unlocks::CheckUnlockAfterGameWon(*gp, 15, 1).levelOpened);
+    EXPECT_EQ(gp->GetLevelsUnlocked(), 16);
+    EXPECT_EQ(gp->GetLocationsUnlocked(), 2);
+
+    // A set not yet reached never opens by stars, however many.
+    Reach(20, 2);
+    gp->AddTotalStarsCollectedBy(500);
+    EXPECT_EQ(unlocks::OpenLevelSetsByStars(*gp), 0);
+    EXPECT_EQ(gp->GetLevelSetUnlocked(3), 0);
+    EXPECT_FALSE(unlocks::SetWaiting(*gp, 3));
 }
 
 TEST_F(UnlocksTest, TheMenuShowsTheOpenLevelsUpToTheFirstLockedOne) {

@@ -1,0 +1,296 @@
+#include "scenes/Drive.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+#include "board/Game.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+#include "progress/GameProgress.h"
+#include "screens/Menu.h"
+#include "screens/PopupWindow.h"
+
+namespace game {
+
+namespace {
+
+bool ParsePoint(const std::string& s, eng::Vec2& out) {
+    const size_t comma = s.find(',');
+    if (comma == std::string::npos) return false;
+    char* end = nullptr;
+    const std::string a = s.substr(0, comma), b = s.substr(comma + 1);
+    const double x = std::strtod(a.c_str(), &end);
+    if (a.empty() || *end) return false;
+    const double y = std::strtod(b.c_str(), &end);
+    if (b.empty() || *end) return false;
+    out = {static_cast<float>(x), static_cast<float>(y)};
+    return true;
+}
+
+bool ParseSeconds(const std::string& s, float& out) {
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end || !(v >= 0) || v > 3600) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+std::string PathOf(const eng::Object* o) {
+    std::string path = o->name();
+    for (const eng::Object* p = o->parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+bool EndsWithPath(const std::string& path, const std::string& name) {
+    if (path == name) return true;
+    return path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+           path[path.size() - name.size() - 1] == '/';
+}
+
+std::vector<eng::UiButton*> VisibleButtons() {
+    std::vector<eng::UiButton*> all, out;
+    for (auto& r : eng::World::Get().roots()) r->GetComponentsInChildren(all);
+    for (eng::UiButton* b : all)
+        if (b->ActiveAndEnabled() && b->object()->activeInHierarchy() && eng::Ui::CanvasOf(b->object())) out.push_back(b);
+    return out;
+}
+
+std::string Escape(const std::string& s) {
+    std::string o;
+    for (char c : s) {
+        switch (c) {
+            case '"': o += "\\\""; break;
+            case '\\': o += "\\\\"; break;
+            case '\n': o += "\\n"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) o += ' ';
+                else o += c;
+        }
+    }
+    return o;
+}
+
+std::string Num(float v) {
+    std::ostringstream os;
+    os << static_cast<long>(std::lround(v));
+    return os.str();
+}
+
+}  // namespace
+
+std::string ParseDriveSteps(const std::vector<std::string>& words, std::vector<DriveStep>& out) {
+    out.clear();
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        auto arg = [&](const char* what) -> const std::string* {
+            if (i + 1 >= words.size()) return nullptr;
+            (void)what;
+            return &words[++i];
+        };
+        DriveStep s;
+        if (w == "tap") {
+            const std::string* a = arg("tap");
+            if (!a) return "step 'tap' wants a button name or X,Y";
+            if (ParsePoint(*a, s.from)) s.kind = DriveStep::Kind::TapPoint;
+            else {
+                s.kind = DriveStep::Kind::TapName;
+                s.name = *a;
+            }
+        } else if (w == "key") {
+            const std::string* a = arg("key");
+            if (!a || (*a != "escape" && *a != "back")) return "step 'key' knows 'escape' (the back key)";
+            s.kind = DriveStep::Kind::Key;
+        } else if (w == "wait") {
+            const std::string* a = arg("wait");
+            if (!a || !ParseSeconds(*a, s.seconds)) return "step 'wait' wants seconds between 0 and 3600";
+        } else if (w == "drag") {
+            const std::string* a = arg("drag");
+            const std::string* b = a ? arg("drag") : nullptr;
+            if (!a || !b || !ParsePoint(*a, s.from) || !ParsePoint(*b, s.to)) return "step 'drag' wants X,Y X,Y";
+            s.kind = DriveStep::Kind::Drag;
+            s.seconds = 0.3f;
+            if (i + 1 < words.size() && ParseSeconds(words[i + 1], s.seconds)) ++i;
+        } else {
+            return "unknown step '" + w + "' (steps: tap NAME, tap X,Y, key escape, wait SECONDS, drag X,Y X,Y)";
+        }
+        out.push_back(s);
+    }
+    return "";
+}
+
+std::string ApplyProgressJson(const std::string& text) {
+    GameProgress* gp = GameProgress::Find();
+    if (!gp || !gp->Store()) return "no progress store";
+    size_t i = 0;
+    auto skip = [&] {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    };
+    auto str = [&](std::string& out) {
+        if (i >= text.size() || text[i] != '"') return false;
+        ++i;
+        out.clear();
+        while (i < text.size() && text[i] != '"') {
+            if (text[i] == '\\' && i + 1 < text.size()) ++i;
+            out += text[i++];
+        }
+        if (i >= text.size()) return false;
+        ++i;
+        return true;
+    };
+    skip();
+    if (i >= text.size() || text[i] != '{') return "the progress file is not a JSON object";
+    ++i;
+    skip();
+    if (i < text.size() && text[i] == '}') return "";
+    while (i < text.size()) {
+        skip();
+        std::string key;
+        if (!str(key)) return "the progress file wants \"key\": value pairs";
+        skip();
+        if (i >= text.size() || text[i] != ':') return "missing ':' after \"" + key + "\"";
+        ++i;
+        skip();
+        if (i < text.size() && text[i] == '"') {
+            std::string value;
+            if (!str(value)) return "unfinished text for \"" + key + "\"";
+            gp->Store()->SetString(key, value);
+        } else {
+            const size_t start = i;
+            while (i < text.size() && (text[i] == '-' || std::isdigit(static_cast<unsigned char>(text[i])))) ++i;
+            const std::string num = text.substr(start, i - start);
+            char* end = nullptr;
+            const long v = std::strtol(num.c_str(), &end, 10);
+            if (num.empty() || *end || v < -2147483647L || v > 2147483647L) return "\"" + key + "\" wants a whole number or a text";
+            gp->Store()->SetInt(key, static_cast<int>(v));
+        }
+        skip();
+        if (i < text.size() && text[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (i < text.size() && text[i] == '}') return "";
+        return "expected ',' or '}' after \"" + key + "\"";
+    }
+    return "the progress file ends early";
+}
+
+eng::Vec2 CanvasToScreen(eng::Vec2 canvas) {
+    eng::UiCanvas probe;
+    const float s = probe.ScaleFactor();
+    return {canvas.x * s, static_cast<float>(eng::Screen::height()) - canvas.y * s};
+}
+
+Driver::Driver(eng::Runner& runner) : m_runner(runner) {
+    m_runner.onInput = [this] {
+        if (m_keyPhase == 1) {
+            eng::Input::KeyDown(eng::Key::Escape);
+            m_keyPhase = 2;
+        } else if (m_keyPhase == 2) {
+            eng::Input::KeyUp(eng::Key::Escape);
+            m_keyPhase = 0;
+        }
+        if (m_dragFrame < static_cast<int>(m_dragPath.size())) {
+            const eng::Vec2 p = m_dragPath[static_cast<size_t>(m_dragFrame)];
+            if (m_dragFrame == 0) eng::Input::TouchDown(0, p);
+            else if (m_dragFrame + 1 == static_cast<int>(m_dragPath.size())) eng::Input::TouchUp(0, p);
+            else eng::Input::TouchMove(0, p);
+            ++m_dragFrame;
+        }
+    };
+}
+
+Driver::~Driver() { m_runner.onInput = nullptr; }
+
+void Driver::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) m_runner.Step();
+}
+
+std::string Driver::Run(const DriveStep& step) {
+    switch (step.kind) {
+        case DriveStep::Kind::Wait: StepFrames(static_cast<int>(step.seconds / m_runner.fixedDt() + 0.5f)); return "";
+        case DriveStep::Kind::Key:
+            m_keyPhase = 1;
+            StepFrames(3);
+            return "";
+        case DriveStep::Kind::TapPoint:
+            m_runner.QueueTap(CanvasToScreen(step.from));
+            StepFrames(3);
+            return "";
+        case DriveStep::Kind::Drag: {
+            const int frames = std::max(3, static_cast<int>(step.seconds / m_runner.fixedDt()));
+            m_dragPath.clear();
+            m_dragFrame = 0;
+            for (int f = 0; f <= frames; ++f)
+                m_dragPath.push_back(CanvasToScreen(eng::Lerp(step.from, step.to, static_cast<float>(f) / frames)));
+            StepFrames(frames + 2);
+            return "";
+        }
+        case DriveStep::Kind::TapName: {
+            std::vector<eng::UiButton*> hits;
+            for (eng::UiButton* b : VisibleButtons())
+                if (EndsWithPath(PathOf(b->object()), step.name)) hits.push_back(b);
+            if (hits.empty()) return "no visible button named '" + step.name + "'";
+            if (hits.size() > 1) {
+                std::string all;
+                for (eng::UiButton* b : hits) all += (all.empty() ? "" : ", ") + PathOf(b->object());
+                return "'" + step.name + "' names several buttons: " + all;
+            }
+            const eng::UiRect r = eng::Ui::WorldRectOf(hits[0]->object());
+            m_runner.QueueTap(CanvasToScreen({r.x + r.w * 0.5f, r.y + r.h * 0.5f}));
+            StepFrames(3);
+            return "";
+        }
+    }
+    return "";
+}
+
+std::string Driver::RunAll(const std::vector<DriveStep>& steps) {
+    for (const DriveStep& s : steps)
+        if (std::string err = Run(s); !err.empty()) return err;
+    return "";
+}
+
+std::string DriveStateJson() {
+    std::ostringstream js;
+    eng::World& w = eng::World::Get();
+    js << "{\"scene\":\"" << Escape(w.sceneName()) << "\"";
+    Menu* menu = Menu::Instance;
+    if (menu) js << ",\"page\":\"" << Menu::PageName(menu->m_pageType) << "\"";
+    else js << ",\"page\":null";
+    PopupWindow* popup = PopupWindow::Instance;
+    if (popup && popup->m_isVisible) js << ",\"popup\":" << popup->m_ID;
+    else js << ",\"popup\":null";
+    js << ",\"level_to_play\":\"" << Escape(Game::m_strLevelToPlay) << "\"";
+    js << ",\"location\":" << GameProgress::m_currentLocation << ",\"level\":" << GameProgress::m_currentLevel
+       << ",\"objective\":" << GameProgress::m_currentObjective;
+    js << ",\"buttons\":[";
+    bool first = true;
+    for (eng::UiButton* b : VisibleButtons()) {
+        const eng::UiRect r = eng::Ui::WorldRectOf(b->object());
+        std::string text;
+        if (eng::Object* t = b->object()->Find("Text"))
+            if (auto* txt = t->GetComponent<eng::UiText>()) text = txt->text;
+        js << (first ? "" : ",") << "{\"name\":\"" << Escape(PathOf(b->object())) << "\",\"text\":\"" << Escape(text)
+           << "\",\"rect\":[" << Num(r.x) << "," << Num(r.y) << "," << Num(r.w) << "," << Num(r.h)
+           << "],\"enabled\":" << (b->interactable ? "true" : "false") << "}";
+        first = false;
+    }
+    js << "],\"progress\":{";
+    if (GameProgress* gp = GameProgress::Find(); gp && gp->Store()) {
+        first = true;
+        for (const std::string& key : gp->Store()->Keys()) {
+            js << (first ? "" : ",") << "\"" << Escape(key) << "\":";
+            if (gp->Store()->IsString(key)) js << "\"" << Escape(gp->Store()->GetString(key)) << "\"";
+            else js << gp->Store()->GetInt(key);
+            first = false;
+        }
+    }
+    js << "}}";
+    return js.str();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// The "menu" scene: the progress store, the menu's sound player, the main menu with its unlock
+// view, and the popup window on a canvas of its own above the menu.
+#include "audio/AudioManagerMenu.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/VideoCard.h"
+#include "progress/InternetChecker.h"
+#include "progress/RewardedVideo.h"
+#include "scenes/Scenes.h"
+#include "screens/Menu.h"
+#include "screens/PopupWindow.h"
+#include "screens/UnlockManager.h"
+
+namespace game {
+
+void BuildMenuScene() {
+    eng::World& w = eng::World::Get();
+    EnsureGameProgress();
+    auto* cam = w.CreateObject("Main Camera");
+    cam->AddComponent<eng::Camera>()->background = eng::Color::Hex(0x141a3c);
+    AudioManagerMenu::CreateInScene();
+    InternetChecker::CreateInScene();
+    RewardedVideo::StartService();
+    eng::VideoCard::Create(&RewardedVideo::Service());
+    w.CreateObject(UnlockManager::OBJECT_NAME)->AddComponent<UnlockManager>();
+    auto* menu = w.CreateObject(Menu::OBJECT_NAME)->AddComponent<Menu>();
+    auto* popupObj = w.CreateObject("PopupWindow");
+    auto* canvas = popupObj->AddComponent<eng::UiCanvas>();
+    canvas->sortOrder = 20;
+    auto* popup = popupObj->AddComponent<PopupWindow>();
+    popup->m_menu = menu;
+    popup->Build(popupObj);
+    popup->CheckPopupAtStart();
+}
+
+}  // namespace game

@@ -85,11 +85,81 @@ SDL_Texture* SdlRenderer::TextTexture(const DrawItem& item, int& w, int& h) {
     return it->second.tex;
 }
 
+namespace {
+
+SDL_Vertex Mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto lerp = [t](float x, float y) { return x + (y - x) * t; };
+    auto lerp8 = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (static_cast<float>(y) - x) * t)); };
+    SDL_Vertex v;
+    v.position = {lerp(a.position.x, b.position.x), lerp(a.position.y, b.position.y)};
+    v.tex_coord = {lerp(a.tex_coord.x, b.tex_coord.x), lerp(a.tex_coord.y, b.tex_coord.y)};
+    v.color = {lerp8(a.color.r, b.color.r), lerp8(a.color.g, b.color.g), lerp8(a.color.b, b.color.b), lerp8(a.color.a, b.color.a)};
+    return v;
+}
+
+// Cuts a triangle to the target rectangle (one edge at a time) and appends the pieces as a fan.
+// SDL's software renderer (screenshots) mishandles textured triangles reaching far past its
+// surface's edges; what lies outside would not show anyway.
+void AppendClipped(const SDL_Vertex* tri, float w, float h, std::vector<SDL_Vertex>& out) {
+    std::vector<SDL_Vertex> poly(tri, tri + 3), next;
+    auto clip = [&](auto inside, auto cross) {
+        next.clear();
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const SDL_Vertex& a = poly[i];
+            const SDL_Vertex& b = poly[(i + 1) % poly.size()];
+            const bool ina = inside(a), inb = inside(b);
+            if (ina) next.push_back(a);
+            if (ina != inb) next.push_back(Mix(a, b, cross(a, b)));
+        }
+        poly.swap(next);
+    };
+    clip([](const SDL_Vertex& v) { return v.position.x >= 0; },
+         [](const SDL_Vertex& a, const SDL_Vertex& b) { return a.position.x / (a.position.x - b.position.x); });
+    clip([w](const SDL_Vertex& v) { return v.position.x <= w; },
+         [w](const SDL_Vertex& a, const SDL_Vertex& b) { return (a.position.x - w) / (a.position.x - b.position.x); });
+    clip([](const SDL_Vertex& v) { return v.position.y >= 0; },
+         [](const SDL_Vertex& a, const SDL_Vertex& b) { return a.position.y / (a.position.y - b.position.y); });
+    clip([h](const SDL_Vertex& v) { return v.position.y <= h; },
+         [h](const SDL_Vertex& a, const SDL_Vertex& b) { return (a.position.y - h) / (a.position.y - b.position.y); });
+    for (size_t i = 1; i + 1 < poly.size(); ++i) {
+        out.push_back(poly[0]);
+        out.push_back(poly[i]);
+        out.push_back(poly[i + 1]);
+    }
+}
+
+// Splits a triangle into four at its edges' midpoints until no edge is longer than `limit`: the
+// software renderer's fixed-point sampling overflows on large turned triangles.
+void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float limit, std::vector<SDL_Vertex>& out,
+                 int depth = 0) {
+    auto length = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+    };
+    if (depth >= 6 || std::max({length(a, b), length(b, c), length(c, a)}) <= limit) {
+        out.push_back(a);
+        out.push_back(b);
+        out.push_back(c);
+        return;
+    }
+    const SDL_Vertex ab = Mix(a, b, 0.5f), bc = Mix(b, c, 0.5f), ca = Mix(c, a, 0.5f);
+    AppendSplit(a, ab, ca, limit, out, depth + 1);
+    AppendSplit(ab, b, bc, limit, out, depth + 1);
+    AppendSplit(ca, bc, c, limit, out, depth + 1);
+    AppendSplit(ab, bc, ca, limit, out, depth + 1);
+}
+
+}  // namespace
+
 void SdlRenderer::Draw(const DrawList& list) {
     ++m_frame;
     const Color& cc = list.clearColor;
     SDL_SetRenderDrawColor(m_renderer, U8(cc.r), U8(cc.g), U8(cc.b), 255);
     SDL_RenderClear(m_renderer);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
+    const float targetW = static_cast<float>(outW), targetH = static_cast<float>(outH);
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     for (const DrawItem& item : list.items) {
         SDL_Texture* tex = nullptr;
         if (item.kind == DrawItem::Kind::Text) {
@@ -111,13 +181,42 @@ void SdlRenderer::Draw(const DrawList& list) {
         // SDL wants separate arrays; reuse buffers so drawing allocates nothing once warm.
         static std::vector<SDL_Vertex> verts;
         verts.clear();
-        for (uint32_t i = 0; i < item.indexCount; ++i) {
-            const DrawVertex& v = list.vertices[list.indices[item.firstIndex + i]];
-            SDL_Vertex sv;
-            sv.position = {v.x, v.y};
-            sv.color = {U8(v.color.r), U8(v.color.g), U8(v.color.b), U8(v.color.a)};
-            sv.tex_coord = {v.u, v.v};
-            verts.push_back(sv);
+        for (uint32_t i = 0; i + 2 < item.indexCount; i += 3) {
+            SDL_Vertex tri[3];
+            bool outside = false;
+            for (int k = 0; k < 3; ++k) {
+                const DrawVertex& v = list.vertices[list.indices[item.firstIndex + i + static_cast<uint32_t>(k)]];
+                tri[k].position = {v.x, v.y};
+                tri[k].color = {U8(v.color.r), U8(v.color.g), U8(v.color.b), U8(v.color.a)};
+                tri[k].tex_coord = {v.u, v.v};
+                outside = outside || v.x < 0 || v.y < 0 || v.x > targetW || v.y > targetH;
+            }
+            if (outside && targetW > 0 && targetH > 0) {
+                AppendClipped(tri, targetW, targetH, verts);
+            } else {
+                verts.insert(verts.end(), tri, tri + 3);
+            }
+        }
+        if (verts.empty()) continue;
+        if (software && tex) {
+            // Turned textured triangles go in small pieces, each on its own, for the software
+            // renderer (the window's GPU takes any size): its sampling overflows on large ones.
+            bool turned = false;
+            for (size_t i = 0; i + 2 < verts.size() && !turned; i += 3)
+                for (int k = 0; k < 3; ++k) {
+                    const SDL_FPoint& p = verts[i + static_cast<size_t>(k)].position;
+                    const SDL_FPoint& q = verts[i + static_cast<size_t>((k + 1) % 3)].position;
+                    if (std::fabs(p.x - q.x) > 0.5f && std::fabs(p.y - q.y) > 0.5f &&
+                        std::hypot(p.x - q.x, p.y - q.y) > 384.f)
+                        turned = true;
+                }
+            if (turned) {
+                static std::vector<SDL_Vertex> pieces;
+                pieces.clear();
+                for (size_t i = 0; i + 2 < verts.size(); i += 3) AppendSplit(verts[i], verts[i + 1], verts[i + 2], 256.f, pieces);
+                for (size_t i = 0; i + 2 < pieces.size(); i += 3) SDL_RenderGeometry(m_renderer, tex, &pieces[i], 3, nullptr, 0);
+                continue;
+            }
         }
         SDL_RenderGeometry(m_renderer, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
     }

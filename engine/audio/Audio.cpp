@@ -29,9 +29,15 @@ public:
     void StopMusic() override {}
 };
 
-// Never destroyed: sources that outlive main (objects torn down at exit) still find a backend.
+// Never destroyed and shared by every thread (it keeps nothing but the thread's log): sources
+// that outlive main (objects torn down at exit) still find a backend.
+AudioBackend& Silent() {
+    static auto* silent = new SilentAudio();
+    return *silent;
+}
+
 AudioBackend*& Slot() {
-    thread_local AudioBackend* b = new SilentAudio();
+    thread_local AudioBackend* b = &Silent();
     return b;
 }
 
@@ -40,8 +46,8 @@ AudioBackend*& Slot() {
 AudioBackend& GetAudio() { return *Slot(); }
 void SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
     AudioBackend* old = Slot();
-    Slot() = backend ? backend.release() : new SilentAudio();
-    delete old;
+    Slot() = backend ? backend.release() : &Silent();
+    if (old != &Silent()) delete old;
 }
 const std::vector<std::string>& SilentAudioLog() { return Log(); }
 void ClearSilentAudioLog() { Log().clear(); }

@@ -1,3 +1,4 @@
+#include "engine/core/ThreadKept.h"
 #include "engine/input/Physics2D.h"
 
 #include <algorithm>
@@ -6,10 +7,9 @@
 namespace eng {
 namespace {
 std::vector<Collider2D*>& All() {
-    // Never destroyed: components still alive when the program exits (the world outlives
-    // this function's statics) take themselves out of it in their destructors.
-    thread_local auto* v = new std::vector<Collider2D*>();
-    return *v;
+    // Components still alive when the thread ends take themselves out of it as they go.
+    thread_local ThreadKept<std::vector<Collider2D*>> v;
+    return v.Get();
 }
 }  // namespace
 

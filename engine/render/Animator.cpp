@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ThreadKept.h"
 #include "engine/core/World.h"
 
 namespace eng {
 namespace {
 TickList<Animator>& All() {
-    // Never destroyed: components still alive when the program exits (the world outlives
-    // this function's statics) take themselves out of it in their destructors.
-    thread_local auto* list = new TickList<Animator>();
-    return *list;
+    // Components still alive when the thread ends take themselves out of it as they go.
+    thread_local ThreadKept<TickList<Animator>> list;
+    return list.Get();
 }
 void EnsureSystem() {
     thread_local bool installed = false;

@@ -1,3 +1,4 @@
+#include "engine/core/ThreadKept.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
@@ -7,10 +8,9 @@ namespace eng {
 namespace {
 thread_local int g_w = 540, g_h = 960;
 std::vector<Camera*>& Cameras() {
-    // Never destroyed: components still alive when the program exits (the world outlives
-    // this function's statics) take themselves out of it in their destructors.
-    thread_local auto* v = new std::vector<Camera*>();
-    return *v;
+    // Components still alive when the thread ends take themselves out of it as they go.
+    thread_local ThreadKept<std::vector<Camera*>> v;
+    return v.Get();
 }
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "engine/core/ThreadKept.h"
 #include "engine/render/Particles.h"
 
 #include <algorithm>
@@ -8,10 +9,9 @@
 namespace eng {
 namespace {
 TickList<ParticleSystem>& All() {
-    // Never destroyed: components still alive when the program exits (the world outlives
-    // this function's statics) take themselves out of it in their destructors.
-    thread_local auto* list = new TickList<ParticleSystem>();
-    return *list;
+    // Components still alive when the thread ends take themselves out of it as they go.
+    thread_local ThreadKept<TickList<ParticleSystem>> list;
+    return list.Get();
 }
 thread_local uint64_t g_seedCounter = 0x9E3779B97F4A7C15ull;
 void EnsureSystem() {

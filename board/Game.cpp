@@ -1,3 +1,4 @@
+#include "board/EditorLink.h"
 #include "board/BoardEvents.h"
 #include "board/Game.h"
 
@@ -252,6 +253,11 @@ void Game::Start() {
     if (CurrentLevel() > 5 && m_tilesColorParent_GO) m_tilesColorParent_GO->SetActive(false);
     if (m_chargerLine) m_chargerLine->SetSortingLayer("UI_2");
     if (m_gameRecorder) m_gameRecorder->RecordGame();
+    if (m_setup.editorPresent && EditorLink::Current && EditorLink::Current->Recording()) {
+        // The editor records this play as the level's hint: a red dot says so.
+        auto* dot = AddSprite(nullptr, "recording_dot", "FX/Glow", "UI_2", 9, {-5.6f, 11.2f, 0}, 0.9f);
+        dot->color = eng::Color{1, 0.1f, 0.1f, 1};
+    }
 }
 
 void Game::ShowLoadError() {
@@ -265,6 +271,11 @@ void Game::StartGame() {
 
 void Game::RestartGame() { eng::World::Get().LoadScene("game"); }
 
+void Game::LoadEditorScene() {
+    if (EditorLink::Current) EditorLink::Current->OnBoardLeaves();
+    eng::World::Get().LoadScene("editor");
+}
+
 bool Game::ReadyForTap() const {
     if (m_gameState != GameState::PLAYING || m_videoContinueShown || m_bLerping) return false;
     for (Charge* c : m_listCharge)
@@ -275,6 +286,10 @@ bool Game::ReadyForTap() const {
 }
 
 void Game::Update() {
+    if (m_setup.editorPresent && eng::Input::GetKeyDown(eng::Input::FunctionKey(10))) {
+        LoadEditorScene();
+        return;
+    }
     if (m_gameState == GameState::CHARGING) {
         HandleCharger();
         return;
@@ -320,6 +335,10 @@ void Game::OnClickBattery(eng::Object* batteryGO) {
     for (const auto& family : m_families)
         if (!family->AcceptsTap(*battery)) return;
     ++m_tapsAccepted;
+    // A level played from the editor while it records: every accepted tap is a hint step, a tap
+    // on a dead battery too.
+    if (m_setup.editorPresent && EditorLink::Current && EditorLink::Current->Recording())
+        EditorLink::Current->OnBatteryTapAccepted(battery->m_place);
     if (rules::IsBatteryDead(bs)) return;
 
     // The rules decide the whole tap; the board plays it.
@@ -599,7 +618,9 @@ void Game::WinSequence() {
     StartCoroutine(MakeBGPartsBrighter());
     SetGameState(GameState::WON);
     if (m_bulbGO) SpawnFx(FxKind::Confetti, m_bulbGO->position(), 3.f);
-    if (CurrentLevel() <= 0) {
+    if (m_setup.editorPresent) {
+        // Played from the editor: no scoreboard and nothing unlocked.
+    } else if (CurrentLevel() <= 0) {
         if (m_gameProgressScript) unlocks::CheckUnlockTutorialAfterGameWon(*m_gameProgressScript, CurrentLevel());
         if (m_events) m_events->OnClickNextLeveDelayed();
     } else {
@@ -754,6 +775,7 @@ eng::Task Game::TimerCountdown() {
     }
     if (total < 0) co_return;
     SetGameState(GameState::LOST);
+    if (m_setup.editorPresent) co_return;  // the editor's play ends there, without the loss sequence
     m_chargeDied = -1;
     m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
     GameLostVideoNoContinue();

@@ -143,6 +143,9 @@ public:
     void SetGameState(GameState s) { m_gameState = s; }
     void StartGame();
     void RestartGame();
+    // Back to the level editor the match was started from (F10 on the board): the editor stops a
+    // recording, ends a simulation and shows the level as it was.
+    void LoadEditorScene();
     void SetGameScaleUnits();
     void CheckTap();
     void TapAction(eng::Object* collider);

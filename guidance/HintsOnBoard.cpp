@@ -1,5 +1,6 @@
 // The hint player's side of the board: the hint button, launching hints, the expected-battery gate,
 // the replay prompt and the editor's play-through.
+#include "board/EditorLink.h"
 #include "board/Battery.h"
 #include "guidance/HintsOnBoard.h"
 
@@ -32,6 +33,11 @@ void HintsOnBoard::Start() {
     if (GameProgress::m_startWithHints) {
         GameProgress::m_startWithHints = false;
         LaunchHints();
+    }
+    if (m_game.m_setup.editorPresent) {
+        // From the level editor: no replay prompt; "Simulate" plays the stored hint by itself.
+        if (EditorLink::Current && EditorLink::Current->Simulating()) m_game.StartCoroutine(SimulateHints());
+        return;
     }
     CheckReplayCountForHintsPrompt();
 }
@@ -105,7 +111,12 @@ void HintsOnBoard::CheckReplayCountForHintsPrompt() {
 
 eng::Task HintsOnBoard::SimulateHints() {
     co_await eng::Wait(2.5f);
-    OnHintsBtnClick();
+    // The editor's check of a level's hint spends nothing from the player's hint stock.
+    if (m_game.m_setup.editorPresent) {
+        if (HintSteps::HasSteps(FindHints()->ListHints())) LaunchHints();
+    } else {
+        OnHintsBtnClick();
+    }
     while (m_game.m_gameState == Game::GameState::PLAYING) {
         co_await eng::Wait(1.f);
         if (m_game.m_gameState != Game::GameState::PLAYING) break;

@@ -41,7 +41,7 @@ void RegisterScenes() {
     eng::World::RegisterScene("demo", [](eng::World&) { BuildDemoScene(); });
     eng::World::RegisterScene("intro", [](eng::World&) { BuildIntroScene(); });
     eng::World::RegisterScene("game", [](eng::World&) { BuildGameScene(); });
-    eng::World::RegisterScene("editor", [](eng::World&) { BuildEditorPlaceholderScene(); });
+    eng::World::RegisterScene("editor", [](eng::World&) { BuildEditorScene(); });
     eng::World::RegisterScene("menu", [](eng::World&) { BuildMenuScene(); });
 }
 

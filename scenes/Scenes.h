@@ -7,7 +7,7 @@ void BuildDemoScene();
 void BuildIntroScene();
 void BuildMenuScene();
 void BuildGameScene();
-void BuildEditorPlaceholderScene();
+void BuildEditorScene();
 // The progress store, made once and kept across scenes.
 void EnsureGameProgress();
 }  // namespace game

@@ -32,6 +32,11 @@ const Touch& GetTouch(int index) {
 
 bool GetKeyDown(Key k, char letter) { return S().down.count(K(k, letter)) > 0; }
 bool GetKey(Key k, char letter) { return S().held.count(K(k, letter)) > 0; }
+Key FunctionKey(int number) {
+    static const Key kKeys[] = {Key::F1, Key::F2, Key::F3, Key::F4, Key::F5, Key::F6, Key::F7, Key::F8, Key::F9, Key::F10, Key::F11, Key::F12};
+    return kKeys[(number < 1 ? 1 : number > 12 ? 12 : number) - 1];
+}
+
 bool backPressed() { return GetKeyDown(Key::Escape) || GetKeyDown(Key::Back); }
 
 void BeginFrame() {

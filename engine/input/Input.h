@@ -19,9 +19,13 @@ struct Touch {
     bool beganThisFrame = false;  // also true for a touch that began and ended within this frame
 };
 
-enum class Key { Escape, Back, Enter, Space, Delete, Backspace, Tab, Left, Right, Up, Down, Shift, Ctrl, Alt, F1, F5, Letter };
+enum class Key { Escape, Back, Enter, Space, Delete, Backspace, Tab, Left, Right, Up, Down, Shift, Ctrl, Alt,
+               F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Letter };
 
 namespace Input {
+
+// The function key F1..F12 of a number 1..12.
+Key FunctionKey(int number);
 
 int touchCount();
 const Touch& GetTouch(int index);

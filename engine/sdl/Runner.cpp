@@ -109,9 +109,8 @@ static Key MapKey(SDL_Keycode k, char& letter) {
         case SDLK_LSHIFT: case SDLK_RSHIFT: return Key::Shift;
         case SDLK_LCTRL: case SDLK_RCTRL: return Key::Ctrl;
         case SDLK_LALT: case SDLK_RALT: return Key::Alt;
-        case SDLK_F1: return Key::F1;
-        case SDLK_F5: return Key::F5;
         default:
+            if (k >= SDLK_F1 && k <= SDLK_F12) return Input::FunctionKey(static_cast<int>(k - SDLK_F1) + 1);
             if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) letter = static_cast<char>(k);
             return Key::Letter;
     }

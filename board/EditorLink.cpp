@@ -1,0 +1,7 @@
+#include "board/EditorLink.h"
+
+namespace game {
+
+thread_local EditorLink* EditorLink::Current = nullptr;
+
+}  // namespace game

@@ -1,4 +1,5 @@
 // The ChineseSimplified column of the text table.
+// Not translated yet: every row still holds the English text.
 #include "localisation/Columns.h"
 
 namespace game::loc {

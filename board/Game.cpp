@@ -317,8 +317,8 @@ void Game::TapAction(eng::Object* collider) {
     const std::string& name = collider->name();
     for (const auto& family : m_families)
         if (family->OnTap(*collider)) return;
-    if (name.find("tut_btn_ok") != std::string::npos) return;  // the tutorial panel comes with the tutorial
-    // Tutorial levels gate battery taps through the tutorial once it exists; until then every tap counts.
+    if (name.find("tut_btn_ok") != std::string::npos) return;  // the tutorial's card takes its own button
+    // The tutorial gates battery taps among the families (ElementFamily::AcceptsTap).
     OnClickBattery(collider);
 }
 

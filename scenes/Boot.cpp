@@ -10,6 +10,7 @@
 #include "elements/LoneCharges.h"
 #include "elements/Semiconductors.h"
 #include "guidance/HintsOnBoard.h"
+#include "guidance/TutorialManager.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ void Boot() {
     LoneCharges::Register();
     Collectables::Register();
     Blockers::Register();
+    // The tutorial gates battery taps before the hints count them.
+    TutorialManager::Register();
     HintsOnBoard::Register();
     RegisterScenes();
 }

@@ -16,6 +16,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "progress/GameProgress.h"
+#include "guidance/TutorialManager.h"
+#include "localisation/LocalisationManager.h"
 #include "scenes/Scenes.h"
 #include "screens/MenuIngame.h"
 
@@ -69,6 +71,7 @@ void BuildGameScene() {
     game->m_events = menu;
     game->m_charger_GO = charger;
     game->m_chargerLine = bolt;
+    if (TutorialManager* tutorial = TutorialManager::Of(*game)) tutorial->m_chargerBtn = menu->object()->FindDeep("charger");
     w.CreateObject("StarAnimator")->AddComponent<StarAnimator>()->m_gameScript = game;
     w.CreateObject("ConductorCreator")->AddComponent<ConductorCreator>()->m_gameScript = game;
     w.CreateObject("SemiconductorCreator")->AddComponent<SemiconductorCreator>()->m_gameScript = game;

@@ -103,7 +103,8 @@ SimulationSession::SimulationSession(const SimulationOptions& options) : m_runne
     }
     eng::World::Reset();
     auto* gpObj = eng::World::Get().CreateObject(GameProgress::OBJECT_NAME);
-    gpObj->AddComponent<GameProgress>(eng::KeyValueStore::OpenMemory());
+    auto* progress = gpObj->AddComponent<GameProgress>(eng::KeyValueStore::OpenMemory());
+    if (options.chargedOnce) progress->SetBatteryChargedOnce(1);
     eng::World::Get().DontDestroyOnLoad(gpObj);
     if (!eng::World::Get().LoadSceneNow("game")) {
         m_error = "the game scene is not registered";

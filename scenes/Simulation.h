@@ -35,6 +35,10 @@ struct SimulationOptions {
     // Press the hint button once the board plays, then tap the battery the hint player expects,
     // one tap after another with the waits of `taps`, until the solution is used up.
     bool hints = false;
+    // The player has refilled a battery before: a battery that dies brings no charger hand (which
+    // would hold every battery tap until a refill), and the charger button shows from level 17.
+    // Off, the store is a first run's in this too.
+    bool chargedOnce = true;
 };
 
 struct SimulationResult {

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "guidance/HintSteps.h"
 #include "guidance/Hints.h"
+#include "guidance/TutorialManager.h"
 #include "progress/GameProgress.h"
 #include "tests/board/BoardFixture.h"
 
@@ -184,6 +185,9 @@ TEST_F(HintsTest, TheTutorialsPointWithTheHand) {
     } cases[] = {{"a_1", {7, 3, 0}}, {"b_1", {3, -7, 0}}};
     for (const Case& c : cases) {
         auto s = Play(c.level, PairsLevel());
+        // The hint player on its own: the tutorial's pages, which launch it, are left out.
+        game::TutorialManager::Of(*s->game())->m_tutShown = false;
+        game::TutorialManager::m_allowBatteryTaps = true;
         game::HintsOnBoard::Of(*s->game()).OnHintsBtnClick();
         game::Hints* h = game::HintsOnBoard::Of(*s->game()).m_hintsScript;
         ASSERT_NE(h, nullptr);

@@ -125,7 +125,7 @@ TEST_F(MenuIngameTest, TheHintAndChargeOffersGrantOnlyAVideoWatchedToItsEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.hint ? "hint" : "charge") + " offer, case " + std::to_string(static_cast<int>(c.video)));
         network = c.video != Video::NoNetwork;
-        Play("12_1", kOneTapWin);
+        Play("20_1", kOneTapWin);  // the charger button shows from level 17
         service->SetEnabled(c.video != Video::NotReady);
         auto stock = [&] { return c.hint ? Progress().GetHintsLeft() : Progress().GetBatteryCharger(); };
         if (c.hint) {

@@ -24,6 +24,7 @@ struct RunnerConfig {
     bool draw = true;       // headless: keep an offscreen picture to draw into
     bool drawEachFrame = true;  // headless: draw it on every step (else only on DrawNow)
     bool audio = true;      // desktop: open the sound device
+    int fpsCap = 0;         // desktop: at most this many frames a second (0: as vsync allows)
     float fixedDt = 1.f / 60.f;
 };
 
@@ -54,7 +55,7 @@ public:
     std::function<void()> onFirstPresent;
 
 private:
-    void DrawFrame();
+    bool DrawFrame();  // false: the picture shown is already this frame's
     void PollEvents();
     RunnerConfig m_config;
     SDL_Window* m_window = nullptr;
@@ -65,6 +66,7 @@ private:
     bool m_quit = false;
     bool m_sdlInit = false;
     bool m_presented = false;
+    int m_refreshMs = 16;
     int m_pendingTapPhase = 0;
     Vec2 m_pendingTap;
 };

@@ -10,6 +10,8 @@ int RunDesktop(Args& args);
 int RunScreenshot(Args& args);
 int RunSimulate(Args& args);
 int RunBench(Args& args, const char* argv0);
+// The game's window beside a bare SDL2 program's: first frame, idle CPU, memory.
+int RunBenchVsBare(Args& args, const char* argv0);
 // Sets the level and scene a run opens with; returns an error text or "".
 std::string PrepareScene(Args& args, std::string& scene, bool forScreenshot);
 // "" when every tap names a battery place of the level; otherwise what is wrong. A level that

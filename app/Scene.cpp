@@ -46,7 +46,7 @@ const std::set<std::string>& KnownOptions(const std::string& command) {
                                                         "at",   "size",   "language", "seed", "out"};
     static const std::set<std::string> simulate = {"help", "assets", "quiet", "taps", "objective", "location",
                                                       "tap-gap", "after", "on-loss", "seed", "hints"};
-    static const std::set<std::string> bench = {"help", "assets", "quiet", "runs", "level", "elements-level"};
+    static const std::set<std::string> bench = {"help", "assets", "quiet", "runs", "level", "elements-level", "vs-bare", "idle-seconds", "game"};
     static const std::set<std::string> none = {"help"};
     if (command.empty()) return desktop;
     if (command == "screenshot") return screenshot;

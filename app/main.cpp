@@ -4,6 +4,7 @@
 //   voltina screenshot [options] --out FILE.png    one picture after some simulated time
 //   voltina simulate LEVEL [options]               plays a level headless, prints JSON
 //   voltina bench                                  start-up, frame and store figures
+//   voltina bench --vs-bare                        the window beside a bare SDL2 program's
 #include <SDL.h>
 
 #include <cstdio>
@@ -28,7 +29,7 @@ void PrintUsage() {
                  "                     [--language N] [--seed N] --out FILE.png\n"
                  "  voltina simulate LEVEL [--taps LIST] [--objective N] [--location N] [--tap-gap S] [--after S]\n"
                  "                   [--on-loss leave|decline|continue] [--seed N] [--hints]\n"
-                 "  voltina bench\n");
+                 "  voltina bench [--vs-bare [--level NAME] [--runs N] [--idle-seconds S]]\n");
 }
 
 std::string FindAssets() {
@@ -45,7 +46,7 @@ std::string FindAssets() {
 
 int main(int argc, char** argv) {
     app::Args args = eng::ParseArgs(argc, argv, {.commands = {"screenshot", "simulate", "bench", "help"},
-                                                 .flags = {"help", "hints", "exit-after-first-frame", "quiet"}});
+                                                 .flags = {"help", "hints", "exit-after-first-frame", "quiet", "vs-bare"}});
     if (!args.error.empty()) {
         std::fprintf(stderr, "voltina: %s\n", args.error.c_str());
         PrintUsage();
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
 
     if (args.command == "screenshot") return app::RunScreenshot(args);
     if (args.command == "simulate") return app::RunSimulate(args);
-    if (args.command == "bench") return app::RunBench(args, argv[0]);
+    if (args.command == "bench") return args.Has("vs-bare") ? app::RunBenchVsBare(args, argv[0]) : app::RunBench(args, argv[0]);
     if (!args.positional.empty()) {
         std::fprintf(stderr, "voltina: unknown command '%s'\n", rules::ShownText(args.positional[0]).c_str());
         PrintUsage();

@@ -3,9 +3,14 @@
 
 #include <cstdio>
 
+#include <memory>
+#include <vector>
+
 #include "app/Commands.h"
+#include "board/Game.h"
 #include "engine/core/World.h"
 #include "engine/sdl/Runner.h"
+#include "scenes/TapDriver.h"
 
 namespace app {
 namespace {
@@ -60,6 +65,11 @@ int RunDesktop(Args& args) {
     const long fpsCap = args.GetInt("fps-cap", 0);
     if (args.error.empty() && (idle < 0 || idle > 3600)) args.error = "--idle wants seconds between 0 and 3600";
     if (args.error.empty() && (fpsCap < 0 || fpsCap > 1000)) args.error = "--fps-cap wants 0 to 1000 frames a second";
+    std::vector<int> taps;
+    if (args.error.empty()) args.error = game::ParseTapList(args.Get("taps"), taps);
+    if (args.error.empty() && !taps.empty() && scene != "game") args.error = "--taps needs the game scene (give --level)";
+    if (args.error.empty() && !taps.empty()) args.error = CheckTapsOnLevel(args.Get("level"), taps);
+    const double tapGap = args.GetNumber("tap-gap", 0.5);
     if (!args.error.empty()) {
         std::fprintf(stderr, "voltina: %s\n", args.error.c_str());
         return 2;
@@ -90,9 +100,19 @@ int RunDesktop(Args& args) {
         };
     }
     if (!eng::World::Get().LoadSceneNow(scene)) return 2;
-    std::function<void()> perFrame;
-    if (idle > 0) perFrame = [&] {
-        if (probe.Frame()) runner.Quit();
+    // Taps played in the window as a player would (the kill trials); the moment the board
+    // decides a win is printed, so a trial knows what must be on disk.
+    std::unique_ptr<game::TapDriver> driver;
+    if (!taps.empty()) driver = std::make_unique<game::TapDriver>(runner, taps, static_cast<float>(tapGap));
+    bool wonTold = false;
+    std::function<void()> perFrame = [&] {
+        if (driver) driver->BeforeStep();
+        if (!wonTold && driver && game::Game::Instance && game::Game::Instance->m_gameState == game::Game::GameState::WON) {
+            wonTold = true;
+            std::printf("won level=%d\n", game::Game::CurrentLevel());
+            std::fflush(stdout);
+        }
+        if (idle > 0 && probe.Frame()) runner.Quit();
     };
     runner.RunWindow(perFrame);
     runner.Shutdown();

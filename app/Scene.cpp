@@ -41,7 +41,7 @@ std::string CheckTapsOnLevel(const std::string& level, const std::vector<int>& t
 
 const std::set<std::string>& KnownOptions(const std::string& command) {
     static const std::set<std::string> desktop = {"help", "assets", "quiet", "scene", "level", "size",
-                                                     "exit-after-first-frame", "idle", "fps-cap"};
+                                                     "exit-after-first-frame", "idle", "fps-cap", "taps", "tap-gap"};
     static const std::set<std::string> screenshot = {"help", "assets", "quiet", "scene", "level", "taps",
                                                         "at",   "size",   "language", "seed", "out"};
     static const std::set<std::string> simulate = {"help", "assets", "quiet", "taps", "objective", "location",

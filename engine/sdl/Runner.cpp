@@ -188,6 +188,7 @@ long Runner::RunWindow(const std::function<void()>& perFrame) {
     while (!m_quit) {
         Input::BeginFrame();
         PollEvents();
+        FeedQueuedTap();
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>((now - last) / freq);
         last = now;
@@ -224,8 +225,7 @@ void Runner::QueueTap(Vec2 screen) {
     m_pendingTapPhase = 1;
 }
 
-void Runner::Step() {
-    Input::BeginFrame();
+void Runner::FeedQueuedTap() {
     if (m_pendingTapPhase == 1) {
         Input::TouchDown(0, m_pendingTap);
         m_pendingTapPhase = 2;
@@ -233,6 +233,11 @@ void Runner::Step() {
         Input::TouchUp(0, m_pendingTap);
         m_pendingTapPhase = 0;
     }
+}
+
+void Runner::Step() {
+    Input::BeginFrame();
+    FeedQueuedTap();
     World& w = World::Get();
     w.Step(m_config.fixedDt);
     if (m_config.draw && m_config.drawEachFrame) DrawFrame();

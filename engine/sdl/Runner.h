@@ -42,7 +42,7 @@ public:
     // Headless: one fixed step (input as queued, update, draw if enabled, end of frame).
     void Step();
     void StepSeconds(float seconds);
-    // A touch pressed and lifted at a screen point, as two frames of input.
+    // A touch pressed and lifted at a screen point, as two frames of input (headless or in the window).
     void QueueTap(Vec2 screen);
     bool SavePng(const std::string& path);
     void DrawNow() { DrawFrame(); }
@@ -57,6 +57,7 @@ public:
 private:
     bool DrawFrame();  // false: the picture shown is already this frame's
     void PollEvents();
+    void FeedQueuedTap();
     RunnerConfig m_config;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;

@@ -2,6 +2,7 @@
 #include <time.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/Commands.h"
 #include "board/Game.h"
 #include "engine/core/World.h"
+#include "engine/sdl/ArtCache.h"
 #include "engine/sdl/Runner.h"
 #include "scenes/TapDriver.h"
 
@@ -52,6 +54,14 @@ struct WindowProbe {
     }
 };
 
+// The window keeps its rasterised art in the user's cache folder between runs.
+std::string ArtCacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    std::string base = xdg && *xdg ? xdg : home && *home ? std::string(home) + "/.cache" : "";
+    return base.empty() ? "" : base + "/voltina-team/voltina/art";
+}
+
 }  // namespace
 
 int RunDesktop(Args& args) {
@@ -74,6 +84,7 @@ int RunDesktop(Args& args) {
         std::fprintf(stderr, "voltina: %s\n", args.error.c_str());
         return 2;
     }
+    eng::ArtCache::SetFolder(ArtCacheFolder(), eng::ArtCache::ThisProgramsVersion());
     eng::RunnerConfig cfg;
     cfg.title = "Voltina";
     cfg.fpsCap = static_cast<int>(fpsCap);

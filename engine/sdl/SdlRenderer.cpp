@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/canvas/Rasterise.h"
+#include "engine/sdl/ArtCache.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextRasterizer.h"
 
@@ -48,7 +50,10 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s, float ppu) {
     uint64_t key = (static_cast<uint64_t>(s->id) << 32) | static_cast<uint32_t>(std::lround(ppu * 16));
     auto it = m_sprites.find(key);
     if (it == m_sprites.end()) {
-        Image img = RasteriseSprite(s->def, ppu);
+        const uint32_t density = static_cast<uint32_t>(key & 0xffffffffu);
+        std::optional<Image> kept = ArtCache::Load(s->path, density);
+        Image img = kept ? std::move(*kept) : RasteriseSprite(s->def, ppu);
+        if (!kept) ArtCache::Store(s->path, density, img);
         Tex t{Upload(m_renderer, img), img.width, img.height, m_frame};
         it = m_sprites.emplace(key, t).first;
     }

@@ -120,6 +120,7 @@ int RunBench(Args& args, const char* argv0) {
         // The level is played by its own solution, through the hint player, so the board runs the
         // moves, the string and the win it would run for a player.
         game::SimulationOptions o;
+        o.teaching = false;
         o.level = level;
         o.hints = true;
         o.after = 30.f;  // keeps the won board running: effects, pulses, the scoreboard
@@ -153,6 +154,7 @@ int RunBench(Args& args, const char* argv0) {
                 std::fwrite(crowded.data(), 1, crowded.size(), f);
                 std::fclose(f);
                 game::SimulationOptions co;
+            co.teaching = false;
                 co.level = path;
                 co.after = 20.f;
                 auto t0 = Clock::now();
@@ -170,6 +172,7 @@ int RunBench(Args& args, const char* argv0) {
         std::string rich = args.Get("elements-level", eng::Resources::ResolveAssetPath("../tests/fixtures/levels/elements_6x6.txt"));
         auto wallOf = [&](const std::string& lv) {
             game::SimulationOptions eo;
+            eo.teaching = false;
             eo.level = lv;
             eo.after = 30.f;
             std::vector<double> walls;
@@ -192,6 +195,7 @@ int RunBench(Args& args, const char* argv0) {
             rules::LevelResult lr = rules::ParseLevelText(*levelText, level);
             parse.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
             game::SimulationOptions lo;
+            lo.teaching = false;
             lo.level = level;
             t0 = Clock::now();
             {

@@ -17,6 +17,8 @@ int RunDrive(Args& args);
 // --progress on a fresh memory store, the steps from the positional words. An error text or "".
 std::string StartDrivenRun(Args& args, eng::Runner& runner, const char* command, bool draw, int w, int h,
                            std::vector<game::DriveStep>& steps, std::string& scene);
+// The game's window beside a bare SDL2 program's: first frame, idle CPU, memory.
+int RunBenchVsBare(Args& args, const char* argv0);
 // Sets the level and scene a run opens with; returns an error text or "".
 std::string PrepareScene(Args& args, std::string& scene, bool forScreenshot);
 // "" when every tap names a battery place of the level; otherwise what is wrong. A level that

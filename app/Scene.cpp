@@ -41,13 +41,13 @@ std::string CheckTapsOnLevel(const std::string& level, const std::vector<int>& t
 
 const std::set<std::string>& KnownOptions(const std::string& command) {
     static const std::set<std::string> desktop = {"help", "assets", "quiet", "scene", "level", "size",
-                                                     "exit-after-first-frame"};
+                                                     "exit-after-first-frame", "idle", "fps-cap", "taps", "tap-gap"};
     static const std::set<std::string> screenshot = {"help", "assets", "quiet", "scene", "level", "taps",
                                                         "at",   "size",   "language", "seed", "out", "progress"};
     static const std::set<std::string> drive = {"help", "assets", "quiet", "scene", "level", "progress", "seed"};
     static const std::set<std::string> simulate = {"help", "assets", "quiet", "taps", "objective", "location",
                                                       "tap-gap", "after", "on-loss", "seed", "hints"};
-    static const std::set<std::string> bench = {"help", "assets", "quiet", "runs", "level", "elements-level"};
+    static const std::set<std::string> bench = {"help", "assets", "quiet", "runs", "level", "elements-level", "vs-bare", "idle-seconds", "game"};
     static const std::set<std::string> none = {"help"};
     if (command.empty()) return desktop;
     if (command == "screenshot") return screenshot;

@@ -14,6 +14,7 @@ int RunSimulate(Args& args) {
         return 2;
     }
     game::SimulationOptions o;
+    o.teaching = false;  // the taps given are the level's, not a player's way through the pages
     o.level = args.positional[0];
     std::string err = game::ParseTapList(args.Get("taps"), o.taps);
     o.tapGap = static_cast<float>(args.GetNumber("tap-gap", 0.5));

@@ -4,6 +4,7 @@
 //   voltina screenshot [options] --out FILE.png    one picture after some simulated time
 //   voltina simulate LEVEL [options]               plays a level headless, prints JSON
 //   voltina bench                                  start-up, frame and store figures
+//   voltina bench --vs-bare                        the window beside a bare SDL2 program's
 #include <SDL.h>
 
 #include <cstdio>
@@ -30,7 +31,7 @@ void PrintUsage() {
                  "                   [--on-loss leave|decline|continue] [--seed N] [--hints]\n"
                  "  voltina drive [--scene NAME] [--level NAME] [--progress FILE.json] [--seed N] STEP...\n"
                  "                steps: tap NAME | tap X,Y | key escape | wait SECONDS | drag X,Y X,Y [SECONDS]\n"
-                 "  voltina bench\n");
+                 "  voltina bench [--vs-bare [--level NAME] [--runs N] [--idle-seconds S]]\n");
 }
 
 std::string FindAssets() {
@@ -47,7 +48,7 @@ std::string FindAssets() {
 
 int main(int argc, char** argv) {
     app::Args args = eng::ParseArgs(argc, argv, {.commands = {"screenshot", "simulate", "bench", "drive", "help"},
-                                                 .flags = {"help", "hints", "exit-after-first-frame", "quiet"}});
+                                                 .flags = {"help", "hints", "exit-after-first-frame", "quiet", "vs-bare"}});
     if (!args.error.empty()) {
         std::fprintf(stderr, "voltina: %s\n", args.error.c_str());
         PrintUsage();
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
 
     if (args.command == "screenshot") return app::RunScreenshot(args);
     if (args.command == "simulate") return app::RunSimulate(args);
-    if (args.command == "bench") return app::RunBench(args, argv[0]);
+    if (args.command == "bench") return args.Has("vs-bare") ? app::RunBenchVsBare(args, argv[0]) : app::RunBench(args, argv[0]);
     if (args.command == "drive") return app::RunDrive(args);
     if (!args.positional.empty()) {
         std::fprintf(stderr, "voltina: unknown command '%s'\n", rules::ShownText(args.positional[0]).c_str());

@@ -12,6 +12,8 @@ struct MatchSetup {
     int objective = 1;          // 1..3, 0 in the tutorial levels
     bool hintsOnStart = false;  // the hint player starts with the level
     bool editorPresent = false; // started from the level editor
+    bool teaching = true;       // the tutorial's pages, cards and charger hand show (the level
+                                // tools that prove a level's taps play without them)
 
     // The numbers a level's name gives: "12_2" is level 12 of location 1, its second board
     // (objective 2); "a_1" and "b_1" are the tutorials; any other name plays as level 1.

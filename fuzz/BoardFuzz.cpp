@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fclose(f);
 
   game::SimulationOptions options;
+  options.teaching = false;
   options.level = g_levelPath;
   game::SimulationSession session(options);
   Check(session.ok(), "a level that reads could not be built");

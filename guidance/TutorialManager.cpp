@@ -123,17 +123,21 @@ void TutorialManager::Start() {
     dragDistance = static_cast<float>(eng::Screen::height() * 15 / 100);
     m_countSeen = m_game.m_batteryTapCount;
     for (const rules::BatteryState& b : m_game.m_board.batteries) m_voltsSeen.push_back(b.volts);
-    if (!m_game.m_setup.editorPresent) CheckTutorialLevel();
+    if (Teaching()) CheckTutorialLevel();
 }
+
+bool TutorialManager::Teaching() const { return m_game.m_setup.teaching && !m_game.m_setup.editorPresent; }
 
 bool TutorialManager::AcceptsTap(Battery& battery) {
     (void)battery;
+    if (!Teaching()) return true;
     if (m_tutShown) return false;
     if (Game::CurrentLevel() <= 0 && !m_allowBatteryTaps) return false;
     return true;
 }
 
 void TutorialManager::Update() {
+    if (!Teaching()) return;
     if (m_waitForTap) WatchTapToContinue();
     if (m_game.m_batteryTapCount != m_countSeen) {
         m_countSeen = m_game.m_batteryTapCount;

@@ -66,6 +66,8 @@ public:
     void Start() override;
     void Update() override;
     bool AcceptsTap(Battery& battery) override;
+    // The match shows the teaching (not for the level tools, nor inside the editor).
+    bool Teaching() const;
     void OnWin() override;
     void OnLoss(int charge, rules::ScoreBoard_Enemy enemy) override;
 

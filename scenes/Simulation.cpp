@@ -84,6 +84,7 @@ SimulationSession::SimulationSession(const SimulationOptions& options) : m_runne
     MatchSetup setup = MatchSetup::FromName(options.level);
     if (options.objective >= 0) setup.objective = options.objective;
     if (options.location >= 0) setup.location = options.location;
+    setup.teaching = options.teaching;
     Game::SetNextMatch(setup);
     // A missing or malformed level is told before anything runs.
     rules::LevelResult probe = LevelLoader::Read(options.level);

@@ -39,6 +39,9 @@ struct SimulationOptions {
     // would hold every battery tap until a refill), and the charger button shows from level 17.
     // Off, the store is a first run's in this too.
     bool chargedOnce = true;
+    // The tutorial's pages, cards and charger hand show and hold the taps back, as for a player.
+    // Off for the tools that prove a level's taps (simulate, verify, bench).
+    bool teaching = true;
 };
 
 struct SimulationResult {

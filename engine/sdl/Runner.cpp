@@ -64,6 +64,8 @@ bool Runner::Init(const RunnerConfig& config, std::string* error) {
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     Screen::SetSize(w, h);
     m_sdlRenderer = std::make_unique<SdlRenderer>(m_renderer);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(m_window, &mode) == 0 && mode.refresh_rate > 0) m_refreshMs = std::max(1, 1000 / mode.refresh_rate);
     if (config.audio) {
         if (auto audio = CreateSdlAudio()) SetAudioBackend(std::move(audio));
     }
@@ -85,11 +87,12 @@ void Runner::Shutdown() {
     }
 }
 
-void Runner::DrawFrame() {
-    if (!m_sdlRenderer) return;
+bool Runner::DrawFrame() {
+    if (!m_sdlRenderer) return false;
     BuildDrawList(World::Get(), Camera::main(), m_list);
-    m_sdlRenderer->Draw(m_list);
+    const bool drawn = m_sdlRenderer->Draw(m_list);
     if ((World::Get().frameCount() % 120) == 0) m_sdlRenderer->Trim();
+    return drawn;
 }
 
 static Key MapKey(SDL_Keycode k, char& letter) {
@@ -159,7 +162,13 @@ void Runner::PollEvents() {
                 Input::KeyUp(k, letter);
                 break;
             }
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: m_sdlRenderer->Invalidate(); break;
             case SDL_WINDOWEVENT:
+                // The window's pixels may be gone: the next frame is drawn whole.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    m_sdlRenderer->Invalidate();
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) World::Get().SendApplicationPause(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) World::Get().SendApplicationPause(false);
                 break;
@@ -174,9 +183,11 @@ long Runner::RunWindow(const std::function<void()>& perFrame) {
     long frames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 nextFrame = last;
     while (!m_quit && !World::Get().quitRequested) {
         Input::BeginFrame();
         PollEvents();
+        FeedQueuedTap();
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>((now - last) / freq);
         last = now;
@@ -184,14 +195,26 @@ long Runner::RunWindow(const std::function<void()>& perFrame) {
         World& w = World::Get();
         w.Step(dt);
         if (perFrame) perFrame();
-        DrawFrame();
-        SDL_RenderPresent(m_renderer);
+        if (DrawFrame() || !m_presented) {
+            SDL_RenderPresent(m_renderer);
+        } else if (m_config.fpsCap <= 0) {
+            // Nothing to present, so vsync does not pace this frame: wait about one refresh.
+            SDL_Delay(m_refreshMs);
+        }
         if (!m_presented) {
             m_presented = true;
             if (onFirstPresent) onFirstPresent();
         }
         w.EndFrame();
         ++frames;
+        if (m_config.fpsCap > 0) {
+            // Where vsync does not hold the loop back (a virtual display), a cap keeps it from spinning.
+            const Uint64 period = SDL_GetPerformanceFrequency() / static_cast<Uint64>(m_config.fpsCap);
+            nextFrame += period;
+            const Uint64 at = SDL_GetPerformanceCounter();
+            if (nextFrame > at) SDL_Delay(static_cast<Uint32>((nextFrame - at) * 1000 / SDL_GetPerformanceFrequency()));
+            else nextFrame = at;
+        }
     }
     return frames;
 }
@@ -201,8 +224,7 @@ void Runner::QueueTap(Vec2 screen) {
     m_pendingTapPhase = 1;
 }
 
-void Runner::Step() {
-    Input::BeginFrame();
+void Runner::FeedQueuedTap() {
     if (m_pendingTapPhase == 1) {
         Input::TouchDown(0, m_pendingTap);
         m_pendingTapPhase = 2;
@@ -210,6 +232,11 @@ void Runner::Step() {
         Input::TouchUp(0, m_pendingTap);
         m_pendingTapPhase = 0;
     }
+}
+
+void Runner::Step() {
+    Input::BeginFrame();
+    FeedQueuedTap();
     if (onInput) onInput();
     World& w = World::Get();
     w.Step(m_config.fixedDt);

@@ -24,6 +24,7 @@ struct RunnerConfig {
     bool draw = true;       // headless: keep an offscreen picture to draw into
     bool drawEachFrame = true;  // headless: draw it on every step (else only on DrawNow)
     bool audio = true;      // desktop: open the sound device
+    int fpsCap = 0;         // desktop: at most this many frames a second (0: as vsync allows)
     float fixedDt = 1.f / 60.f;
 };
 
@@ -41,7 +42,7 @@ public:
     // Headless: one fixed step (input as queued, update, draw if enabled, end of frame).
     void Step();
     void StepSeconds(float seconds);
-    // A touch pressed and lifted at a screen point, as two frames of input.
+    // A touch pressed and lifted at a screen point, as two frames of input (headless or in the window).
     void QueueTap(Vec2 screen);
     bool SavePng(const std::string& path);
     void DrawNow() { DrawFrame(); }
@@ -57,8 +58,9 @@ public:
     std::function<void()> onInput;
 
 private:
-    void DrawFrame();
+    bool DrawFrame();  // false: the picture shown is already this frame's
     void PollEvents();
+    void FeedQueuedTap();
     RunnerConfig m_config;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -68,6 +70,7 @@ private:
     bool m_quit = false;
     bool m_sdlInit = false;
     bool m_presented = false;
+    int m_refreshMs = 16;
     int m_pendingTapPhase = 0;
     Vec2 m_pendingTap;
 };

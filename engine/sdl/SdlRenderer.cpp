@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/canvas/Rasterise.h"
+#include "engine/sdl/ArtCache.h"
 #include "engine/core/Log.h"
 #include "engine/text/TextRasterizer.h"
 
@@ -37,6 +39,7 @@ SdlRenderer::~SdlRenderer() {
         if (t.tex) SDL_DestroyTexture(t.tex);
     for (auto& [k, t] : m_texts)
         if (t.tex) SDL_DestroyTexture(t.tex);
+    if (m_back) SDL_DestroyTexture(m_back);
     m_text->Shutdown();
 }
 
@@ -47,7 +50,10 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite* s, float ppu) {
     uint64_t key = (static_cast<uint64_t>(s->id) << 32) | static_cast<uint32_t>(std::lround(ppu * 16));
     auto it = m_sprites.find(key);
     if (it == m_sprites.end()) {
-        Image img = RasteriseSprite(s->def, ppu);
+        const uint32_t density = static_cast<uint32_t>(key & 0xffffffffu);
+        std::optional<Image> kept = ArtCache::Load(s->path, density);
+        Image img = kept ? std::move(*kept) : RasteriseSprite(s->def, ppu);
+        if (!kept) ArtCache::Store(s->path, density, img);
         Tex t{Upload(m_renderer, img), img.width, img.height, m_frame};
         it = m_sprites.emplace(key, t).first;
     }
@@ -83,6 +89,70 @@ SDL_Texture* SdlRenderer::TextTexture(const DrawItem& item, int& w, int& h) {
     w = it->second.w;
     h = it->second.h;
     return it->second.tex;
+}
+
+void SdlRenderer::Prepare(const DrawList& list, Frame& f) {
+    const Color& cc = list.clearColor;
+    f.clear[0] = U8(cc.r);
+    f.clear[1] = U8(cc.g);
+    f.clear[2] = U8(cc.b);
+    SDL_GetRendererOutputSize(m_renderer, &f.width, &f.height);
+    f.items.clear();
+    f.vertices.clear();
+    for (const DrawItem& item : list.items) {
+        Prepared p;
+        if (item.kind == DrawItem::Kind::Text) {
+            int w = 0, h = 0;
+            p.tex = TextTexture(item, w, h);
+            if (!p.tex) continue;
+            p.text = true;
+            p.alpha = U8(item.textColor.a);
+            float ax = item.textPivot == 0 ? 0.f : item.textPivot == 2 ? static_cast<float>(w) : w * 0.5f;
+            p.x = item.textAnchor.x - ax;
+            p.y = item.textAnchor.y - h * 0.5f;
+            p.w = static_cast<float>(w);
+            p.h = static_cast<float>(h);
+            p.cx = ax;
+            p.cy = h * 0.5f;
+            p.angle = -item.textAngle;
+            f.items.push_back(p);
+            continue;
+        }
+        if (item.kind == DrawItem::Kind::Sprite) {
+            if (!item.sprite) continue;
+            p.tex = SpriteTexture(item.sprite, item.pixelsPerUnit);
+            if (!p.tex) continue;
+        }
+        p.firstVertex = static_cast<uint32_t>(f.vertices.size());
+        for (uint32_t i = 0; i < item.indexCount; ++i) {
+            const DrawVertex& v = list.vertices[list.indices[item.firstIndex + i]];
+            SDL_Vertex sv;
+            sv.position = {v.x, v.y};
+            sv.color = {U8(v.color.r), U8(v.color.g), U8(v.color.b), U8(v.color.a)};
+            sv.tex_coord = {v.u, v.v};
+            f.vertices.push_back(sv);
+        }
+        p.vertexCount = item.indexCount;
+        f.items.push_back(p);
+    }
+}
+
+bool SdlRenderer::SameItem(const Frame& a, size_t i, const Frame& b, size_t j) {
+    const Prepared& x = a.items[i];
+    const Prepared& y = b.items[j];
+    if (x.tex != y.tex || x.text != y.text || x.vertexCount != y.vertexCount) return false;
+    if (x.text)
+        return x.alpha == y.alpha && x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h && x.cx == y.cx && x.cy == y.cy &&
+               x.angle == y.angle;
+    for (uint32_t k = 0; k < x.vertexCount; ++k) {
+        const SDL_Vertex& u = a.vertices[x.firstVertex + k];
+        const SDL_Vertex& v = b.vertices[y.firstVertex + k];
+        if (u.position.x != v.position.x || u.position.y != v.position.y || u.tex_coord.x != v.tex_coord.x ||
+            u.tex_coord.y != v.tex_coord.y || u.color.r != v.color.r || u.color.g != v.color.g || u.color.b != v.color.b ||
+            u.color.a != v.color.a)
+            return false;
+    }
+    return true;
 }
 
 namespace {
@@ -150,76 +220,124 @@ void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, 
 
 }  // namespace
 
-void SdlRenderer::Draw(const DrawList& list) {
-    ++m_frame;
-    const Color& cc = list.clearColor;
-    SDL_SetRenderDrawColor(m_renderer, U8(cc.r), U8(cc.g), U8(cc.b), 255);
-    SDL_RenderClear(m_renderer);
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
-    const float targetW = static_cast<float>(outW), targetH = static_cast<float>(outH);
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    for (const DrawItem& item : list.items) {
-        SDL_Texture* tex = nullptr;
-        if (item.kind == DrawItem::Kind::Text) {
-            int w = 0, h = 0;
-            tex = TextTexture(item, w, h);
-            if (!tex) continue;
-            SDL_SetTextureAlphaMod(tex, U8(item.textColor.a));
-            float ax = item.textPivot == 0 ? 0.f : item.textPivot == 2 ? static_cast<float>(w) : w * 0.5f;
-            SDL_FRect dst{item.textAnchor.x - ax, item.textAnchor.y - h * 0.5f, static_cast<float>(w), static_cast<float>(h)};
-            SDL_FPoint centre{ax, h * 0.5f};
-            SDL_RenderCopyExF(m_renderer, tex, nullptr, &dst, -item.textAngle, &centre, SDL_FLIP_NONE);
+void SdlRenderer::DrawItems(const Frame& f, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+        const Prepared& p = f.items[i];
+        if (p.text) {
+            SDL_SetTextureAlphaMod(p.tex, p.alpha);
+            SDL_FRect dst{p.x, p.y, p.w, p.h};
+            SDL_FPoint centre{p.cx, p.cy};
+            SDL_RenderCopyExF(m_renderer, p.tex, nullptr, &dst, p.angle, &centre, SDL_FLIP_NONE);
             continue;
         }
-        if (item.kind == DrawItem::Kind::Sprite) {
-            if (!item.sprite) continue;
-            tex = SpriteTexture(item.sprite, item.pixelsPerUnit);
-            if (!tex) continue;
-        }
-        // SDL wants separate arrays; reuse buffers so drawing allocates nothing once warm.
-        static std::vector<SDL_Vertex> verts;
-        verts.clear();
-        for (uint32_t i = 0; i + 2 < item.indexCount; i += 3) {
-            SDL_Vertex tri[3];
-            bool outside = false;
-            for (int k = 0; k < 3; ++k) {
-                const DrawVertex& v = list.vertices[list.indices[item.firstIndex + i + static_cast<uint32_t>(k)]];
-                tri[k].position = {v.x, v.y};
-                tri[k].color = {U8(v.color.r), U8(v.color.g), U8(v.color.b), U8(v.color.a)};
-                tri[k].tex_coord = {v.u, v.v};
-                outside = outside || v.x < 0 || v.y < 0 || v.x > targetW || v.y > targetH;
-            }
-            if (outside && targetW > 0 && targetH > 0) {
-                AppendClipped(tri, targetW, targetH, verts);
-            } else {
-                verts.insert(verts.end(), tri, tri + 3);
-            }
-        }
-        if (verts.empty()) continue;
-        if (software && tex) {
-            // Turned textured triangles go in small pieces, each on its own, for the software
-            // renderer (the window's GPU takes any size): its sampling overflows on large ones.
-            bool turned = false;
-            for (size_t i = 0; i + 2 < verts.size() && !turned; i += 3)
-                for (int k = 0; k < 3; ++k) {
-                    const SDL_FPoint& p = verts[i + static_cast<size_t>(k)].position;
-                    const SDL_FPoint& q = verts[i + static_cast<size_t>((k + 1) % 3)].position;
-                    if (std::fabs(p.x - q.x) > 0.5f && std::fabs(p.y - q.y) > 0.5f &&
-                        std::hypot(p.x - q.x, p.y - q.y) > 384.f)
-                        turned = true;
-                }
-            if (turned) {
-                static std::vector<SDL_Vertex> pieces;
-                pieces.clear();
-                for (size_t i = 0; i + 2 < verts.size(); i += 3) AppendSplit(verts[i], verts[i + 1], verts[i + 2], 256.f, pieces);
-                for (size_t i = 0; i + 2 < pieces.size(); i += 3) SDL_RenderGeometry(m_renderer, tex, &pieces[i], 3, nullptr, 0);
-                continue;
-            }
-        }
-        SDL_RenderGeometry(m_renderer, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+        DrawGeometry(p.tex, f.vertices.data() + p.firstVertex, p.vertexCount, f.width, f.height);
     }
+}
+
+void SdlRenderer::DrawGeometry(SDL_Texture* tex, const SDL_Vertex* vertices, uint32_t count, int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    bool outside = false;
+    for (uint32_t i = 0; i < count && !outside; ++i)
+        outside = vertices[i].position.x < 0 || vertices[i].position.y < 0 || vertices[i].position.x > w || vertices[i].position.y > h;
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!software || (!outside && !tex) || width <= 0 || height <= 0) {
+        SDL_RenderGeometry(m_renderer, tex, vertices, static_cast<int>(count), nullptr, 0);
+        return;
+    }
+    // The software renderer (screenshots): triangles cut to the picture, and turned textured ones
+    // drawn in small pieces, each on its own (its sampling overflows on large turned triangles).
+    static std::vector<SDL_Vertex> verts, pieces;
+    verts.clear();
+    for (uint32_t i = 0; i + 2 < count; i += 3) {
+        const SDL_Vertex* tri = vertices + i;
+        const bool out = std::any_of(tri, tri + 3, [w, h](const SDL_Vertex& v) {
+            return v.position.x < 0 || v.position.y < 0 || v.position.x > w || v.position.y > h;
+        });
+        if (out) AppendClipped(tri, w, h, verts);
+        else verts.insert(verts.end(), tri, tri + 3);
+    }
+    if (verts.empty()) return;
+    bool turned = false;
+    for (size_t i = 0; tex && i + 2 < verts.size() && !turned; i += 3)
+        for (int k = 0; k < 3; ++k) {
+            const SDL_FPoint& a = verts[i + static_cast<size_t>(k)].position;
+            const SDL_FPoint& b = verts[i + static_cast<size_t>((k + 1) % 3)].position;
+            if (std::fabs(a.x - b.x) > 0.5f && std::fabs(a.y - b.y) > 0.5f && std::hypot(a.x - b.x, a.y - b.y) > 384.f)
+                turned = true;
+        }
+    if (!turned) {
+        SDL_RenderGeometry(m_renderer, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+        return;
+    }
+    pieces.clear();
+    for (size_t i = 0; i + 2 < verts.size(); i += 3) AppendSplit(verts[i], verts[i + 1], verts[i + 2], 256.f, pieces);
+    for (size_t i = 0; i + 2 < pieces.size(); i += 3) SDL_RenderGeometry(m_renderer, tex, &pieces[i], 3, nullptr, 0);
+}
+
+void SdlRenderer::Invalidate() {
+    m_cachedItems = 0;
+    m_shown = false;
+    m_sameFor.clear();
+}
+
+bool SdlRenderer::Draw(const DrawList& list) {
+    ++m_frame;
+    if (!m_current) m_current = std::make_unique<Frame>();
+    if (!m_previous) m_previous = std::make_unique<Frame>();
+    Frame& f = *m_current;
+    Prepare(list, f);
+    const Frame& prev = *m_previous;
+
+    // How far from the back this frame is the same as the last one.
+    size_t same = 0;
+    if (f.width == prev.width && f.height == prev.height && std::equal(f.clear, f.clear + 3, prev.clear)) {
+        const size_t n = std::min(f.items.size(), prev.items.size());
+        while (same < n && SameItem(f, same, prev, same)) ++same;
+    }
+    const bool unchanged = m_shown && same == f.items.size() && same == prev.items.size();
+    m_sameFor.resize(f.items.size(), 0);
+    for (size_t i = 0; i < m_sameFor.size(); ++i) m_sameFor[i] = i < same ? m_sameFor[i] + 1 : 0;
+    std::swap(m_current, m_previous);  // this frame is the one to compare the next with
+    if (unchanged) return false;
+
+    // The cached back holds the last frame's first m_cachedItems items; it still serves when they are the same.
+    if (m_cachedItems > same) m_cachedItems = 0;
+    size_t steady = 0;
+    while (m_cacheAfter > 0 && steady < m_sameFor.size() && m_sameFor[steady] >= m_cacheAfter) ++steady;
+    const Frame& now = *m_previous;
+    if (steady > m_cachedItems && steady >= 2) {
+        if (m_back) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(m_back, nullptr, nullptr, &w, &h);
+            if (w != now.width || h != now.height) {
+                SDL_DestroyTexture(m_back);
+                m_back = nullptr;
+            }
+        }
+        if (!m_back && now.width > 0 && now.height > 0 && SDL_RenderTargetSupported(m_renderer))
+            m_back = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, now.width, now.height);
+        if (m_back && SDL_SetRenderTarget(m_renderer, m_back) == 0) {
+            SDL_SetTextureBlendMode(m_back, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(m_back, SDL_ScaleModeNearest);
+            SDL_SetRenderDrawColor(m_renderer, now.clear[0], now.clear[1], now.clear[2], 255);
+            SDL_RenderClear(m_renderer);
+            DrawItems(now, 0, steady);
+            SDL_SetRenderTarget(m_renderer, nullptr);
+            m_cachedItems = steady;
+        } else {
+            m_cachedItems = 0;
+        }
+    }
+    if (m_cachedItems > 0) {
+        SDL_RenderCopy(m_renderer, m_back, nullptr, nullptr);
+    } else {
+        SDL_SetRenderDrawColor(m_renderer, now.clear[0], now.clear[1], now.clear[2], 255);
+        SDL_RenderClear(m_renderer);
+    }
+    DrawItems(now, m_cachedItems, now.items.size());
+    m_shown = true;
+    return true;
 }
 
 void SdlRenderer::Trim(int unusedFrames) {

@@ -50,6 +50,7 @@ BoardPlay PlayOnBoard(const std::string& path, const std::vector<int>& taps, int
   constexpr float kRetryGap = 0.05f;
   BoardPlay play;
   game::SimulationOptions options;
+  options.teaching = false;  // the level's taps, without the tutorial's pages and cards
   options.level = path;
   options.objective = objective;
   game::SimulationSession session(options);
@@ -137,6 +138,7 @@ LevelVerdict VerifyLevel(const std::string& path, const VerifyOptions& options) 
 
   // The hint player: the hint button, then every tap it expects.
   game::SimulationOptions hinted;
+  hinted.teaching = false;
   hinted.level = path;
   hinted.hints = true;
   hinted.tapGap = options.tapGap;

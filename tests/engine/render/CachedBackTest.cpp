@@ -1,0 +1,88 @@
+// The SDL backend's cached back of the frame: the picture is the same with and without it, and a
+// change to an item inside it draws it again.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace {
+
+// A software renderer on its own picture, and what it shows.
+struct Offscreen {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    eng::SdlRenderer renderer{sdl};
+    explicit Offscreen(int cacheAfter) { renderer.SetCacheAfterFrames(cacheAfter); }
+    ~Offscreen() {
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    std::vector<uint8_t> Pixels() const {
+        const auto* p = static_cast<const uint8_t*>(surface->pixels);
+        return {p, p + static_cast<size_t>(surface->pitch) * surface->h};
+    }
+};
+
+void AddSquare(eng::DrawList& list, float x, float y, float size, eng::Color c) {
+    const eng::Vec2 p[4] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+    const eng::Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    list.Quad(eng::DrawItem{}, p, uv, c);
+}
+
+// Three overlapping half-clear squares in the back, and one on top that moves.
+eng::DrawList Scene(float frontX, eng::Color firstColour) {
+    eng::DrawList list;
+    AddSquare(list, 4, 4, 30, firstColour);
+    AddSquare(list, 14, 14, 30, eng::Color{0.2f, 0.9f, 0.3f, 0.5f});
+    AddSquare(list, 24, 8, 30, eng::Color{0.1f, 0.2f, 1.f, 0.4f});
+    AddSquare(list, frontX, 30, 16, eng::Color{1.f, 1.f, 1.f, 0.7f});
+    return list;
+}
+
+std::vector<uint8_t> DrawnOnce(const eng::DrawList& list) {
+    Offscreen fresh(0);
+    fresh.renderer.Draw(list);
+    return fresh.Pixels();
+}
+
+TEST(CachedBackTest, ThePictureIsTheSameWithTheCacheAndIsRedrawnWhenAnItemInItChanges) {
+    const eng::Color red{1.f, 0.2f, 0.2f, 0.6f};
+    Offscreen cached(2);
+    for (int frame = 0; frame < 6; ++frame) cached.renderer.Draw(Scene(static_cast<float>(frame), red));
+    EXPECT_EQ(cached.renderer.cachedItems(), 3u);  // the moving square stays out of it
+    EXPECT_EQ(cached.Pixels(), DrawnOnce(Scene(5, red)));
+
+    // A colour, then a place, inside the cached part: the frame shows the change at once.
+    const eng::Color yellow{1.f, 0.9f, 0.1f, 0.6f};
+    cached.renderer.Draw(Scene(6, yellow));
+    EXPECT_EQ(cached.Pixels(), DrawnOnce(Scene(6, yellow)));
+    EXPECT_EQ(cached.renderer.cachedItems(), 0u);
+    eng::DrawList moved = Scene(6, yellow);
+    moved.vertices[0].x += 3;
+    cached.renderer.Draw(moved);
+    EXPECT_EQ(cached.Pixels(), DrawnOnce(moved));
+
+    // A new clear colour is a change to the back as well.
+    for (int frame = 0; frame < 4; ++frame) cached.renderer.Draw(Scene(static_cast<float>(frame), red));
+    EXPECT_GT(cached.renderer.cachedItems(), 0u);
+    eng::DrawList cleared = Scene(4, red);
+    cleared.clearColor = eng::Color{0.5f, 0.1f, 0.1f, 1.f};
+    cached.renderer.Draw(cleared);
+    EXPECT_EQ(cached.Pixels(), DrawnOnce(cleared));
+}
+
+TEST(CachedBackTest, AFrameLikeTheOneShownIsNotDrawnUntilThePictureIsLost) {
+    Offscreen screen(2);
+    const eng::DrawList list = Scene(3, eng::Color{1.f, 0.2f, 0.2f, 0.6f});
+    EXPECT_TRUE(screen.renderer.Draw(list));
+    EXPECT_FALSE(screen.renderer.Draw(list));
+    screen.renderer.Invalidate();
+    EXPECT_TRUE(screen.renderer.Draw(list));
+    EXPECT_EQ(screen.Pixels(), DrawnOnce(list));
+}
+
+}  // namespace

@@ -29,8 +29,11 @@
 #include "screens/MenuIngameTexts.h"
 #include "screens/MenuTexts.h"
 #include "screens/PopupWindow.h"
+#include "screens/DailyReward.h"
+#include "screens/SpinsManager.h"
 #include "screens/UiParticles.h"
 #include "screens/UnlockManager.h"
+#include "screens/Whitescreen.h"
 
 namespace game {
 
@@ -94,6 +97,8 @@ void Menu::Start() {
         return;
     }
     ShowLanguageMasks(false);
+    // Today's daily wheel, once per calendar day.
+    if (DailyReward* daily = object()->GetComponent<DailyReward>()) daily->CheckDailyReward();
     if (GameProgress::bFromGame) {
         GameProgress::bFromGame = false;
         if (gp && gp->GetNewLocationUnlocked() == 1) ShowLocationSelection();
@@ -206,6 +211,10 @@ void Menu::SetLocUIFX_OFF() {
 }
 
 void Menu::InvokeLocUIFX_ON(float delay) { After("LocUIFX_ON", delay, [this] { SetLocUIFX_ON(); }); }
+
+void Menu::SetChargesShown(bool shown) {
+    if (m_charges) m_charges->SetActive(shown && (m_pageType == PAGE_TYPE::MAIN || m_pageType == PAGE_TYPE::STORE));
+}
 
 void Menu::MoveCharges(int where) {
     if (!m_chargeRed || !m_chargeBlue) return;
@@ -812,6 +821,14 @@ void Menu::HandleBackKey() {
         popup->StartCoroutine(popup->HidePopup());
         return;
     }
+    // The spin wheel's screen: the back key is ignored while the wheel turns and during a flash.
+    if (Whitescreen::Instance && Whitescreen::Instance->Flashing()) return;
+    if (SpinsManager* spins = SpinsManager::Instance; spins && spins->m_spinWheelShown) {
+        if (!spins->m_wheelSpinning) spins->InvokeOnClickSpinCance();
+        return;
+    }
+    // The daily wheel waits for its spin.
+    if (DailyReward* daily = object()->GetComponent<DailyReward>(); daily && daily->Shown()) return;
     if (m_canvas->inputBlocked) return;
     switch (m_pageType) {
         case PAGE_TYPE::MAIN:

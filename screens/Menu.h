@@ -107,6 +107,13 @@ public:
     // The button the level marker sits on, for "level_playing" = level (null when none).
     eng::Object* MarkerButtonFor(int level) const;
 
+    // The pieces the spin wheel and the photographs screen hand over with the flash.
+    eng::Object* BottomPanel() const { return m_bottomPanel; }
+    eng::Object* LocationBottom() const { return m_locBottom; }
+    eng::Object* Background() const { return m_background; }
+    // Shows or hides the two menu charges (they show on the main and store pages only).
+    void SetChargesShown(bool shown);
+
     // What is on screen, for tools and tests.
     eng::Object* Root() const { return object(); }
     eng::Object* LevelMarker() const { return m_marker; }

@@ -29,8 +29,10 @@
 #include "screens/MenuIngameTexts.h"
 #include "screens/MenuTexts.h"
 #include "screens/PopupWindow.h"
+#include "screens/ChargeMenu.h"
 #include "screens/DailyReward.h"
 #include "screens/SpinsManager.h"
+#include "screens/StoreScreen.h"
 #include "screens/UiParticles.h"
 #include "screens/UnlockManager.h"
 #include "screens/Whitescreen.h"
@@ -217,14 +219,15 @@ void Menu::SetChargesShown(bool shown) {
 }
 
 void Menu::MoveCharges(int where) {
-    if (!m_chargeRed || !m_chargeBlue) return;
-    m_charges->SetActive(true);
-    // Main: beside the play button; location and settings: at the screen's foot; store: side by side up high.
-    const eng::Vec2 red[] = {{-290, -430}, {-380, -800}, {-200, 300}};
-    const eng::Vec2 blue[] = {{290, -430}, {380, -800}, {200, 300}};
-    m_chargeRed->GetComponent<eng::RectTransform>()->anchoredPosition = red[where];
-    m_chargeBlue->GetComponent<eng::RectTransform>()->anchoredPosition = blue[where];
-    m_charges->SetActive(where == 0);
+    if (!m_chargeRedMenu || !m_chargeBlueMenu) return;
+    // Main: beside the play button; location and settings: at the screen's foot (hidden there);
+    // store: side by side over the store's tabs.
+    m_charges->SetActive(where == 0 || where == 2);
+    for (ChargeMenu* c : {m_chargeRedMenu, m_chargeBlueMenu}) {
+        if (where == 0) c->MoveToMainPosition();
+        else if (where == 1) c->MoveToLocationPosition();
+        else c->MoveToStorePosition();
+    }
 }
 
 // ---- [main] --------------------------------------------------------------------------------------------
@@ -750,6 +753,7 @@ void Menu::OnResetClickYes() {
             m_unlockManager->CheckUnlockLevels();
         }
         SetAchievementValues();
+        m_storeScreen->SetChargeImages();
         m_reset->SetActive(false);
         m_settingsMain->SetActive(true);
         m_pageType = PAGE_TYPE::SETTINGS;
@@ -767,6 +771,8 @@ void Menu::OnStoreClick() {
         m_pageType = PAGE_TYPE::STORE;
         widgets::Out(m_bottomPanel);
         m_main->SetActive(false);
+        m_storeScreen->ResetStrip();
+        m_storeScreen->Refresh();
         widgets::In(m_store);
         widgets::In(m_backBtn);
         MoveCharges(2);
@@ -801,6 +807,8 @@ void Menu::OnClickAchievPlusCoins() {
         After("HideLevelGroups", 0.3f, [this] { HideAllLevelGroups(); });
     }
     m_pageType = PAGE_TYPE::STORE;
+    m_storeScreen->ResetStrip();
+    m_storeScreen->Refresh();
     m_store->SetActive(true);
     widgets::In(m_store);
     widgets::In(m_backBtn);

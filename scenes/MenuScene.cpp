@@ -1,5 +1,5 @@
 // The "menu" scene: the progress store, the menu's sound player, the main menu with its unlock
-// view and daily wheel, the spin-wheel screen, the popup window on a canvas of its own above the
+// view and daily wheel, the spin-wheel and photographs screens, the popup window on a canvas of its own above the
 // menu, and the white flash above everything.
 #include "audio/AudioManagerMenu.h"
 #include "engine/core/World.h"
@@ -10,6 +10,7 @@
 #include "scenes/Scenes.h"
 #include "screens/Menu.h"
 #include "screens/DailyReward.h"
+#include "screens/MementoManager.h"
 #include "screens/PopupWindow.h"
 #include "screens/SpinsManager.h"
 #include "screens/Whitescreen.h"
@@ -30,6 +31,7 @@ void BuildMenuScene() {
     auto* menu = w.CreateObject(Menu::OBJECT_NAME)->AddComponent<Menu>();
     menu->object()->AddComponent<DailyReward>();
     SpinsManager::CreateInScene(menu);
+    MementoManager::CreateInScene();
     auto* popupObj = w.CreateObject("PopupWindow");
     auto* canvas = popupObj->AddComponent<eng::UiCanvas>();
     canvas->sortOrder = 20;

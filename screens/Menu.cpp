@@ -31,6 +31,7 @@
 #include "screens/PopupWindow.h"
 #include "screens/ChargeMenu.h"
 #include "screens/DailyReward.h"
+#include "screens/MementoManager.h"
 #include "screens/SpinsManager.h"
 #include "screens/StoreScreen.h"
 #include "screens/UiParticles.h"
@@ -833,6 +834,10 @@ void Menu::HandleBackKey() {
     if (Whitescreen::Instance && Whitescreen::Instance->Flashing()) return;
     if (SpinsManager* spins = SpinsManager::Instance; spins && spins->m_spinWheelShown) {
         if (!spins->m_wheelSpinning) spins->InvokeOnClickSpinCance();
+        return;
+    }
+    if (MementoManager* photos = MementoManager::Instance; photos && photos->m_isVisible) {
+        photos->OnClickBackMementoScreen_2();
         return;
     }
     // The daily wheel waits for its spin.

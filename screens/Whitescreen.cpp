@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "screens/IngameWidgets.h"
+#include "screens/MementoManager.h"
 #include "screens/SpinsManager.h"
 
 namespace game {
@@ -60,6 +61,12 @@ void Whitescreen::TriggerContents() {
             break;
         case 2:
             if (SpinsManager::Instance) SpinsManager::Instance->HideSpinscreen();
+            break;
+        case 3:
+            if (MementoManager::Instance) MementoManager::Instance->ShowMementoScreen();
+            break;
+        case 4:
+            if (MementoManager::Instance) MementoManager::Instance->HideMementoScreen();
             break;
         default: break;
     }

@@ -20,7 +20,10 @@ bool Offered(Slot slot, int n) {
     return level >= 0 && level <= GameProgress::MAX_LEVELS;
 }
 
-bool IsOpen(Slot slot, int n, int levelsUnlocked) { return Offered(slot, n) && levelsUnlocked >= LevelNeeded(slot, n); }
+bool IsOpen(Slot slot, int n, int levelsUnlocked) {
+    // A "Free" item is open from the first run, the tutorial levels included ("levels_unlocked" -1).
+    return Offered(slot, n) && (LevelNeeded(slot, n) == 0 || levelsUnlocked >= LevelNeeded(slot, n));
+}
 
 int OfferedCount(Slot slot) {
     int count = 0;

@@ -22,7 +22,7 @@ constexpr std::array<int, 7> m_neckLevelNeeded = {0, 10, 18, 28, 38, 48, 56};
 int LevelNeeded(Slot slot, int n);
 // The slot has item `n` and some level opens it.
 bool Offered(Slot slot, int n);
-// Item `n` is open with "levels_unlocked" = levelsUnlocked.
+// Item `n` is open with "levels_unlocked" = levelsUnlocked (a free item always).
 bool IsOpen(Slot slot, int n, int levelsUnlocked);
 // The item numbers the store shows for the slot, in order.
 int OfferedCount(Slot slot);

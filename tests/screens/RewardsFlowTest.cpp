@@ -305,7 +305,7 @@ TEST_F(RewardsFlow, TheLookChosenInTheStoreIsWornOnTheBoard) {
     Open("{\"levels_unlocked\": 30}");
     Steps({"tap", "main/bottom/store", "wait", "1", "tap", "hair/hair_3", "wait", "0.3", "tap", "tabs/eye", "wait", "0.7", "tap", "eye/eye_2",
            "wait", "0.3", "tap", "tabs/neck", "wait", "0.7", "tap", "neck/neck_1", "wait", "0.3"});
-    Menu::StartLevel(1, 1, 1);
+    game::Game::SetNextMatch(game::MatchSetup::FromName(VOLTINA_SOURCE_DIR "/tests/fixtures/levels/diagonal_6x6.txt"));
     ASSERT_TRUE(eng::World::Get().LoadSceneNow("game"));
     driver->StepFrames(30);
     game::Game* g = game::Game::Instance;

@@ -50,7 +50,7 @@ void MementoManager::Build() {
     m_screen = widgets::Fill(object(), "mementoScreen");
     m_screen->AddComponent<eng::UiImage>("BG/Game");
     widgets::Text(m_screen, "title", RewardTexts::English().m_strPhotographs, {88, eng::Color::White(), 5, eng::Color::Hex(0x2c2478)}, {800, 130},
-                  {0, -130}, {0.5f, 1.f});
+                  {0, -290}, {0.5f, 1.f});
     // Three across, the tenth alone at the foot.
     eng::Object* gallery = widgets::Rect(m_screen, "gallery", {0.5f, 0.5f}, {1000, 1400}, {0, -40});
     for (int n = 1; n <= COUNT; ++n) {

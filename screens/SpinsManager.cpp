@@ -258,7 +258,6 @@ void SpinsManager::ShowPrize(const rewards::SpinSegment& s) {
     m_prize->Find("icon")->GetComponent<eng::UiImage>()->SetSprite(PrizeIcon(s.prize));
     const std::string amount = PrizeAmountText(s.prize, s.amount);
     m_prize->Find("Text")->GetComponent<eng::UiText>()->text = amount.empty() ? RewardTexts::English().m_strNoReward : amount;
-    widgets::In(m_prize);
     CancelInvoke("HidePrize");
     Invoke("HidePrize", PRIZE_SHOWN, [this] { m_prize->SetActive(false); });
 }
@@ -279,7 +278,7 @@ void SpinsManager::Build() {
     // The main page's button, with its attention mark.
     if (m_menu) {
         eng::Object* main = m_menu->Root()->Find("main");
-        auto* b = widgets::Button(main, "spin", "UI/Button/Round", {170, 170}, {-115, -560}, art::rewards::kIconWheel, {120, 120}, {0, 4});
+        auto* b = widgets::Button(main, "spin", "UI/Button/Round", {170, 170}, {-115, -700}, art::rewards::kIconWheel, {120, 120}, {0, 4});
         auto* rt = b->object()->GetComponent<eng::RectTransform>();
         rt->anchorMin = rt->anchorMax = {1.f, 1.f};
         b->onClick = [this] { OnSpinMainmenuClick(); };
@@ -326,7 +325,6 @@ void SpinsManager::Build() {
 
     // The prize shown after a spin.
     m_prize = widgets::Image(stage, "prize", art::ingame::kPanelAchievements, {420, 220}, {0, 0})->object();
-    widgets::AddPopClips(m_prize);
     widgets::Image(m_prize, "icon", art::rewards::kIconSpin, {130, 130}, {-110, 4});
     widgets::Text(m_prize, "Text", "", Band(70), {240, 120}, {70, 4});
     m_prize->SetActive(false);

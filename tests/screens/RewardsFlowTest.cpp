@@ -322,6 +322,26 @@ TEST_F(RewardsFlow, TheLookChosenInTheStoreIsWornOnTheBoard) {
     }
 }
 
+TEST_F(RewardsFlow, TheMenuChargesStandInTheStoreAndReactToATapOnceAtATime) {
+    Open();
+    game::ChargeMenu* red = Menu::Instance->MenuCharge(true);
+    game::ChargeMenu* blue = Menu::Instance->MenuCharge(false);
+    Steps({"tap", "charges/red"});
+    ASSERT_TRUE(red->m_anim->IsInState("anim_charge_tap_1") || red->m_anim->IsInState("anim_charge_tap_2"));
+    const std::string reaction = red->m_anim->CurrentState();
+    Steps({"wait", "0.2", "tap", "charges/red"});
+    EXPECT_EQ(red->m_anim->CurrentState(), reaction) << "a tap during a reaction is ignored";
+    Steps({"wait", "1"});
+    EXPECT_TRUE(red->m_anim->IsInState("anim_charge_idle"));
+    Steps({"tap", "main/bottom/store", "wait", "1"});
+    EXPECT_EQ(red->m_page, game::ChargeMenu::PAGE::STORE);
+    EXPECT_EQ(red->m_rect->anchoredPosition, red->m_storePos);
+    EXPECT_EQ(blue->m_rect->anchoredPosition, blue->m_storePos);
+    Steps({"key", "escape", "wait", "1"});
+    EXPECT_EQ(red->m_page, game::ChargeMenu::PAGE::MAIN);
+    EXPECT_EQ(blue->m_rect->anchoredPosition, blue->m_mainPos);
+}
+
 // ---- the photographs ----------------------------------------------------------------------------------
 
 TEST_F(RewardsFlow, TheGalleryShowsOnlyTheFoundPhotographs) {

@@ -12,7 +12,11 @@
 #include "engine/ui/Ui.h"
 #include "progress/GameProgress.h"
 #include "screens/Menu.h"
+#include "screens/DailyReward.h"
+#include "screens/MementoManager.h"
 #include "screens/PopupWindow.h"
+#include "screens/SpinsManager.h"
+#include "screens/StoreScreen.h"
 
 namespace game {
 
@@ -264,6 +268,15 @@ std::string DriveStateJson() {
     PopupWindow* popup = PopupWindow::Instance;
     if (popup && popup->m_isVisible) js << ",\"popup\":" << popup->m_ID;
     else js << ",\"popup\":null";
+    // The reward screens over the menu's pages.
+    if (SpinsManager* spins = SpinsManager::Instance)
+        js << ",\"spin_wheel\":{\"shown\":" << (spins->m_spinWheelShown ? "true" : "false") << ",\"spinning\":" << (spins->m_wheelSpinning ? "true" : "false")
+           << ",\"angle\":" << spins->WheelAngle() << ",\"segment\":" << spins->LastSegment() << "}";
+    if (DailyReward* daily = DailyReward::Instance)
+        js << ",\"daily\":{\"shown\":" << (daily->Shown() ? "true" : "false") << ",\"reward\":" << daily->LastReward() << "}";
+    if (MementoManager* photos = MementoManager::Instance)
+        js << ",\"photographs\":{\"shown\":" << (photos->m_isVisible ? "true" : "false") << ",\"full_view\":" << photos->FullViewPhoto()
+           << ",\"mark\":" << (photos->AttentionShown() ? "true" : "false") << "}";
     js << ",\"level_to_play\":\"" << Escape(Game::m_strLevelToPlay) << "\"";
     js << ",\"location\":" << GameProgress::m_currentLocation << ",\"level\":" << GameProgress::m_currentLevel
        << ",\"objective\":" << GameProgress::m_currentObjective;

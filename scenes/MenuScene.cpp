@@ -1,5 +1,6 @@
 // The "menu" scene: the progress store, the menu's sound player, the main menu with its unlock
-// view, and the popup window on a canvas of its own above the menu.
+// view and daily wheel, the spin-wheel and photographs screens, the popup window on a canvas of its own above the
+// menu, and the white flash above everything.
 #include "audio/AudioManagerMenu.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -8,7 +9,11 @@
 #include "progress/RewardedVideo.h"
 #include "scenes/Scenes.h"
 #include "screens/Menu.h"
+#include "screens/DailyReward.h"
+#include "screens/MementoManager.h"
 #include "screens/PopupWindow.h"
+#include "screens/SpinsManager.h"
+#include "screens/Whitescreen.h"
 #include "screens/UnlockManager.h"
 
 namespace game {
@@ -24,6 +29,9 @@ void BuildMenuScene() {
     eng::VideoCard::Create(&RewardedVideo::Service());
     w.CreateObject(UnlockManager::OBJECT_NAME)->AddComponent<UnlockManager>();
     auto* menu = w.CreateObject(Menu::OBJECT_NAME)->AddComponent<Menu>();
+    menu->object()->AddComponent<DailyReward>();
+    SpinsManager::CreateInScene(menu);
+    MementoManager::CreateInScene();
     auto* popupObj = w.CreateObject("PopupWindow");
     auto* canvas = popupObj->AddComponent<eng::UiCanvas>();
     canvas->sortOrder = 20;
@@ -31,6 +39,7 @@ void BuildMenuScene() {
     popup->m_menu = menu;
     popup->Build(popupObj);
     popup->CheckPopupAtStart();
+    Whitescreen::CreateInScene();
 }
 
 }  // namespace game

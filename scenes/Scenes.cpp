@@ -14,6 +14,7 @@
 #include "art/MementoArt.h"
 #include "art/MenuArt.h"
 #include "art/MenuIngameArt.h"
+#include "art/RewardsArt.h"
 #include "art/UiArt.h"
 #include "engine/core/World.h"
 #include "engine/render/Resources.h"
@@ -34,6 +35,7 @@ void RegisterArt() {
     art::RegisterMementoArt(add);
     art::RegisterMenuIngameArt(add);
     art::RegisterMenuArt(add);
+    art::RegisterRewardsArt(add);
     art::RegisterUiArt(add);  // the UI's own backdrop and arrow take precedence
 }
 

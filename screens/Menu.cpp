@@ -29,8 +29,14 @@
 #include "screens/MenuIngameTexts.h"
 #include "screens/MenuTexts.h"
 #include "screens/PopupWindow.h"
+#include "screens/ChargeMenu.h"
+#include "screens/DailyReward.h"
+#include "screens/MementoManager.h"
+#include "screens/SpinsManager.h"
+#include "screens/StoreScreen.h"
 #include "screens/UiParticles.h"
 #include "screens/UnlockManager.h"
+#include "screens/Whitescreen.h"
 
 namespace game {
 
@@ -94,6 +100,8 @@ void Menu::Start() {
         return;
     }
     ShowLanguageMasks(false);
+    // Today's daily wheel, once per calendar day.
+    if (DailyReward* daily = object()->GetComponent<DailyReward>()) daily->CheckDailyReward();
     if (GameProgress::bFromGame) {
         GameProgress::bFromGame = false;
         if (gp && gp->GetNewLocationUnlocked() == 1) ShowLocationSelection();
@@ -207,15 +215,20 @@ void Menu::SetLocUIFX_OFF() {
 
 void Menu::InvokeLocUIFX_ON(float delay) { After("LocUIFX_ON", delay, [this] { SetLocUIFX_ON(); }); }
 
+void Menu::SetChargesShown(bool shown) {
+    if (m_charges) m_charges->SetActive(shown && (m_pageType == PAGE_TYPE::MAIN || m_pageType == PAGE_TYPE::STORE));
+}
+
 void Menu::MoveCharges(int where) {
-    if (!m_chargeRed || !m_chargeBlue) return;
-    m_charges->SetActive(true);
-    // Main: beside the play button; location and settings: at the screen's foot; store: side by side up high.
-    const eng::Vec2 red[] = {{-290, -430}, {-380, -800}, {-200, 300}};
-    const eng::Vec2 blue[] = {{290, -430}, {380, -800}, {200, 300}};
-    m_chargeRed->GetComponent<eng::RectTransform>()->anchoredPosition = red[where];
-    m_chargeBlue->GetComponent<eng::RectTransform>()->anchoredPosition = blue[where];
-    m_charges->SetActive(where == 0);
+    if (!m_chargeRedMenu || !m_chargeBlueMenu) return;
+    // Main: beside the play button; location and settings: at the screen's foot (hidden there);
+    // store: side by side over the store's tabs.
+    m_charges->SetActive(where == 0 || where == 2);
+    for (ChargeMenu* c : {m_chargeRedMenu, m_chargeBlueMenu}) {
+        if (where == 0) c->MoveToMainPosition();
+        else if (where == 1) c->MoveToLocationPosition();
+        else c->MoveToStorePosition();
+    }
 }
 
 // ---- [main] --------------------------------------------------------------------------------------------
@@ -741,6 +754,7 @@ void Menu::OnResetClickYes() {
             m_unlockManager->CheckUnlockLevels();
         }
         SetAchievementValues();
+        m_storeScreen->SetChargeImages();
         m_reset->SetActive(false);
         m_settingsMain->SetActive(true);
         m_pageType = PAGE_TYPE::SETTINGS;
@@ -758,6 +772,8 @@ void Menu::OnStoreClick() {
         m_pageType = PAGE_TYPE::STORE;
         widgets::Out(m_bottomPanel);
         m_main->SetActive(false);
+        m_storeScreen->ResetStrip();
+        m_storeScreen->Refresh();
         widgets::In(m_store);
         widgets::In(m_backBtn);
         MoveCharges(2);
@@ -792,6 +808,8 @@ void Menu::OnClickAchievPlusCoins() {
         After("HideLevelGroups", 0.3f, [this] { HideAllLevelGroups(); });
     }
     m_pageType = PAGE_TYPE::STORE;
+    m_storeScreen->ResetStrip();
+    m_storeScreen->Refresh();
     m_store->SetActive(true);
     widgets::In(m_store);
     widgets::In(m_backBtn);
@@ -812,6 +830,18 @@ void Menu::HandleBackKey() {
         popup->StartCoroutine(popup->HidePopup());
         return;
     }
+    // The spin wheel's screen: the back key is ignored while the wheel turns and during a flash.
+    if (Whitescreen::Instance && Whitescreen::Instance->Flashing()) return;
+    if (SpinsManager* spins = SpinsManager::Instance; spins && spins->m_spinWheelShown) {
+        if (!spins->m_wheelSpinning) spins->InvokeOnClickSpinCance();
+        return;
+    }
+    if (MementoManager* photos = MementoManager::Instance; photos && photos->m_isVisible) {
+        photos->OnClickBackMementoScreen_2();
+        return;
+    }
+    // The daily wheel waits for its spin.
+    if (DailyReward* daily = object()->GetComponent<DailyReward>(); daily && daily->Shown()) return;
     if (m_canvas->inputBlocked) return;
     switch (m_pageType) {
         case PAGE_TYPE::MAIN:

@@ -23,7 +23,9 @@ class ScrollView;
 namespace game {
 
 class AudioManagerMenu;
+class ChargeMenu;
 class GameProgress;
+class StoreScreen;
 class UnlockManager;
 class UiParticles;
 
@@ -107,6 +109,15 @@ public:
     // The button the level marker sits on, for "level_playing" = level (null when none).
     eng::Object* MarkerButtonFor(int level) const;
 
+    // The pieces the spin wheel and the photographs screen hand over with the flash.
+    eng::Object* BottomPanel() const { return m_bottomPanel; }
+    eng::Object* LocationBottom() const { return m_locBottom; }
+    eng::Object* Background() const { return m_background; }
+    // Shows or hides the two menu charges (they show on the main and store pages only).
+    void SetChargesShown(bool shown);
+    ChargeMenu* MenuCharge(bool red) const { return red ? m_chargeRedMenu : m_chargeBlueMenu; }
+    StoreScreen* Store() const { return m_storeScreen; }
+
     // What is on screen, for tools and tests.
     eng::Object* Root() const { return object(); }
     eng::Object* LevelMarker() const { return m_marker; }
@@ -126,6 +137,7 @@ private:
     void BuildObjectivePage();
     void BuildSettingsPage();
     void BuildStorePage();
+    void BuildCharges();
     void BuildAchievements();
     void BuildCurtain();
 
@@ -174,6 +186,9 @@ private:
     eng::Object* m_charges = nullptr;
     eng::Object* m_chargeRed = nullptr;
     eng::Object* m_chargeBlue = nullptr;
+    ChargeMenu* m_chargeRedMenu = nullptr;
+    ChargeMenu* m_chargeBlueMenu = nullptr;
+    StoreScreen* m_storeScreen = nullptr;
     eng::Object* m_bulbFx = nullptr;
 
     eng::Object* m_locPage = nullptr;

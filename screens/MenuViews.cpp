@@ -1,11 +1,11 @@
 // The scene objects of the main menu, laid out on the 1080 x 1920 reference screen and anchored to
 // the screen's edges, so phones from 9:16 to 9:21 and 3:4 tablets all fit them. Index:
-//   [main]         background, logo, play, the bottom panel, the two charges
+//   [main]         background, logo, play, the bottom panel
 //   [locations]    the horizontal strip of location cards, their dots and locks
 //   [levels]       per location: the tile background and the vertical strip of level buttons
 //   [objectives]   the objective selection card
 //   [settings]     language, sound, music, credits, reset; the first launch's masks
-//   [store]        the store page
+//   [store]        the store page and the two charges above it
 //   [achievements] stars, trophies, coins
 //   [leaving]      curtain, loading tip and spinner
 #include <cmath>
@@ -14,10 +14,12 @@
 #include "art/MenuIngameArt.h"
 #include "engine/ui/ScrollView.h"
 #include "progress/Unlocks.h"
+#include "screens/ChargeMenu.h"
 #include "screens/IngameWidgets.h"
 #include "screens/Menu.h"
 #include "screens/MenuIngameTexts.h"
 #include "screens/MenuTexts.h"
+#include "screens/StoreScreen.h"
 #include "screens/UiParticles.h"
 
 namespace game {
@@ -58,14 +60,6 @@ eng::Object* IconButton(eng::Object* parent, const std::string& name, const std:
     return b->object();
 }
 
-// A charge of the menu: body, eyes and a smile.
-eng::Object* MenuCharge(eng::Object* parent, const std::string& name, bool red) {
-    const std::string folder = red ? "Charges/Red/" : "Charges/Blue/";
-    eng::Object* o = widgets::Rect(parent, name, {0.5f, 0.5f}, {260, 260}, {0, 0});
-    for (const char* part : {"Body", "Eyes/Open", "Mouth/Happy", "Hair/1"}) widgets::Image(o, part, folder + part, {260, 260}, {0, 0});
-    return o;
-}
-
 UiParticles* Twinkles(eng::Object* parent, const std::string& name, eng::Vec2 area, int count) {
     eng::Object* o = widgets::Rect(parent, name, {0.5f, 0.5f}, {10, 10}, {0, 0});
     auto* ps = o->AddComponent<UiParticles>();
@@ -99,6 +93,7 @@ void Menu::BuildViews() {
     BuildLocationPage();
     BuildSettingsPage();
     BuildStorePage();
+    BuildCharges();
     BuildAchievements();
     BuildObjectivePage();
     BuildCurtain();
@@ -111,9 +106,6 @@ void Menu::BuildMainPage() {
     m_main = widgets::Fill(object(), "main");
     eng::Object* logo = widgets::Image(m_main, "logo", "English/Game/logo", {900, 450}, {0, -330}, {0.5f, 1.f})->object();
     logo->GetComponent<eng::UiImage>()->preserveAspect = true;
-    m_charges = widgets::Fill(m_main, "charges");
-    m_chargeRed = MenuCharge(m_charges, "red", true);
-    m_chargeBlue = MenuCharge(m_charges, "blue", false);
     m_playBtn = LabelButton(m_main, "play", "UI/Button/Green", {600, 200}, {0, -120}, tx.m_strPlay, 92, [this] { OnStartClick(); });
     widgets::AddPopClips(m_playBtn);
     m_playBtn->GetComponent<eng::Animator>()->SetTrigger("in");
@@ -410,11 +402,26 @@ void Menu::BuildStorePage() {
     m_blackScreen->SetActive(false);
     m_store = widgets::Fill(object(), "store");
     widgets::AddPopClips(m_store);
-    eng::Object* card = widgets::Rect(m_store, "card", {0.5f, 0.5f}, {900, 700}, {0, 0});
-    card->AddComponent<eng::UiImage>(kPanelOffer);
-    widgets::Text(card, "title", tx.m_strStore, Band(84), {800, 130}, {0, 280});
-    widgets::Text(card, "Text", tx.m_strStoreSoon, {56, kNavyText, 0}, {760, 300}, {0, -20});
+    m_storeScreen = m_store->AddComponent<StoreScreen>();
     m_store->SetActive(false);
+    (void)tx;
+}
+
+// The two charges, above the store page: they stand on the main page and in the store.
+void Menu::BuildCharges() {
+    m_charges = widgets::Fill(object(), "charges");
+    m_chargeRedMenu = ChargeMenu::Create(m_charges, "red", 1);
+    m_chargeBlueMenu = ChargeMenu::Create(m_charges, "blue", 2);
+    m_chargeRedMenu->m_mainPos = {-290, -430};
+    m_chargeBlueMenu->m_mainPos = {290, -430};
+    m_chargeRedMenu->m_locationPos = {-380, -800};
+    m_chargeBlueMenu->m_locationPos = {380, -800};
+    m_chargeRedMenu->m_storePos = {-150, 560};
+    m_chargeBlueMenu->m_storePos = {150, 560};
+    m_chargeRed = m_chargeRedMenu->object();
+    m_chargeBlue = m_chargeBlueMenu->object();
+    m_chargeRedMenu->SetPosition(m_chargeRedMenu->m_mainPos);
+    m_chargeBlueMenu->SetPosition(m_chargeBlueMenu->m_mainPos);
 }
 
 // ---- [achievements] ------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/ScrollView.h"
 #include "progress/GameProgress.h"
+#include "progress/Rewards.h"
 #include "progress/Tips.h"
 #include "scenes/Boot.h"
 #include "scenes/Drive.h"
@@ -56,6 +57,8 @@ protected:
     void Open(const std::string& json = "{}") {
         ASSERT_EQ(game::ApplyProgressJson(json), "");
         if (json.find("first_run_to_settings") == std::string::npos) gp->SetFirstRunToSettings(1);
+        // Today's daily wheel was spun already, unless the case is about it.
+        if (json.find(game::rewards::KEY_DAILY_REWARD_DATE) == std::string::npos) game::rewards::MarkDailyRewardPaid(*gp, eng::DateTime::Now());
         ASSERT_TRUE(eng::World::Get().LoadSceneNow("menu"));
         driver->StepFrames(60);  // the curtain opens
     }

@@ -334,6 +334,11 @@ void MenuIngame::OnClickRateYes() {
         return;
     }
     eng::OpenExternalUrl(settings::StoreUrl());
+    // Rated: the prompt never comes back.
+    if (m_gameProgressScript) {
+        m_gameProgressScript->SetReviewLater(2);
+        m_gameProgressScript->Save();
+    }
     HideModal(m_rateDim, m_ratePanel);
     eng::World::Get().Destroy(m_rateRoot, 0.25f);
     m_rateRoot = m_rateDim = m_ratePanel = m_rateNoNetwork = nullptr;

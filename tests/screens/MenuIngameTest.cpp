@@ -479,8 +479,16 @@ TEST_F(MenuIngameTest, TheRatePromptAsksAfterWinsOfQualifyingLevels) {
     Press("rate/panel/yes");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], game::settings::StoreUrl());
+    EXPECT_EQ(Progress().GetReviewLater(), 2) << "rated: the prompt stops for good";
     s->StepSeconds(0.3f);
     EXPECT_EQ(View("rate"), nullptr);
+
+    // And it does not come back on the next win.
+    s->StepSeconds(3.f);
+    Press("scoreboard/panel/replay");
+    s->StepSeconds(3.3f);
+    win();
+    EXPECT_FALSE(View("rate") && Active("rate/panel"));
 }
 
 // ---- plain decisions ----------------------------------------------------------------------------------------

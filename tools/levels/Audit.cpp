@@ -448,7 +448,7 @@ void WalkSolution(const LevelData& level, const BoardState& board, const std::ve
       if (moved) ++choices;
       if (battery == tap || r.won || rules::StateKey(child) == whole) continue;
       ++f.wrongTaps;
-      if (!settings.deadEnds) continue;
+      if (!settings.deadEnds || (settings.deadEndSteps >= 0 && static_cast<int>(k) >= settings.deadEndSteps)) continue;
       const Fates::Fate fate = fates.Of(child);
       if (fate == Fates::Dead) {
         ++f.deadEnds;
@@ -507,7 +507,7 @@ FileAudit AuditBoard(FileAudit f, const LevelData& level, const BoardState& boar
   const std::vector<int>& tappable = solved.tappable;
 
   const LevelPlan* plan = PlanOf(f.level);
-  std::vector<Removal> removals = UsesOf(level, board);
+  std::vector<Removal> removals = settings.uses ? UsesOf(level, board) : std::vector<Removal>{};
   for (Removal& removal : removals) {
     removal.use.planned = plan && (plan->focus & removal.use.feature);
     AnalyseUse(level, board, goal, f.shortest, f.solution, tappable, settings, removal);
@@ -515,7 +515,7 @@ FileAudit AuditBoard(FileAudit f, const LevelData& level, const BoardState& boar
   }
   // The family a level brings in, taken away as a whole.
   for (const Introduction& intro : kIntroductions) {
-    if (intro.level != f.level) continue;
+    if (intro.level != f.level || !settings.uses) continue;
     Removal family;
     family.use.feature = intro.feature;
     family.use.what = intro.feature == kVolts ? std::string("every volt limit") : std::string("every ") + FamilyName(intro.feature);

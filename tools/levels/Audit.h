@@ -106,6 +106,8 @@ struct Settings {
   int maxDepth = 60;
   int jobs = 4;
   bool deadEnds = true;  // search what becomes of the wrong taps (the slowest part of a file's audit)
+  bool uses = true;      // take each element away in turn (and an introduction's family)
+  int deadEndSteps = -1; // search the fates of the wrong taps at this many first steps only; -1 all
 };
 
 // Audits one level already read (`name` as "12_2" gives its plan and objective).

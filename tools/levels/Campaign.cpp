@@ -1001,6 +1001,26 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
   // The audit's measures of the board without stars: every planned element changes something, the
   // introduction needs its family, no first tap silently loses, few wrong taps do; elements besides
   // the plan's that change nothing are taken away.
+  // First the cheap measures: the first step's wrong taps, the runs and rows, the figure without
+  // the dead ends further on (they add at most a little).
+  {
+    audit::Settings first = AuditSettings();
+    first.uses = false;
+    first.deadEndSteps = 1;
+    audit::FileAudit glance = audit::AuditLevel(name, read->level, first);
+    if (std::string fault = AuditFault(glance, nullptr); !fault.empty()) {
+      judged.why = fault;
+      return judged;
+    }
+    if (glance.difficulty > plan.difficulty + kDifficultyBand) {
+      judged.why = "too hard";
+      return judged;
+    }
+    if (glance.difficulty + 0.1 * kAuditLimits.deadShareAtMost * glance.wrongTaps < plan.difficulty - kDifficultyBand) {
+      judged.why = "too easy";
+      return judged;
+    }
+  }
   audit::Settings quick = AuditSettings();
   quick.deadEnds = false;
   audit::FileAudit measured = audit::AuditLevel(name, read->level, quick);
@@ -1045,7 +1065,12 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
     judged.why = "too hard";
     return judged;
   }
-  audit::FileAudit full = audit::AuditLevel(name, read->level, AuditSettings());
+  // The wrong taps' fates now; the element uses are those measured above.
+  audit::Settings walk = AuditSettings();
+  walk.uses = false;
+  audit::FileAudit full = audit::AuditLevel(name, read->level, walk);
+  full.uses = std::move(measured.uses);
+  full.introduced = std::move(measured.introduced);
   if (std::string fault = AuditFault(full, nullptr); !fault.empty()) {
     judged.why = fault;
     return judged;

@@ -1039,8 +1039,10 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
       for (int b : batteries) stripped.batteryVolts[static_cast<std::size_t>(b)] = -1;
       if (std::optional<Read> r = ReadBack(stripped, name)) {
         const rules::SolveResult again = SolveFor(r->board, rules::StarKinds::Golden, 0, judged.length, kTryStates);
-        if (again.status == rules::SolveStatus::Solved && again.taps == judged.taps &&
+        if (again.status == rules::SolveStatus::Solved && again.taps.size() == judged.taps.size() &&
+            ShapeFault(plan, again.taps, tappable).empty() && PlaysLikeTheBoard(r->level, r->board, again.taps) &&
             rules::SingleBatteryWin(r->board, {rules::StarKinds::Any, 0}, 40) < 0) {
+          judged.taps = again.taps;
           read = std::move(r);
           measured = audit::AuditLevel(name, read->level, quick);
         }

@@ -1304,11 +1304,19 @@ Cell StartOf(const LevelData& level, int charge) {
 }
 
 // Variant 1: golden stars on the way.
+// `shortcut`: cells a shorter play lands on once the level's new family is taken away; stars on
+// cells both plays pass keep the family needed with the stars too.
 std::optional<Variant> GoldenVariant(rules::LevelRandom& random, const LevelData& board, const std::vector<int>& taps,
-                                     const std::string& name) {
+                                     const std::string& name, const std::vector<Cell>& shortcut) {
   const std::optional<Read> read = ReadBack(board, name);
   if (!read) return std::nullopt;
-  const std::vector<Landing> landings = LandingsOf(read->board, taps);
+  std::vector<Landing> landings = LandingsOf(read->board, taps);
+  if (!shortcut.empty()) {
+    std::vector<Landing> common;
+    for (const Landing& l : landings)
+      if (Contains(shortcut, l.cell)) common.push_back(l);
+    if (common.size() >= 3) landings = std::move(common);
+  }
   for (int tries = 0; tries < 6; ++tries) {
     const auto stars = StarsOnTheWay(random, board, landings, static_cast<int>(taps.size()), false, {});
     if (stars.size() < 3) return std::nullopt;
@@ -1521,7 +1529,16 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
         continue;
       }
       const double starStart = NowMs();
-      std::optional<Variant> golden = GoldenVariant(random, judged.level, judged.taps, name1);
+      std::vector<Cell> shortcut;
+      for (const Introduction& intro : kIntroductions) {
+        if (intro.level != plan.level || intro.feature == kVolts || judged.length < 2) continue;
+        if (const std::optional<Read> w = ReadBack(Without(judged.level, intro.feature), name1)) {
+          const rules::SolveResult r = SolveFor(w->board, rules::StarKinds::Golden, 0, judged.length - 1, kTryStates);
+          if (r.status == rules::SolveStatus::Solved)
+            for (const Landing& l : LandingsOf(w->board, r.taps)) shortcut.push_back(l.cell);
+        }
+      }
+      std::optional<Variant> golden = GoldenVariant(random, judged.level, judged.taps, name1, shortcut);
       const double colourStart = NowMs();
       std::optional<Variant> coloured = ColouredVariant(pool, random, judged.level, judged.taps,
                                                                golden ? golden->taps : judged.taps, plan, name2);

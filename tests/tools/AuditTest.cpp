@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include <string>
 #include <vector>
@@ -156,6 +158,51 @@ TEST(Audit, ObjectiveTwoIsComparedWithObjectiveOne) {
   const Report unlike = AuditFolder("unlike_objectives");
   EXPECT_LT(FileNamed(unlike, "3_2").likeness, 0.8);
   EXPECT_GE(FileNamed(unlike, "3_2").starsAskingDetour, 1);
+}
+
+TEST(Audit, ALevelInMemoryMissesWhatItsFileMisses) {
+  // The campaign keeps a board by the misses of the level it holds in memory: they must be the
+  // file's misses in the report (the curve's, which need the other levels, aside).
+  for (const char* folder : {"fatal_first_tap", "long_run", "idle_planned", "alike_objectives", "stars_on_the_way",
+                             "short_tall_board", "idle_introduction", "no_dead_ends"}) {
+    const Report report = AuditFolder(folder);
+    std::map<std::string, levels::audit::FileAudit> alone;
+    for (const auto& f : report.files) {
+      rules::LevelData level;
+      rules::BoardState board;
+      std::string error;
+      ASSERT_TRUE(levels::LoadBoard(f.path, level, board, error)) << error;
+      alone[f.name] = levels::audit::AuditLevel(f.name, level, levels::audit::Settings{});
+    }
+    for (const auto& f : report.files) {
+      levels::audit::FileAudit& mine = alone[f.name];
+      const auto one = alone.find(std::to_string(f.level) + "_1");
+      const levels::audit::FileAudit* objective1 = f.variant == 2 && one != alone.end() ? &one->second : nullptr;
+      std::set<int> got;
+      for (const auto& m : levels::audit::FileMisses(mine, objective1)) got.insert(m.criterion);
+      std::set<int> want(f.misses.begin(), f.misses.end());
+      want.erase(4);
+      EXPECT_EQ(got, want) << folder << "/" << f.name;
+      EXPECT_DOUBLE_EQ(mine.difficulty, f.difficulty) << folder << "/" << f.name;
+      EXPECT_EQ(mine.fatalFirstTaps, f.fatalFirstTaps) << folder << "/" << f.name;
+    }
+  }
+}
+
+TEST(Audit, WithoutTheDeadEndSearchNoTapIsFatal) {
+  const Report report = AuditFolder("fatal_first_tap");
+  const auto& f = FileNamed(report, "6_1");
+  rules::LevelData level;
+  rules::BoardState board;
+  std::string error;
+  ASSERT_TRUE(levels::LoadBoard(f.path, level, board, error)) << error;
+  levels::audit::Settings quick;
+  quick.deadEnds = false;
+  const levels::audit::FileAudit q = levels::audit::AuditLevel(f.name, level, quick);
+  EXPECT_TRUE(q.fatalFirstTaps.empty());
+  EXPECT_EQ(q.deadEnds, 0);
+  EXPECT_EQ(q.wrongTaps, f.wrongTaps) << "the wrong taps are the same; only their fate is not searched";
+  EXPECT_NEAR(q.difficulty, f.difficulty - 0.1 * f.deadEnds, 1e-9);
 }
 
 TEST(Audit, TapLikenessIsOneLessTheShareOfEdits) {

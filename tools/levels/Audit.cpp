@@ -38,6 +38,7 @@
 #include "tools/levels/Audit.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -261,6 +262,8 @@ void AnalyseUse(const LevelData& level, const BoardState& board, const rules::So
                 const std::vector<int>& solution, const std::vector<int>& tappable, const Settings& settings,
                 Removal& removal) {
   ElementUse& use = removal.use;
+  use.lines.assign(removal.lines.begin(), removal.lines.end());
+  use.batteries = removal.batteries;
   const BoardState without = rules::BuildBoard(Without(level, removal));
   use.solutionStillWins = WinsWithStars(without, solution, goal);
   if (use.solutionStillWins) {
@@ -445,6 +448,7 @@ void WalkSolution(const LevelData& level, const BoardState& board, const std::ve
       if (moved) ++choices;
       if (battery == tap || r.won || rules::StateKey(child) == whole) continue;
       ++f.wrongTaps;
+      if (!settings.deadEnds || (settings.deadEndSteps >= 0 && static_cast<int>(k) >= settings.deadEndSteps)) continue;
       const Fates::Fate fate = fates.Of(child);
       if (fate == Fates::Dead) {
         ++f.deadEnds;
@@ -484,14 +488,7 @@ void ColouredStarDetours(const LevelData& level, const BoardState& board, const 
   }
 }
 
-FileAudit AuditFile(const std::string& path, const Settings& settings) {
-  FileAudit f;
-  f.path = path;
-  f.name = LevelNameOf(path);
-  if (!LevelNumberOf(f.name, f.level, f.variant)) f.level = f.variant = 0;
-  LevelData level;
-  BoardState board;
-  if (!LoadBoard(path, level, board, f.error)) return f;
+FileAudit AuditBoard(FileAudit f, const LevelData& level, const BoardState& board, const Settings& settings) {
   f.grid = board.gridType == 1 ? 1 : 2;
   const rules::SolveGoal goal{rules::StarKindsForLevelName(f.name), -1};
   const rules::SolveResult solved = SolveFor(board, goal, settings.maxDepth, settings.maxStates);
@@ -510,7 +507,7 @@ FileAudit AuditFile(const std::string& path, const Settings& settings) {
   const std::vector<int>& tappable = solved.tappable;
 
   const LevelPlan* plan = PlanOf(f.level);
-  std::vector<Removal> removals = UsesOf(level, board);
+  std::vector<Removal> removals = settings.uses ? UsesOf(level, board) : std::vector<Removal>{};
   for (Removal& removal : removals) {
     removal.use.planned = plan && (plan->focus & removal.use.feature);
     AnalyseUse(level, board, goal, f.shortest, f.solution, tappable, settings, removal);
@@ -518,7 +515,7 @@ FileAudit AuditFile(const std::string& path, const Settings& settings) {
   }
   // The family a level brings in, taken away as a whole.
   for (const Introduction& intro : kIntroductions) {
-    if (intro.level != f.level) continue;
+    if (intro.level != f.level || !settings.uses) continue;
     Removal family;
     family.use.feature = intro.feature;
     family.use.what = intro.feature == kVolts ? std::string("every volt limit") : std::string("every ") + FamilyName(intro.feature);
@@ -558,6 +555,17 @@ FileAudit AuditFile(const std::string& path, const Settings& settings) {
   f.difficulty = sum + kDeadEndWeight * f.deadEnds + kBatteryWeight * f.batteriesUsed;
   if (goal.kinds == rules::StarKinds::Coloured) ColouredStarDetours(level, board, settings, f);
   return f;
+}
+
+FileAudit AuditFile(const std::string& path, const Settings& settings) {
+  FileAudit f;
+  f.path = path;
+  f.name = LevelNameOf(path);
+  if (!LevelNumberOf(f.name, f.level, f.variant)) f.level = f.variant = 0;
+  LevelData level;
+  BoardState board;
+  if (!LoadBoard(path, level, board, f.error)) return f;
+  return AuditBoard(std::move(f), level, board, settings);
 }
 
 }  // namespace
@@ -662,6 +670,58 @@ void Miss(Criterion& c, FileAudit* f, const std::string& text) {
   if (f && (f->misses.empty() || f->misses.back() != c.number)) f->misses.push_back(c.number);
 }
 
+}  // namespace
+
+std::vector<FileMiss> FileMisses(FileAudit& f, const FileAudit* objective1) {
+  const AuditLimits& limits = kAuditLimits;
+  std::vector<FileMiss> misses;
+  auto miss = [&](int criterion, std::string text) { misses.push_back({criterion, std::move(text)}); };
+  if (!f.error.empty()) {
+    miss(0, f.error);
+    return misses;
+  }
+  if (!f.hintsWin) miss(0, "its HINTS do not win with the stars (" + std::to_string(f.hintsLength) + " taps)");
+  if (f.level <= 0) return misses;  // tutorials and other files are measured, not judged
+
+  for (const ElementUse& use : f.introduced) {
+    const bool way = std::any_of(use.roles.begin(), use.roles.end(), [](const std::string& r) {
+      return r == "carry" || r == "stop" || r == "steer" || r == "detour";
+    });
+    if (!LengthChanges(use, f.shortest) || !way) {
+      miss(1, use.what + ": without it the shortest is " + ShortestText(use.shortestWithout) + " (with it " +
+                  std::to_string(f.shortest) + ")");
+    }
+  }
+  if (f.level == kTallBoardIntroduction && f.rowsSpanned <= 6)
+    miss(1, "the first 9x6 board: its solution spans " + std::to_string(f.rowsSpanned) + " rows");
+
+  for (const ElementUse& use : f.uses)
+    if (use.changesNothing && use.planned) miss(2, use.what + " (planned " + FamilyName(use.feature) + ") changes nothing");
+
+  if (f.variant == 2 && objective1 && objective1->error.empty()) {
+    f.likeness = TapLikeness(objective1->solution, f.solution);
+    if (f.likeness >= limits.likenessBelow) miss(3, "tap likeness " + Fixed(f.likeness) + " to " + objective1->name);
+  }
+
+  if (!f.fatalFirstTaps.empty()) {
+    std::string list;
+    for (int b : f.fatalFirstTaps) list += (list.empty() ? "" : ",") + std::to_string(b);
+    miss(5, "first taps on battery " + list + " leave no win");
+  }
+  if (f.wrongTaps > 0 && f.deadEnds > limits.deadShareAtMost * f.wrongTaps)
+    miss(5, std::to_string(f.deadEnds) + " of " + std::to_string(f.wrongTaps) + " wrong taps leave no win");
+
+  if (f.grid == 2 && f.rowsSpanned < limits.rowsAtLeast)
+    miss(6, "the solution spans " + std::to_string(f.rowsSpanned) + " rows of 9");
+  if (f.variant == 2 && f.starsAskingDetour == 0)
+    miss(6, "none of its " + std::to_string(f.colouredStars) + " coloured stars asks for a detour");
+
+  if (f.longestRun > limits.runAtMost) miss(7, std::to_string(f.longestRun) + " taps in a row on one battery");
+  return misses;
+}
+
+namespace {
+
 void Judge(Report& report) {
   const AuditLimits& limits = kAuditLimits;
   std::vector<FileAudit*> judged;
@@ -670,41 +730,35 @@ void Judge(Report& report) {
     byName[f.name] = &f;
     if (f.level > 0) judged.push_back(&f);
   }
-  auto criterion = [&](int number, const char* title) -> Criterion& {
-    report.criteria.push_back({number, title, true, {}});
-    return report.criteria.back();
+  const std::array<const char*, 9> titles = {
+      "every file reads and has a solution with its stars",
+      "each introduction needs its element",
+      "no planned element changes nothing; few element uses do",
+      "objective 2 plays unlike objective 1",
+      "difficulty climbs within a location and from one to the next",
+      "no silent dead ends at the first tap, few along the solution",
+      "9x6 boards use their rows; objective 2 stars ask for a detour",
+      "each element plays several roles; no long runs on one battery",
+      "the difficulty figure separates levels",
   };
-  report.criteria.reserve(9);
+  for (std::size_t i = 0; i < titles.size(); ++i) report.criteria.push_back({static_cast<int>(i), titles[i], true, {}});
+  auto criterion = [&](int number) -> Criterion& { return report.criteria[static_cast<std::size_t>(number)]; };
 
-  Criterion& c0 = criterion(0, "every file reads and has a solution with its stars");
+  // What each file misses by itself.
   for (FileAudit& f : report.files) {
-    if (!f.error.empty()) Miss(c0, &f, f.error);
-    else if (!f.hintsWin) Miss(c0, &f, "its HINTS do not win with the stars (" + std::to_string(f.hintsLength) + " taps)");
-  }
-
-  Criterion& c1 = criterion(1, "each introduction needs its element");
-  for (FileAudit* f : judged) {
-    if (!f->error.empty()) continue;
-    for (const ElementUse& use : f->introduced) {
-      const bool way = std::any_of(use.roles.begin(), use.roles.end(), [](const std::string& r) {
-        return r == "carry" || r == "stop" || r == "steer" || r == "detour";
-      });
-      if (!LengthChanges(use, f->shortest) || !way) {
-        Miss(c1, f, use.what + ": without it the shortest is " + ShortestText(use.shortestWithout) + " (with it " +
-                        std::to_string(f->shortest) + ")");
-      }
+    const FileAudit* objective1 = nullptr;
+    if (f.variant == 2) {
+      const auto it = byName.find(std::to_string(f.level) + "_1");
+      if (it != byName.end()) objective1 = it->second;
     }
-    if (f->level == kTallBoardIntroduction && f->rowsSpanned <= 6)
-      Miss(c1, f, "the first 9x6 board: its solution spans " + std::to_string(f->rowsSpanned) + " rows");
+    for (FileMiss& m : FileMisses(f, objective1)) Miss(criterion(m.criterion), &f, m.text);
   }
 
-  Criterion& c2 = criterion(2, "no planned element changes nothing; few element uses do");
+  Criterion& c2 = criterion(2);
   for (FileAudit* f : judged) {
     for (const ElementUse& use : f->uses) {
       ++report.uses;
-      if (!use.changesNothing) continue;
-      ++report.usesChangingNothing;
-      if (use.planned) Miss(c2, f, use.what + " (planned " + FamilyName(use.feature) + ") changes nothing");
+      if (use.changesNothing) ++report.usesChangingNothing;
     }
   }
   if (report.uses > 0 &&
@@ -715,16 +769,7 @@ void Judge(Report& report) {
                           Percent(limits.unchangedShare) + ")");
   }
 
-  Criterion& c3 = criterion(3, "objective 2 plays unlike objective 1");
-  for (FileAudit* f : judged) {
-    if (f->variant != 2 || !f->error.empty()) continue;
-    const auto it = byName.find(std::to_string(f->level) + "_1");
-    if (it == byName.end() || !it->second->error.empty()) continue;
-    f->likeness = TapLikeness(it->second->solution, f->solution);
-    if (f->likeness >= limits.likenessBelow) Miss(c3, f, "tap likeness " + Fixed(f->likeness) + " to " + it->second->name);
-  }
-
-  Criterion& c4 = criterion(4, "difficulty climbs within a location and from one to the next");
+  Criterion& c4 = criterion(4);
   {
     std::map<int, std::vector<FileAudit*>> locations;
     for (FileAudit* f : judged)
@@ -755,28 +800,7 @@ void Judge(Report& report) {
     }
   }
 
-  Criterion& c5 = criterion(5, "no silent dead ends at the first tap, few along the solution");
-  for (FileAudit* f : judged) {
-    if (!f->error.empty()) continue;
-    if (!f->fatalFirstTaps.empty()) {
-      std::string list;
-      for (int b : f->fatalFirstTaps) list += (list.empty() ? "" : ",") + std::to_string(b);
-      Miss(c5, f, "first taps on battery " + list + " leave no win");
-    }
-    if (f->wrongTaps > 0 && f->deadEnds > limits.deadShareAtMost * f->wrongTaps)
-      Miss(c5, f, std::to_string(f->deadEnds) + " of " + std::to_string(f->wrongTaps) + " wrong taps leave no win");
-  }
-
-  Criterion& c6 = criterion(6, "9x6 boards use their rows; objective 2 stars ask for a detour");
-  for (FileAudit* f : judged) {
-    if (!f->error.empty()) continue;
-    if (f->grid == 2 && f->rowsSpanned < limits.rowsAtLeast)
-      Miss(c6, f, "the solution spans " + std::to_string(f->rowsSpanned) + " rows of 9");
-    if (f->variant == 2 && f->starsAskingDetour == 0)
-      Miss(c6, f, "none of its " + std::to_string(f->colouredStars) + " coloured stars asks for a detour");
-  }
-
-  Criterion& c7 = criterion(7, "each element plays several roles; no long runs on one battery");
+  Criterion& c7 = criterion(7);
   {
     std::map<uint32_t, std::set<std::string>> roles;
     for (FileAudit* f : judged)
@@ -789,12 +813,9 @@ void Judge(Report& report) {
         Miss(c7, nullptr, std::string(FamilyName(feature)) + " plays " + std::to_string(set.size()) + " role" +
                               (set.size() == 1 ? "" : "s") + (list.empty() ? "" : " (" + list + ")"));
     }
-    for (FileAudit* f : judged)
-      if (f->error.empty() && f->longestRun > limits.runAtMost)
-        Miss(c7, f, std::to_string(f->longestRun) + " taps in a row on one battery");
   }
 
-  Criterion& c8 = criterion(8, "the difficulty figure separates levels");
+  Criterion& c8 = criterion(8);
   {
     std::map<std::pair<int, int>, std::vector<FileAudit*>> groups;
     for (FileAudit* f : judged)
@@ -818,6 +839,14 @@ void Judge(Report& report) {
 }
 
 }  // namespace
+
+FileAudit AuditLevel(const std::string& name, const LevelData& level, const Settings& settings) {
+  FileAudit f;
+  f.path = name;
+  f.name = name;
+  if (!LevelNumberOf(f.name, f.level, f.variant)) f.level = f.variant = 0;
+  return AuditBoard(std::move(f), level, rules::BuildBoard(level), settings);
+}
 
 Report AuditFiles(const std::vector<std::string>& files, const Settings& settings) {
   Report report;

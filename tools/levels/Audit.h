@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/LevelFile.h"
+
 namespace levels::audit {
 
 // One thing on the board the audit takes away to see what it does: an element record (a pipe with
@@ -20,6 +22,9 @@ struct ElementUse {
   bool solutionStillWins = false;  // the file's solution still wins with all the stars without it
   bool changesNothing = false;     // same shortest length and the solution still wins with the stars
   std::vector<std::string> roles;  // "carry", "stop", "steer", "detour", "trap", "budget"
+  // What was taken away: the records (by their line in the file) and the batteries whose limit went.
+  std::vector<int> lines;
+  std::vector<int> batteries;
 };
 
 // Shortest solution codes besides a tap count.
@@ -100,7 +105,21 @@ struct Settings {
   std::size_t deadEndStates = 250000;  // positions for the search after one wrong tap
   int maxDepth = 60;
   int jobs = 4;
+  bool deadEnds = true;  // search what becomes of the wrong taps (the slowest part of a file's audit)
+  bool uses = true;      // take each element away in turn (and an introduction's family)
+  int deadEndSteps = -1; // search the fates of the wrong taps at this many first steps only; -1 all
 };
+
+// Audits one level already read (`name` as "12_2" gives its plan and objective).
+FileAudit AuditLevel(const std::string& name, const rules::LevelData& level, const Settings& settings);
+
+// The criteria one file misses by itself (objective 1's file beside an objective 2 file gives the
+// likeness, which is stored in `f`): the number of the criterion and why.
+struct FileMiss {
+  int criterion = 0;
+  std::string text;
+};
+std::vector<FileMiss> FileMisses(FileAudit& f, const FileAudit* objective1);
 
 // Audits the files (tutorials and files of other names are measured but not judged) and checks
 // the criteria over them.

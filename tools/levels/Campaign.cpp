@@ -63,6 +63,7 @@
 #include "rules/Solver.h"
 #include "rules/Tap.h"
 #include "rules/TimerValues.h"
+#include "tools/levels/Audit.h"
 #include "tools/levels/CampaignPlan.h"
 #include "tools/levels/LevelTools.h"
 
@@ -78,7 +79,7 @@ using namespace campaign;
 
 // ---- Search bounds ------------------------------------------------------------------------------
 
-constexpr int kAttempts = 1440;               // boards tried for one level
+constexpr int kAttempts = 2880;               // boards tried for one level
 constexpr int kBatch = 12;                    // boards judged side by side
 constexpr std::size_t kTryStates = 120000;    // positions searched for a board tried
 constexpr std::size_t kStarStates = 400000;   // positions searched with stars, for a detour or a reward
@@ -783,17 +784,63 @@ struct Judged {
 
 std::string TapsText(const std::vector<int>& taps) { return HintsRecord(taps).substr(6); }
 
+int LongestRun(const std::vector<int>& taps) {
+  int longest = 0;
+  for (std::size_t i = 0, run = 0; i < taps.size(); ++i) {
+    run = i > 0 && taps[i] == taps[i - 1] ? run + 1 : 1;
+    longest = std::max(longest, static_cast<int>(run));
+  }
+  return longest;
+}
+
+// Rows between the highest and the lowest cell the charges stand on along a play.
+int RowsSpanned(const rules::BoardState& board, const std::vector<int>& taps) {
+  int lo = 99, hi = 0;
+  for (const rules::ChargeState& c : board.charges) {
+    lo = std::min(lo, c.cell.row);
+    hi = std::max(hi, c.cell.row);
+  }
+  for (const Landing& l : LandingsOf(board, taps)) {
+    lo = std::min(lo, l.cell.row);
+    hi = std::max(hi, l.cell.row);
+  }
+  return hi - lo + 1;
+}
+
 // The solution's shape: enough turns between enough batteries, no long runs on one.
 std::string ShapeFault(const LevelPlan& plan, const std::vector<int>& taps, int tappable) {
   const std::vector<int> pairs = rules::TapsToHintPairs(taps);
   std::set<int> used(taps.begin(), taps.end());
   int longest = 0;
   for (std::size_t i = 1; i < pairs.size(); i += 2) longest = std::max(longest, pairs[i]);
-  const int runLimit = (plan.focus | plan.extras) & kSemiconductor ? 6 : 5;
+  const int runLimit = kAuditLimits.runAtMost;
   if (static_cast<int>(pairs.size() / 2) < std::min(MinPairs(plan.level), static_cast<int>(taps.size())))
     return "too few turns";
   if (static_cast<int>(used.size()) < std::min(MinBatteries(plan.level), tappable)) return "too few batteries";
-  if (plan.level > 3 && longest > runLimit) return "a long run on one battery";
+  if (LongestRun(taps) > runLimit) return "a long run on one battery";
+  return "";
+}
+
+// The audit's bounds, so that a board kept here passes `voltina-levels audit` as it is.
+audit::Settings AuditSettings() {
+  audit::Settings settings;
+  settings.jobs = 1;
+  return settings;
+}
+
+// The first criterion of the audit a file misses by itself, as a reason; the HINTS a board without
+// stars lacks do not count.
+std::string AuditFault(audit::FileAudit& f, const audit::FileAudit* objective1) {
+  for (const audit::FileMiss& m : audit::FileMisses(f, objective1)) {
+    if (m.criterion == 0 && f.error.empty()) continue;
+    std::string words;  // the reason without its figures, so that like reasons count together
+    for (char c : m.text.substr(0, m.text.find(" ("))) {
+      if ((c >= '0' && c <= '9') || c == ',' || c == '.') continue;
+      if (c == ' ' && (words.empty() || words.back() == ' ')) continue;
+      words += c;
+    }
+    return "audit " + std::to_string(m.criterion) + ": " + words;
+  }
   return "";
 }
 
@@ -814,7 +861,55 @@ bool Matters(const Read& read, const std::vector<int>& taps, uint32_t feature, c
   return false;
 }
 
-Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& name) {
+Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& name, bool relocate = true);
+
+std::vector<Cell> Forbidden(const LevelData& level);
+
+// A planned element that changes nothing, moved onto a cell where the solution's charges land, so
+// that the solution found has to go another way: insulators, lone charges and two-cell blockers
+// (the records of `feature` in `level`). The first board that is kept so.
+std::optional<Judged> Relocated(const LevelData& level, const std::vector<int>& taps, uint32_t feature,
+                                const LevelPlan& plan, const std::string& name) {
+  const std::optional<Read> read = ReadBack(level, name);
+  if (!read) return std::nullopt;
+  std::vector<Cell> cells;
+  const std::vector<Cell> forbidden = Forbidden(level);
+  for (const Landing& l : LandingsOf(read->board, taps)) {
+    bool bead = false;
+    for (const rules::NodeRecord& n : level.nodes) bead = bead || (n.row == l.cell.row && n.col == l.cell.col);
+    if (!bead && !Contains(forbidden, l.cell) && !Contains(cells, l.cell)) cells.push_back(l.cell);
+  }
+  int tries = 0;
+  for (std::size_t i = 0; i < level.elements.size(); ++i) {
+    const LevelRecord& r = level.elements[i];
+    const bool movable = r.keyword == RecordKeyword::INSULATOR_STATIC || r.keyword == RecordKeyword::LONE_CHARGE_STATIC ||
+                         r.keyword == RecordKeyword::BLOCKER_2 || r.keyword == RecordKeyword::INSULATOR_TWO_POINT;
+    if (!movable || FeatureOf(r.keyword) != feature) continue;
+    // The latest landings first: a detour late in the play keeps its start as it was.
+    for (std::size_t k = cells.size(); k-- > 0 && tries < 4;) {
+      LevelData moved = level;
+      LevelRecord& m = moved.elements[i];
+      const int dr = cells[k].row - r.ints[0];
+      const int dc = cells[k].col - r.ints[1];
+      m.ints[0] += dr;
+      m.ints[1] += dc;
+      if (r.keyword == RecordKeyword::BLOCKER_2 || r.keyword == RecordKeyword::INSULATOR_TWO_POINT) {
+        m.ints[2] += dr;
+        m.ints[3] += dc;
+        const Cell other{m.ints[2], m.ints[3]};
+        if (other.row < 1 || other.col < 1 || other.row > rules::MaxRowsForGridType(plan.grid) || other.col > rules::MAX_COLUMNS ||
+            Contains(forbidden, other))
+          continue;
+      }
+      ++tries;
+      Judged again = Judge(moved, plan, name, false);
+      if (again.kept) return again;
+    }
+  }
+  return std::nullopt;
+}
+
+Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& name, bool relocate) {
   Judged judged;
   if (!rules::CheckLayout(layout).empty()) {
     judged.why = "layout";
@@ -857,46 +952,134 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
     return judged;
   }
 
-  // A level about limited volts: the battery the solution leans on most gets one volt too few, so
-  // the player has to find another way; failing that, exactly the volts the solution spends.
+  // A level about limited volts: a battery the solution leans on gets one volt too few (the busiest
+  // first), so that the player has to find another, longer way.
   if (plan.focus & kVolts) {
     std::map<int, int> uses;
     for (int t : judged.taps) ++uses[t];
-    int busiest = -1;
+    std::vector<int> order;
     for (const auto& [battery, n] : uses)
-      if (busiest < 0 || n > uses[busiest]) busiest = battery;
-    const int n = uses[busiest];
-    if (n <= rules::MAX_VOLTS) {
+      if (n >= 2 && n - 1 <= rules::MAX_VOLTS) order.push_back(battery);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return uses[a] > uses[b]; });
+    bool tightened = false;
+    for (int battery : order) {
       LevelData tighter = read->level;
-      bool tightened = false;
-      if (n >= 2) {
-        tighter.batteryVolts[static_cast<std::size_t>(busiest)] = n - 1;
-        if (std::optional<Read> r = ReadBack(tighter, name)) {
-          const rules::SolveResult again = SolveFor(r->board, rules::StarKinds::Golden, 0, maxLength, kTryStates);
-          if (again.status == rules::SolveStatus::Solved && static_cast<int>(again.taps.size()) >= plan.shortest - SlackOf(plan) &&
-              ShapeFault(plan, again.taps, tappable).empty() && PlaysLikeTheBoard(r->level, r->board, again.taps) &&
-              rules::SingleBatteryWin(r->board, {rules::StarKinds::Any, 0}, 40) < 0) {
-            read = std::move(r);
-            judged.taps = again.taps;
-            judged.length = static_cast<int>(again.taps.size());
-            tightened = true;
-          }
-        }
+      tighter.batteryVolts[static_cast<std::size_t>(battery)] = uses[battery] - 1;
+      std::optional<Read> r = ReadBack(tighter, name);
+      if (!r) continue;
+      const rules::SolveResult again = SolveFor(r->board, rules::StarKinds::Golden, 0, maxLength, kTryStates);
+      if (again.status == rules::SolveStatus::Solved && static_cast<int>(again.taps.size()) > judged.length &&
+          ShapeFault(plan, again.taps, tappable).empty() && PlaysLikeTheBoard(r->level, r->board, again.taps) &&
+          rules::SingleBatteryWin(r->board, {rules::StarKinds::Any, 0}, 40) < 0) {
+        read = std::move(r);
+        judged.taps = again.taps;
+        judged.length = static_cast<int>(again.taps.size());
+        tightened = true;
+        break;
       }
-      if (!tightened) {
-        tighter = read->level;
-        tighter.batteryVolts[static_cast<std::size_t>(busiest)] = n;
-        if (std::optional<Read> r = ReadBack(tighter, name)) read = std::move(r);
-      }
+    }
+    if (!tightened) {
+      judged.why = "no volt limit makes it longer";
+      return judged;
     }
   }
 
+  if (plan.grid == 2 && RowsSpanned(read->board, judged.taps) < kAuditLimits.rowsAtLeast) {
+    judged.why = "too few rows";
+    return judged;
+  }
   for (uint32_t bit = 0; bit < kFeatureCount; ++bit) {
     const uint32_t feature = 1u << bit;
     if ((plan.focus & feature) && !Matters(*read, judged.taps, feature, name)) {
+      if (relocate)
+        if (std::optional<Judged> moved = Relocated(read->level, judged.taps, feature, plan, name)) return *moved;
       judged.why = std::string(FeatureName(feature)) + " does not matter";
       return judged;
     }
+  }
+
+  // The audit's measures of the board without stars: every planned element changes something, the
+  // introduction needs its family, no first tap silently loses, few wrong taps do; elements besides
+  // the plan's that change nothing are taken away.
+  // First the cheap measures: the first step's wrong taps, the runs and rows, the figure without
+  // the dead ends further on (they add at most a little).
+  {
+    audit::Settings first = AuditSettings();
+    first.uses = false;
+    first.deadEndSteps = 1;
+    audit::FileAudit glance = audit::AuditLevel(name, read->level, first);
+    if (std::string fault = AuditFault(glance, nullptr); !fault.empty()) {
+      judged.why = fault;
+      return judged;
+    }
+    if (glance.difficulty > plan.difficulty + kDifficultyBand) {
+      judged.why = "too hard";
+      return judged;
+    }
+    if (glance.difficulty + 0.1 * kAuditLimits.deadShareAtMost * glance.wrongTaps < plan.difficulty - kDifficultyBand) {
+      judged.why = "too easy";
+      return judged;
+    }
+  }
+  audit::Settings quick = AuditSettings();
+  quick.deadEnds = false;
+  audit::FileAudit measured = audit::AuditLevel(name, read->level, quick);
+  {
+    std::set<int> lines;
+    std::vector<int> batteries;
+    for (const audit::ElementUse& use : measured.uses) {
+      if (!use.changesNothing || (use.planned && use.feature != kVolts)) continue;
+      lines.insert(use.lines.begin(), use.lines.end());
+      batteries.insert(batteries.end(), use.batteries.begin(), use.batteries.end());
+    }
+    if (!lines.empty() || !batteries.empty()) {
+      LevelData stripped = read->level;
+      std::erase_if(stripped.elements, [&](const LevelRecord& r) { return lines.count(r.line) > 0; });
+      std::erase_if(stripped.records, [&](const LevelRecord& r) { return lines.count(r.line) > 0; });
+      for (int b : batteries) stripped.batteryVolts[static_cast<std::size_t>(b)] = -1;
+      if (std::optional<Read> r = ReadBack(stripped, name)) {
+        const rules::SolveResult again = SolveFor(r->board, rules::StarKinds::Golden, 0, judged.length, kTryStates);
+        if (again.status == rules::SolveStatus::Solved && again.taps.size() == judged.taps.size() &&
+            ShapeFault(plan, again.taps, tappable).empty() && PlaysLikeTheBoard(r->level, r->board, again.taps) &&
+            rules::SingleBatteryWin(r->board, {rules::StarKinds::Any, 0}, 40) < 0) {
+          judged.taps = again.taps;
+          read = std::move(r);
+          measured = audit::AuditLevel(name, read->level, quick);
+        }
+      }
+    }
+  }
+  if (std::string fault = AuditFault(measured, nullptr); !fault.empty()) {
+    if (relocate && (fault.starts_with("audit 1") || fault.starts_with("audit 2"))) {
+      for (const audit::ElementUse& use : measured.uses) {
+        if (!use.planned || !use.changesNothing) continue;
+        if (std::optional<Judged> moved = Relocated(read->level, judged.taps, use.feature, plan, name)) return *moved;
+        break;
+      }
+      for (const audit::ElementUse& use : measured.introduced) {
+        if (std::optional<Judged> moved = Relocated(read->level, judged.taps, use.feature, plan, name)) return *moved;
+      }
+    }
+    judged.why = fault;
+    return judged;
+  }
+  if (measured.difficulty > plan.difficulty + kDifficultyBand) {
+    judged.why = "too hard";
+    return judged;
+  }
+  // The wrong taps' fates now; the element uses are those measured above.
+  audit::Settings walk = AuditSettings();
+  walk.uses = false;
+  audit::FileAudit full = audit::AuditLevel(name, read->level, walk);
+  full.uses = std::move(measured.uses);
+  full.introduced = std::move(measured.introduced);
+  if (std::string fault = AuditFault(full, nullptr); !fault.empty()) {
+    judged.why = fault;
+    return judged;
+  }
+  if (std::abs(full.difficulty - plan.difficulty) > kDifficultyBand) {
+    judged.why = full.difficulty > plan.difficulty ? "too hard" : "too easy";
+    return judged;
   }
   judged.level = read->level;
   judged.kept = true;
@@ -1121,11 +1304,19 @@ Cell StartOf(const LevelData& level, int charge) {
 }
 
 // Variant 1: golden stars on the way.
+// `shortcut`: cells a shorter play lands on once the level's new family is taken away; stars on
+// cells both plays pass keep the family needed with the stars too.
 std::optional<Variant> GoldenVariant(rules::LevelRandom& random, const LevelData& board, const std::vector<int>& taps,
-                                     const std::string& name) {
+                                     const std::string& name, const std::vector<Cell>& shortcut) {
   const std::optional<Read> read = ReadBack(board, name);
   if (!read) return std::nullopt;
-  const std::vector<Landing> landings = LandingsOf(read->board, taps);
+  std::vector<Landing> landings = LandingsOf(read->board, taps);
+  if (!shortcut.empty()) {
+    std::vector<Landing> common;
+    for (const Landing& l : landings)
+      if (Contains(shortcut, l.cell)) common.push_back(l);
+    if (common.size() >= 3) landings = std::move(common);
+  }
   for (int tries = 0; tries < 6; ++tries) {
     const auto stars = StarsOnTheWay(random, board, landings, static_cast<int>(taps.size()), false, {});
     if (stars.size() < 3) return std::nullopt;
@@ -1136,8 +1327,10 @@ std::optional<Variant> GoldenVariant(rules::LevelRandom& random, const LevelData
 }
 
 // Variant 2: red and blue stars that ask for a detour of about `detour` taps.
+// `objective1`: the golden-star variant's solution, which the coloured play must not repeat.
 std::optional<Variant> ColouredVariant(WorkPool& pool, rules::LevelRandom& random, const LevelData& board,
-                                       const std::vector<int>& taps, const LevelPlan& plan, const std::string& name) {
+                                       const std::vector<int>& taps, const std::vector<int>& objective1,
+                                       const LevelPlan& plan, const std::string& name) {
   const std::optional<Read> read = ReadBack(board, name);
   if (!read) return std::nullopt;
   const int length = static_cast<int>(taps.size());
@@ -1153,7 +1346,7 @@ std::optional<Variant> ColouredVariant(WorkPool& pool, rules::LevelRandom& rando
   static_assert(kStarStates <= kFinalStates, "a detour's play must be the final solve's");
   const std::vector<Cell> forbidden = Forbidden(board);
   std::optional<Variant> best;
-  for (int round = 0; round < 2 && plan.detour > 0 && !best; ++round) {
+  for (int round = 0; round < 3 && plan.detour > 0 && !best; ++round) {
     std::vector<std::vector<std::pair<Cell, int>>> sets;
     for (int t = 0; t < 8; ++t) {
       const int off = plan.detour >= 3 && random.Chance(0.5) ? 2 : 1;
@@ -1188,8 +1381,12 @@ std::optional<Variant> ColouredVariant(WorkPool& pool, rules::LevelRandom& rando
     });
     // The set whose detour comes nearest the plan's, the first of equals.
     std::vector<std::size_t> order;
-    for (std::size_t i = 0; i < sets.size(); ++i)
-      if (got[i] > length) order.push_back(i);
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      if (got[i] <= length || LongestRun(plays[i]) > kAuditLimits.runAtMost) continue;
+      if (audit::TapLikeness(objective1, plays[i]) >= kAuditLimits.likenessBelow) continue;
+      if (plan.grid == 2 && RowsSpanned(read->board, plays[i]) < kAuditLimits.rowsAtLeast) continue;
+      order.push_back(i);
+    }
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
       return std::abs(got[a] - (length + plan.detour)) < std::abs(got[b] - (length + plan.detour));
     });
@@ -1198,7 +1395,7 @@ std::optional<Variant> ColouredVariant(WorkPool& pool, rules::LevelRandom& rando
       if (best) break;
     }
   }
-  if (best) return best;
+  if (best || plan.detour > 0) return best;  // no detour found: the next board
   for (int t = 0; t < 6; ++t) {
     const auto stars = StarsOnTheWay(random, board, landings, length, true, {});
     if (stars.size() < 3) return std::nullopt;
@@ -1296,7 +1493,7 @@ std::string Summary(const std::string& name, const Variant& v) {
 Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
   Made made;
   made.name = std::to_string(plan.level);
-  rules::LevelRandom random(SeedOf(plan.level, salt));
+  rules::LevelRandom random(SeedOf(plan.level, salt + plan.seed));
   const std::string name1 = std::to_string(plan.level) + "_1";
   const std::string name2 = std::to_string(plan.level) + "_2";
 
@@ -1332,9 +1529,19 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
         continue;
       }
       const double starStart = NowMs();
-      std::optional<Variant> golden = GoldenVariant(random, judged.level, judged.taps, name1);
+      std::vector<Cell> shortcut;
+      for (const Introduction& intro : kIntroductions) {
+        if (intro.level != plan.level || intro.feature == kVolts || judged.length < 2) continue;
+        if (const std::optional<Read> w = ReadBack(Without(judged.level, intro.feature), name1)) {
+          const rules::SolveResult r = SolveFor(w->board, rules::StarKinds::Golden, 0, judged.length - 1, kTryStates);
+          if (r.status == rules::SolveStatus::Solved)
+            for (const Landing& l : LandingsOf(w->board, r.taps)) shortcut.push_back(l.cell);
+        }
+      }
+      std::optional<Variant> golden = GoldenVariant(random, judged.level, judged.taps, name1, shortcut);
       const double colourStart = NowMs();
-      std::optional<Variant> coloured = ColouredVariant(pool, random, judged.level, judged.taps, plan, name2);
+      std::optional<Variant> coloured = ColouredVariant(pool, random, judged.level, judged.taps,
+                                                               golden ? golden->taps : judged.taps, plan, name2);
       const double colourEnd = NowMs();
       if (!golden || !coloured) {
         ++rejects["no stars"];
@@ -1351,6 +1558,19 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
         ++rejects["no reward cell"];
         continue;
       }
+      // Both files as `voltina-levels audit` will see them.
+      std::array<audit::FileAudit, 2> audits;
+      pool.Leaves(2, [&](std::size_t i) {
+        audits[i] = audit::AuditLevel(i == 0 ? name1 : name2, i == 0 ? golden->level : coloured->level, AuditSettings());
+      });
+      std::string fault = AuditFault(audits[0], nullptr);
+      if (fault.empty()) fault = AuditFault(audits[1], &audits[0]);
+      if (fault.empty() && std::abs(audits[0].difficulty - plan.difficulty) > kDifficultyBand)
+        fault = audits[0].difficulty > plan.difficulty ? "stars make it too hard" : "stars make it too easy";
+      if (!fault.empty()) {
+        ++rejects["variants: " + fault];
+        continue;
+      }
       made.files.push_back({name1, golden->level});
       made.files.push_back({name2, coloured->level});
       char timing[160];
@@ -1359,7 +1579,10 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
                     (NowMs() - colourEnd) / 1000);
       std::string why;
       for (const auto& [reason, n] : rejects) why += (why.empty() ? "" : ", ") + reason + " " + std::to_string(n);
-      made.lines.push_back(Summary(name1, *golden) + ", board " + std::to_string(tried) + " tried" + timing +
+      char figures[96];
+      std::snprintf(figures, sizeof figures, ", difficulty %.2f (plan %.1f) and %.2f", audits[0].difficulty, plan.difficulty,
+                    audits[1].difficulty);
+      made.lines.push_back(Summary(name1, *golden) + figures + ", board " + std::to_string(tried) + " tried" + timing +
                            (why.empty() ? "" : " {" + why + "}"));
       made.lines.push_back(Summary(name2, *coloured));
       return made;

@@ -83,8 +83,9 @@ int RunBench(Args& args, const char* argv0) {
     std::string self = std::filesystem::absolute(std::filesystem::path(argv0)).string();
     double startup = StartupMs(self.c_str(), runs, starts);
     if (startup < 0) std::printf("  start-up to first presented frame: failed to run %s\n", self.c_str());
-    else std::printf("  start-up to first presented frame: %.1f ms (video driver %s)\n", startup,
-                     std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "default");
+    else
+        std::printf("  start-up to first presented frame: %.1f ms (video driver %s)\n", startup,
+                    std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "default");
 
     // Frames of 200 sprites.
     {
@@ -109,8 +110,10 @@ int RunBench(Args& args, const char* argv0) {
         t0 = Clock::now();
         for (int i = 0; i < frames; ++i) runner.Step();
         double drawn = std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / frames;
-        std::printf("  frame, 200 sprites, headless: %.1f us update + draw list; %.1f us drawn by the software renderer at 540x960\n",
-                    logic, drawn);
+        std::printf(
+            "  frame, 200 sprites, headless: %.1f us update + draw list; %.1f us drawn by the software renderer at "
+            "540x960\n",
+            logic, drawn);
         eng::World::Reset();
     }
 
@@ -148,13 +151,15 @@ int RunBench(Args& args, const char* argv0) {
                  at = crowded.find("COLLECTABLE_COLORED", at + 1))
                 ++have;
             for (int i = have; i < rules::MAX_RECORDS_PER_KEYWORD; ++i)
-                crowded += "COLLECTABLE_COLORED," + std::to_string(1 + i % 6) + "," + std::to_string(1 + i / 6 % 6) + ",3,100,\n";
-            const std::string path = std::filesystem::temp_directory_path() / ("voltina-bench-crowded-" + std::to_string(getpid()) + ".txt");
+                crowded += "COLLECTABLE_COLORED," + std::to_string(1 + i % 6) + "," + std::to_string(1 + i / 6 % 6) +
+                           ",3,100,\n";
+            const std::string path =
+                std::filesystem::temp_directory_path() / ("voltina-bench-crowded-" + std::to_string(getpid()) + ".txt");
             if (FILE* f = std::fopen(path.c_str(), "wb")) {
                 std::fwrite(crowded.data(), 1, crowded.size(), f);
                 std::fclose(f);
                 game::SimulationOptions co;
-            co.teaching = false;
+                co.teaching = false;
                 co.level = path;
                 co.after = 20.f;
                 auto t0 = Clock::now();
@@ -164,12 +169,12 @@ int RunBench(Args& args, const char* argv0) {
                 if (r.error.empty() && wall > 0)
                     std::printf("  %d collectables on the board (%.1f s of game): %.0f ms, %.0fx real time\n",
                                 rules::MAX_RECORDS_PER_KEYWORD, r.time, wall * 1000, r.time / wall);
-                else
-                    std::printf("  crowded board: %s\n", r.error.c_str());
+                else std::printf("  crowded board: %s\n", r.error.c_str());
             }
         }
         // The same length of play on a board with every element, against a plain one.
-        std::string rich = args.Get("elements-level", eng::Resources::ResolveAssetPath("../tests/fixtures/levels/elements_6x6.txt"));
+        std::string rich =
+            args.Get("elements-level", eng::Resources::ResolveAssetPath("../tests/fixtures/levels/elements_6x6.txt"));
         auto wallOf = [&](const std::string& lv) {
             game::SimulationOptions eo;
             eo.teaching = false;
@@ -186,7 +191,8 @@ int RunBench(Args& args, const char* argv0) {
         };
         double plainMs = wallOf(level), richMs = wallOf(rich);
         if (plainMs > 0 && richMs > 0)
-            std::printf("  32 s of play: plain level %.0f ms, every element %.0f ms (%.2fx)\n", plainMs, richMs, richMs / plainMs);
+            std::printf("  32 s of play: plain level %.0f ms, every element %.0f ms (%.2fx)\n", plainMs, richMs,
+                        richMs / plainMs);
         std::vector<double> parse, build;
         for (int i = 0; i < runs * 4; ++i) {
             auto t0 = Clock::now();
@@ -204,8 +210,8 @@ int RunBench(Args& args, const char* argv0) {
             build.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
         }
         if (!parse.empty())
-            std::printf("  level load: %.0f us to read and parse; %.0f us to build the game scene with its board\n", Median(parse),
-                    Median(build));
+            std::printf("  level load: %.0f us to read and parse; %.0f us to build the game scene with its board\n",
+                        Median(parse), Median(build));
     }
 
     // Store write + flush.

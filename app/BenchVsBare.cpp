@@ -126,7 +126,9 @@ struct Pairs {
 
 int RunBenchVsBare(Args& args, const char* argv0) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "voltina bench --vs-bare: needs a display; on a machine without one, run scripts/bench-vs-bare.sh\n");
+        std::fprintf(
+            stderr,
+            "voltina bench --vs-bare: needs a display; on a machine without one, run scripts/bench-vs-bare.sh\n");
         return 2;
     }
     const int runs = static_cast<int>(args.GetInt("runs", 5));
@@ -146,7 +148,8 @@ int RunBenchVsBare(Args& args, const char* argv0) {
         return 2;
     }
     // The runs keep their progress in a folder of their own, never in the player's.
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("voltina-bench-data-" + std::to_string(getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("voltina-bench-data-" + std::to_string(getpid()));
     std::filesystem::create_directories(data);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
     if (access("/dev/snd", F_OK) != 0) setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -156,8 +159,9 @@ int RunBenchVsBare(Args& args, const char* argv0) {
     const std::vector<std::string> bareFirst = {bare, "--sprites", n, "--exit-after-first-frame"};
     const std::vector<std::string> gameIdle = {gameExe, "--level", level, "--idle", secs};
     const std::vector<std::string> bareIdle = {bare, "--sprites", n, "--idle", secs};
-    std::printf("voltina bench --vs-bare: level %s, %d sprites, 540x960 window, %d pairs, %.1f s of idle play after 2 s\n",
-                level.c_str(), sprites, runs, idle);
+    std::printf(
+        "voltina bench --vs-bare: level %s, %d sprites, 540x960 window, %d pairs, %.1f s of idle play after 2 s\n",
+        level.c_str(), sprites, runs, idle);
     std::fflush(stdout);
     Pairs first, exitWall, cpu, fps, rss;
     Spawn(gameFirst);  // warm-up: libraries and fonts into the page cache
@@ -165,7 +169,8 @@ int RunBenchVsBare(Args& args, const char* argv0) {
     for (int i = 0; i < runs; ++i) {
         Run g = Spawn(gameFirst), b = Spawn(bareFirst);
         if (g.ok && b.ok) {
-            first.Add((g.Figure("first-present-ns") - g.startNs) / 1e6, (b.Figure("first-present-ns") - b.startNs) / 1e6);
+            first.Add((g.Figure("first-present-ns") - g.startNs) / 1e6,
+                      (b.Figure("first-present-ns") - b.startNs) / 1e6);
             exitWall.Add(g.wallMs, b.wallMs);
         }
         g = Spawn(gameIdle);

@@ -77,7 +77,8 @@ int RunDesktop(Args& args) {
     if (args.error.empty() && (fpsCap < 0 || fpsCap > 1000)) args.error = "--fps-cap wants 0 to 1000 frames a second";
     std::vector<int> taps;
     if (args.error.empty()) args.error = game::ParseTapList(args.Get("taps"), taps);
-    if (args.error.empty() && !taps.empty() && scene != "game") args.error = "--taps needs the game scene (give --level)";
+    if (args.error.empty() && !taps.empty() && scene != "game")
+        args.error = "--taps needs the game scene (give --level)";
     if (args.error.empty() && !taps.empty()) args.error = CheckTapsOnLevel(args.Get("level"), taps);
     const double tapGap = args.GetNumber("tap-gap", 0.5);
     if (!args.error.empty()) {
@@ -118,7 +119,8 @@ int RunDesktop(Args& args) {
     bool wonTold = false;
     std::function<void()> perFrame = [&] {
         if (driver) driver->BeforeStep();
-        if (!wonTold && driver && game::Game::Instance && game::Game::Instance->m_gameState == game::Game::GameState::WON) {
+        if (!wonTold && driver && game::Game::Instance &&
+            game::Game::Instance->m_gameState == game::Game::GameState::WON) {
             wonTold = true;
             std::printf("won level=%d\n", game::Game::CurrentLevel());
             std::fflush(stdout);

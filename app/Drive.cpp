@@ -14,8 +14,8 @@
 
 namespace app {
 
-std::string StartDrivenRun(Args& args, eng::Runner& runner, const char* command, bool draw, int w, int h, std::vector<game::DriveStep>& steps,
-                           std::string& scene) {
+std::string StartDrivenRun(Args& args, eng::Runner& runner, const char* command, bool draw, int w, int h,
+                           std::vector<game::DriveStep>& steps, std::string& scene) {
     std::string err = PrepareScene(args, scene, true);
     if (!err.empty()) return err;
     err = game::ParseDriveSteps(std::vector<std::string>(args.positional.begin(), args.positional.end()), steps);

@@ -6,12 +6,12 @@
 
 #include "app/Commands.h"
 #include "engine/core/World.h"
-#include "engine/time/Random.h"
 #include "engine/sdl/Runner.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/time/Random.h"
 #include "progress/GameProgress.h"
-#include "scenes/TapDriver.h"
 #include "scenes/GameHooks.h"
+#include "scenes/TapDriver.h"
 
 namespace app {
 
@@ -47,7 +47,8 @@ int RunScreenshot(Args& args) {
         ss << in.rdbuf();
         progressText = ss.str();
     }
-    if (args.error.empty() && !taps.empty() && scene != "game") args.error = "--taps needs the game scene (give --level)";
+    if (args.error.empty() && !taps.empty() && scene != "game")
+        args.error = "--taps needs the game scene (give --level)";
     if (args.error.empty() && scene == "game") args.error = CheckTapsOnLevel(args.Get("level", "1_1"), taps);
     if (!args.error.empty()) {
         std::fprintf(stderr, "voltina screenshot: %s\n", args.error.c_str());

@@ -25,7 +25,8 @@ void PrintUsage() {
     std::fprintf(stderr,
                  "usage:\n"
                  "  voltina [--scene NAME] [--level NAME]\n"
-                 "  voltina screenshot [--scene NAME] [--level NAME] [--taps LIST] [--at SECONDS] [--size WxH] [--progress FILE.json]\n"
+                 "  voltina screenshot [--scene NAME] [--level NAME] [--taps LIST] [--at SECONDS] [--size WxH] "
+                 "[--progress FILE.json]\n"
                  "                     [--language N] [--seed N] --out FILE.png [STEP...]\n"
                  "  voltina simulate LEVEL [--taps LIST] [--objective N] [--location N] [--tap-gap S] [--after S]\n"
                  "                   [--on-loss leave|decline|continue] [--seed N] [--hints]\n"
@@ -47,8 +48,9 @@ std::string FindAssets() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    app::Args args = eng::ParseArgs(argc, argv, {.commands = {"screenshot", "simulate", "bench", "drive", "help"},
-                                                 .flags = {"help", "hints", "exit-after-first-frame", "quiet", "vs-bare"}});
+    app::Args args = eng::ParseArgs(argc, argv,
+                                    {.commands = {"screenshot", "simulate", "bench", "drive", "help"},
+                                     .flags = {"help", "hints", "exit-after-first-frame", "quiet", "vs-bare"}});
     if (!args.error.empty()) {
         std::fprintf(stderr, "voltina: %s\n", args.error.c_str());
         PrintUsage();
@@ -60,7 +62,8 @@ int main(int argc, char** argv) {
     }
     // An option a command does not take is a typing slip; running without it would mislead.
     if (std::string unknown = args.UnknownOption(app::KnownOptions(args.command)); !unknown.empty()) {
-        std::fprintf(stderr, "voltina%s%s: %s\n", args.command.empty() ? "" : " ", args.command.c_str(), unknown.c_str());
+        std::fprintf(stderr, "voltina%s%s: %s\n", args.command.empty() ? "" : " ", args.command.c_str(),
+                     unknown.c_str());
         PrintUsage();
         return 2;
     }
@@ -83,7 +86,8 @@ int main(int argc, char** argv) {
 
     if (args.command == "screenshot") return app::RunScreenshot(args);
     if (args.command == "simulate") return app::RunSimulate(args);
-    if (args.command == "bench") return args.Has("vs-bare") ? app::RunBenchVsBare(args, argv[0]) : app::RunBench(args, argv[0]);
+    if (args.command == "bench")
+        return args.Has("vs-bare") ? app::RunBenchVsBare(args, argv[0]) : app::RunBench(args, argv[0]);
     if (args.command == "drive") return app::RunDrive(args);
     if (!args.positional.empty()) {
         std::fprintf(stderr, "voltina: unknown command '%s'\n", rules::ShownText(args.positional[0]).c_str());

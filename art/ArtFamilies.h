@@ -4,8 +4,8 @@
 
 namespace art {
 
-void RegisterCharges(const AddSprite& add);      // bodies and face parts
-void RegisterOutfits(const AddSprite& add);      // hair, eyewear and neck pieces
+void RegisterCharges(const AddSprite& add);  // bodies and face parts
+void RegisterOutfits(const AddSprite& add);  // hair, eyewear and neck pieces
 void RegisterBatteries(const AddSprite& add);
 void RegisterBoardPieces(const AddSprite& add);  // beads, string, bulb, cell highlight
 void RegisterGrids(const AddSprite& add);        // the board of each location

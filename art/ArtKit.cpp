@@ -21,7 +21,8 @@ eng::SpriteDef MakeSprite(float width, float height, std::function<void(Canvas&)
     return def;
 }
 
-Paint BallPaint(float cx, float cy, float r, float fx, float fy, const Color& light, const Color& mid, const Color& dark) {
+Paint BallPaint(float cx, float cy, float r, float fx, float fy, const Color& light, const Color& mid,
+                const Color& dark) {
     return Paint::Radial(cx, cy, r, fx, fy, {{0.f, light}, {0.55f, mid}, {1.f, dark}});
 }
 

@@ -37,7 +37,8 @@ eng::SpriteDef MakeSprite(float width, float height, std::function<void(Canvas&)
 // --------------------------------------------------------------------------------------- paints
 
 // A radial gradient with its highlight pulled towards (fx, fy), as light falling on a ball.
-Paint BallPaint(float cx, float cy, float r, float fx, float fy, const Color& light, const Color& mid, const Color& dark);
+Paint BallPaint(float cx, float cy, float r, float fx, float fy, const Color& light, const Color& mid,
+                const Color& dark);
 Paint VerticalPaint(float top, float bottom, std::initializer_list<ColorStop> stops);
 Paint HorizontalPaint(float left, float right, std::initializer_list<ColorStop> stops);
 

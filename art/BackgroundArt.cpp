@@ -82,7 +82,8 @@ void DrawGameBackdrop(Canvas& c) {
     const float w = kBackdropWidth, h = kBackdropHeight;
     c.BeginPath();
     c.Rect(0, 0, w, h);
-    c.SetFill(VerticalPaint(0, h, {{0.f, Color::Hex(0x252b6c)}, {0.45f, Color::Hex(0x1c2158)}, {1.f, Color::Hex(0x0f1338)}}));
+    c.SetFill(
+        VerticalPaint(0, h, {{0.f, Color::Hex(0x252b6c)}, {0.45f, Color::Hex(0x1c2158)}, {1.f, Color::Hex(0x0f1338)}}));
     c.Fill();
 
     // Broad coloured lights: violet behind the top of the board, teal and rose low on the sides.
@@ -99,7 +100,8 @@ void DrawGameBackdrop(Canvas& c) {
     c.Save();
     c.Translate(w * 0.5f, h * 0.5f);
     c.Scale(w * 0.62f, h * 0.62f);
-    c.SetFill(Paint::Radial(0, 0, 1, {{0.f, Black(0.f)}, {0.5f, Black(0.f)}, {0.85f, Black(0.28f)}, {1.f, Black(0.5f)}}));
+    c.SetFill(
+        Paint::Radial(0, 0, 1, {{0.f, Black(0.f)}, {0.5f, Black(0.f)}, {0.85f, Black(0.28f)}, {1.f, Black(0.5f)}}));
     c.BeginPath();
     c.Rect(-0.81f, -0.81f, 1.62f, 1.62f);
     c.Circle(0, 0, 0.49f);  // the clear middle is left out rather than painted with nothing

@@ -42,13 +42,17 @@ void NubPath(Canvas& c) {
 
 // Left-to-right shading of a cylinder.
 Paint Cylinder(const BatteryColors& k) {
-    return Paint::Linear(kBodyX, 0, kBodyX + kBodyW, 0,
-                         {{0.f, k.dark}, {0.18f, k.mid}, {0.32f, k.light}, {0.5f, k.mid}, {0.85f, k.dark}, {1.f, Darker(k.dark, 0.3f)}});
+    return Paint::Linear(
+        kBodyX, 0, kBodyX + kBodyW, 0,
+        {{0.f, k.dark}, {0.18f, k.mid}, {0.32f, k.light}, {0.5f, k.mid}, {0.85f, k.dark}, {1.f, Darker(k.dark, 0.3f)}});
 }
 
 Paint Metal(float left, float right) {
     return Paint::Linear(left, 0, right, 0,
-                         {{0.f, Color::Hex(0x7d8596)}, {0.3f, Color::Hex(0xf4f6fa)}, {0.55f, Color::Hex(0xc3c9d4)}, {1.f, Color::Hex(0x6a7282)}});
+                         {{0.f, Color::Hex(0x7d8596)},
+                          {0.3f, Color::Hex(0xf4f6fa)},
+                          {0.55f, Color::Hex(0xc3c9d4)},
+                          {1.f, Color::Hex(0x6a7282)}});
 }
 
 void Bolt(Canvas& c, float x, float y, float s) {
@@ -97,7 +101,8 @@ void DrawBattery(Canvas& c, const BatteryColors& k, int sign) {
     // Pip window.
     c.BeginPath();
     c.RoundRect(kCx - 3 * kPipStep - 0.03f, kWindowY - 0.1f, 6 * kPipStep + 0.06f, 0.2f, 0.07f);
-    c.SetFill(Paint::Linear(0, kWindowY - 0.1f, 0, kWindowY + 0.1f, {{0, Color::Hex(0x0c0f1a)}, {1, Color::Hex(0x222838)}}));
+    c.SetFill(
+        Paint::Linear(0, kWindowY - 0.1f, 0, kWindowY + 0.1f, {{0, Color::Hex(0x0c0f1a)}, {1, Color::Hex(0x222838)}}));
     c.Fill();
     c.SetStroke(Alpha(White(), 0.25f), 0.02f);
     c.Stroke();
@@ -106,7 +111,8 @@ void DrawBattery(Canvas& c, const BatteryColors& k, int sign) {
     BodyPath(c);
     c.SetStroke(k.line, 0.055f);
     c.Stroke();
-    c.SetFill(Paint::Linear(0, kBodyTop, 0, kBodyBottom, {{0.f, White(0.7f)}, {0.7f, White(0.15f)}, {1.f, White(0.f)}}));
+    c.SetFill(
+        Paint::Linear(0, kBodyTop, 0, kBodyBottom, {{0.f, White(0.7f)}, {0.7f, White(0.15f)}, {1.f, White(0.f)}}));
     c.BeginPath();
     c.RoundRect(kBodyX + 0.1f, kBodyTop + 0.3f, 0.07f, 0.5f, 0.035f);
     c.Fill();
@@ -133,12 +139,14 @@ void DrawPip(Canvas& c, bool lit) {
     c.BeginPath();
     c.RoundRect(x - w * 0.5f, y - h * 0.5f, w, h, 0.035f);
     if (lit) {
-        c.SetFill(Paint::Linear(0, y - h * 0.5f, 0, y + h * 0.5f,
-                                {{0.f, Color::Hex(0xeaffc0)}, {0.4f, Color::Hex(0x7fe83a)}, {1.f, Color::Hex(0x2f9a1c)}}));
+        c.SetFill(
+            Paint::Linear(0, y - h * 0.5f, 0, y + h * 0.5f,
+                          {{0.f, Color::Hex(0xeaffc0)}, {0.4f, Color::Hex(0x7fe83a)}, {1.f, Color::Hex(0x2f9a1c)}}));
         c.Fill();
         FillEllipse(c, x - 0.015f, y - 0.04f, 0.025f, 0.02f, White(0.9f));
     } else {
-        c.SetFill(Paint::Linear(0, y - h * 0.5f, 0, y + h * 0.5f, {{0.f, Color::Hex(0x39404e)}, {1.f, Color::Hex(0x1f2430)}}));
+        c.SetFill(Paint::Linear(0, y - h * 0.5f, 0, y + h * 0.5f,
+                                {{0.f, Color::Hex(0x39404e)}, {1.f, Color::Hex(0x1f2430)}}));
         c.Fill();
         c.SetStroke(Alpha(White(), 0.15f), 0.015f);
         c.Stroke();
@@ -149,7 +157,8 @@ void DrawPip(Canvas& c, bool lit) {
 void SilhouettePath(Canvas& c, float grow) {
     c.BeginPath();
     c.RoundRect(kBodyX - grow, kBodyTop - grow, kBodyW + 2 * grow, kBodyBottom - kBodyTop + 2 * grow, kRadius + grow);
-    c.RoundRect(kCx - kNubW * 0.5f - grow, kBodyBottom - 0.1f, kNubW + 2 * grow, kNubBottom - kBodyBottom + 0.1f + grow, 0.08f + grow);
+    c.RoundRect(kCx - kNubW * 0.5f - grow, kBodyBottom - 0.1f, kNubW + 2 * grow, kNubBottom - kBodyBottom + 0.1f + grow,
+                0.08f + grow);
 }
 
 // A glow in the battery's shape: a soft halo and the bright silhouette.

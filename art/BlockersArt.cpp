@@ -38,7 +38,9 @@ void Ottoman(Canvas& c, float w, float h, int cols, int rows) {
     Shadow(c, x, y, iw, ih, 0.45f);
     c.BeginPath();
     c.RoundRect(x, y, iw, ih, 0.45f);
-    FillAndOutline(c, Paint::Radial(x + iw * 0.4f, y + ih * 0.35f, std::max(iw, ih) * 0.75f, {{0.f, Lighter(fabric, 0.3f)}, {0.7f, fabric}, {1.f, deep}}),
+    FillAndOutline(c,
+                   Paint::Radial(x + iw * 0.4f, y + ih * 0.35f, std::max(iw, ih) * 0.75f,
+                                 {{0.f, Lighter(fabric, 0.3f)}, {0.7f, fabric}, {1.f, deep}}),
                    line, 0.05f);
     // Piping just inside the rim.
     c.BeginPath();
@@ -71,7 +73,8 @@ void Ottoman(Canvas& c, float w, float h, int cols, int rows) {
             SoftEllipse(c, bx, by + 0.02f, 0.12f, 0.1f, Alpha(deep, 0.6f), 0.2f);
             c.BeginPath();
             c.Circle(bx, by, 0.065f);
-            FillAndOutline(c, BallPaint(bx, by, 0.07f, bx - 0.02f, by - 0.02f, Lighter(fabric, 0.6f), fabric, deep), line, 0.015f);
+            FillAndOutline(c, BallPaint(bx, by, 0.07f, bx - 0.02f, by - 0.02f, Lighter(fabric, 0.6f), fabric, deep),
+                           line, 0.015f);
         }
     Gloss(c, x + iw * 0.3f, y + 0.3f, iw * 0.22f, 0.1f, 0.f, 0.35f);
 }
@@ -86,7 +89,8 @@ void LivingRoom4(Canvas& c) {
     c.Rotate(-kPi / 4);
     c.BeginPath();
     c.RoundRect(-0.9f, -0.42f, 1.8f, 0.84f, 0.12f);
-    FillAndOutline(c, Paint::Linear(0, -0.42f, 0, 0.42f, {{0.f, Color::Hex(0xffe2a8)}, {1.f, Color::Hex(0xf0b868)}}), Color::Hex(0x8a5a1a), 0.04f);
+    FillAndOutline(c, Paint::Linear(0, -0.42f, 0, 0.42f, {{0.f, Color::Hex(0xffe2a8)}, {1.f, Color::Hex(0xf0b868)}}),
+                   Color::Hex(0x8a5a1a), 0.04f);
     c.SetStroke(Alpha(Color::Hex(0xd07a3a), 0.7f), 0.06f);
     for (float yy : {-0.2f, 0.f, 0.2f}) {
         c.BeginPath();
@@ -129,7 +133,8 @@ void Kitchen2(Canvas& c) {
     c.BeginPath();
     c.RoundRect(x, y, w - 0.5f, h, 0.3f);
     c.RoundRect(x + w - 0.8f, y + h * 0.5f - 0.32f, 0.8f, 0.64f, 0.3f);  // the handle
-    FillAndOutline(c, Paint::Linear(0, y, 0, y + h, {{0.f, Lighter(wood, 0.2f)}, {1.f, Darker(wood, 0.1f)}}), Color::Hex(0x8a5a2a), 0.05f);
+    FillAndOutline(c, Paint::Linear(0, y, 0, y + h, {{0.f, Lighter(wood, 0.2f)}, {1.f, Darker(wood, 0.1f)}}),
+                   Color::Hex(0x8a5a2a), 0.05f);
     WoodGrain(c, x + 0.1f, y + 0.1f, w - 0.9f, h - 0.2f, wood, 21);
     FillCircle(c, x + w - 0.3f, y + h * 0.5f, 0.1f, Color::Hex(0x8a5a2a));
     Slice(c, 1.f, 1.f, 0.34f, Color::Hex(0xe83a3a), Color::Hex(0xff7a6a), Color::Hex(0xfff0a0));
@@ -169,16 +174,18 @@ void Kitchen4(Canvas& c) {
     SoftEllipse(c, 2.05f, 2.1f, 0.95f, 0.9f, Black(0.2f), 0.4f);
     c.BeginPath();
     c.Circle(2.f, 2.f, 0.85f);
-    FillAndOutline(c, Paint::Radial(2.f, 2.f, 0.85f, {{0.f, White()}, {0.7f, Color::Hex(0xf4f4f4)}, {1.f, Color::Hex(0xd0d4dc)}}), Color::Hex(0x8a90a0),
-                   0.04f);
+    FillAndOutline(
+        c, Paint::Radial(2.f, 2.f, 0.85f, {{0.f, White()}, {0.7f, Color::Hex(0xf4f4f4)}, {1.f, Color::Hex(0xd0d4dc)}}),
+        Color::Hex(0x8a90a0), 0.04f);
     c.BeginPath();
     c.Circle(2.f, 2.f, 0.6f);
     c.SetStroke(Alpha(Color::Hex(0x9ad8c8), 0.9f), 0.05f);
     c.Stroke();
     c.BeginPath();
     c.Circle(2.f, 2.f, 0.34f);
-    FillAndOutline(c, BallPaint(2.f, 2.f, 0.36f, 1.9f, 1.88f, Color::Hex(0xffe0a0), Color::Hex(0xe8a050), Color::Hex(0xa0601a)), Color::Hex(0x6a3a0a),
-                   0.03f);
+    FillAndOutline(
+        c, BallPaint(2.f, 2.f, 0.36f, 1.9f, 1.88f, Color::Hex(0xffe0a0), Color::Hex(0xe8a050), Color::Hex(0xa0601a)),
+        Color::Hex(0x6a3a0a), 0.03f);
     c.BeginPath();
     c.Circle(3.05f, 1.0f, 0.32f);
     FillAndOutline(c, Color::Hex(0x9ad8c8), Color::Hex(0x3a7a6a), 0.04f);
@@ -201,7 +208,8 @@ void Foliage(Canvas& c, float x, float y, float w, float h, uint32_t seed) {
         const float r = d.Range(0.16f, 0.3f);
         c.BeginPath();
         c.Circle(px, py, r);
-        c.SetFill(BallPaint(px, py, r, px - r * 0.3f, py - r * 0.4f, Color::Hex(0xb8f08a), Color::Hex(0x66c45a), Color::Hex(0x2f7a36)));
+        c.SetFill(BallPaint(px, py, r, px - r * 0.3f, py - r * 0.4f, Color::Hex(0xb8f08a), Color::Hex(0x66c45a),
+                            Color::Hex(0x2f7a36)));
         c.Fill();
     }
     for (int i = 0; i < n / 3; ++i) {
@@ -229,7 +237,8 @@ void Garden4(Canvas& c) {
     const float in = 0.35f;
     c.BeginPath();
     c.RoundRect(x + in, y + in, w - 2 * in, w - 2 * in, 0.08f);
-    FillAndOutline(c, Paint::Radial(2.f, 2.f, 1.8f, {{0.f, Color::Hex(0xb07a50)}, {1.f, Color::Hex(0x7a4a2a)}}), Color::Hex(0x5a3018), 0.04f);
+    FillAndOutline(c, Paint::Radial(2.f, 2.f, 1.8f, {{0.f, Color::Hex(0xb07a50)}, {1.f, Color::Hex(0x7a4a2a)}}),
+                   Color::Hex(0x5a3018), 0.04f);
     Dice d(43);
     const Color petals[] = {Color::Hex(0xff7aa0), Color::Hex(0xfff07a), Color::Hex(0xc08aff), Color::Hex(0xff9a5a)};
     for (int r = 0; r < 3; ++r)
@@ -270,7 +279,8 @@ void Bathroom2(Canvas& c) {
     Shadow(c, x, y, w, h, 0.3f);
     c.BeginPath();
     c.RoundRect(x, y, w, h, 0.3f);
-    FillAndOutline(c, Paint::Radial(x + w * 0.4f, y + h * 0.3f, w * 0.7f, {{0.f, Lighter(mat, 0.35f)}, {1.f, mat}}), Color::Hex(0xb05a5a), 0.05f);
+    FillAndOutline(c, Paint::Radial(x + w * 0.4f, y + h * 0.3f, w * 0.7f, {{0.f, Lighter(mat, 0.35f)}, {1.f, mat}}),
+                   Color::Hex(0xb05a5a), 0.05f);
     // Fluffy stripes.
     c.Save();
     c.BeginPath();
@@ -283,7 +293,8 @@ void Bathroom2(Canvas& c) {
         c.Fill();
     }
     Dice d(51);
-    for (int i = 0; i < 70; ++i) FillEllipse(c, d.Range(x, x + w), d.Range(y, y + h), 0.05f, 0.035f, Alpha(White(), 0.5f));
+    for (int i = 0; i < 70; ++i)
+        FillEllipse(c, d.Range(x, x + w), d.Range(y, y + h), 0.05f, 0.035f, Alpha(White(), 0.5f));
     c.Restore();
 }
 
@@ -325,7 +336,8 @@ void Bathroom4(Canvas& c) {
     c.Stroke();
     c.BeginPath();
     c.RoundRect(1.5f, 1.8f, 1.f, 0.4f, 0.2f);
-    FillAndOutline(c, Paint::Linear(0, 1.8f, 0, 2.2f, {{0.f, Color::Hex(0xfff0d0)}, {1.f, Color::Hex(0xc09050)}}), Color::Hex(0x6a4a20), 0.04f);
+    FillAndOutline(c, Paint::Linear(0, 1.8f, 0, 2.2f, {{0.f, Color::Hex(0xfff0d0)}, {1.f, Color::Hex(0xc09050)}}),
+                   Color::Hex(0x6a4a20), 0.04f);
     // A towel corner peeking out.
     c.BeginPath();
     c.MoveTo(x + w - 0.9f, y + w - 0.05f);
@@ -359,7 +371,10 @@ void DrawCageFloor(Canvas& c) {
 
 Paint BarMetal(float top, float bottom) {
     return Paint::Linear(0, top, 0, bottom,
-                         {{0.f, Color::Hex(0x6a7282)}, {0.35f, Color::Hex(0xf4f6fa)}, {0.6f, Color::Hex(0xb8c0cc)}, {1.f, Color::Hex(0x4a5262)}});
+                         {{0.f, Color::Hex(0x6a7282)},
+                          {0.35f, Color::Hex(0xf4f6fa)},
+                          {0.6f, Color::Hex(0xb8c0cc)},
+                          {1.f, Color::Hex(0x4a5262)}});
 }
 
 void DrawCageWall(Canvas& c) {
@@ -375,16 +390,20 @@ void DrawCageWall(Canvas& c) {
     for (float x : {0.14f, 1.96f}) {
         c.BeginPath();
         c.Circle(x, cy, 0.13f);
-        FillAndOutline(c, BallPaint(x, cy, 0.13f, x - 0.04f, cy - 0.05f, White(), Color::Hex(0xb8c0cc), Color::Hex(0x4a5262)),
-                       Color::Hex(0x2a303a), 0.025f);
+        FillAndOutline(
+            c, BallPaint(x, cy, 0.13f, x - 0.04f, cy - 0.05f, White(), Color::Hex(0xb8c0cc), Color::Hex(0x4a5262)),
+            Color::Hex(0x2a303a), 0.025f);
     }
 }
 
 void DrawCageBar(Canvas& c) {
     c.BeginPath();
     c.RoundRect(0.04f, 0.04f, 0.12f, 0.92f, 0.06f);
-    FillAndOutline(c, Paint::Linear(0.04f, 0, 0.16f, 0, {{0.f, Color::Hex(0x6a7282)}, {0.4f, Color::Hex(0xf4f6fa)}, {1.f, Color::Hex(0x4a5262)}}),
-                   Color::Hex(0x2a303a), 0.02f);
+    FillAndOutline(
+        c,
+        Paint::Linear(0.04f, 0, 0.16f, 0,
+                      {{0.f, Color::Hex(0x6a7282)}, {0.4f, Color::Hex(0xf4f6fa)}, {1.f, Color::Hex(0x4a5262)}}),
+        Color::Hex(0x2a303a), 0.02f);
 }
 
 void DrawCageButton(Canvas& c) {
@@ -392,7 +411,8 @@ void DrawCageButton(Canvas& c) {
     SoftEllipse(c, x + 0.03f, y + 0.08f, 0.62f, 0.58f, Black(0.3f), 0.4f);
     c.BeginPath();
     c.RoundRect(0.12f, 0.12f, 1.16f, 1.16f, 0.26f);
-    FillAndOutline(c, Paint::Linear(0, 0.12f, 0, 1.28f, {{0.f, Color::Hex(0xe8ecf2)}, {1.f, Color::Hex(0x8a93a4)}}), Color::Hex(0x343a46), 0.04f);
+    FillAndOutline(c, Paint::Linear(0, 0.12f, 0, 1.28f, {{0.f, Color::Hex(0xe8ecf2)}, {1.f, Color::Hex(0x8a93a4)}}),
+                   Color::Hex(0x343a46), 0.04f);
     for (float sx : {0.3f, 1.1f})
         for (float sy : {0.3f, 1.1f}) {
             c.BeginPath();
@@ -406,10 +426,14 @@ void DrawCageButton(Canvas& c) {
         }
     c.BeginPath();
     c.Circle(x, y, 0.42f);
-    FillAndOutline(c, Paint::Linear(0, y - 0.42f, 0, y + 0.42f, {{0.f, Color::Hex(0x5a6272)}, {1.f, Color::Hex(0xc8ced8)}}), Color::Hex(0x2a303a), 0.03f);
+    FillAndOutline(
+        c, Paint::Linear(0, y - 0.42f, 0, y + 0.42f, {{0.f, Color::Hex(0x5a6272)}, {1.f, Color::Hex(0xc8ced8)}}),
+        Color::Hex(0x2a303a), 0.03f);
     c.BeginPath();
     c.Circle(x, y - 0.03f, 0.34f);
-    FillAndOutline(c, BallPaint(x, y - 0.03f, 0.36f, x - 0.1f, y - 0.15f, Color::Hex(0xffd0a0), Color::Hex(0xff7a2a), Color::Hex(0xb03a0a)),
+    FillAndOutline(c,
+                   BallPaint(x, y - 0.03f, 0.36f, x - 0.1f, y - 0.15f, Color::Hex(0xffd0a0), Color::Hex(0xff7a2a),
+                             Color::Hex(0xb03a0a)),
                    Color::Hex(0x6a1a06), 0.03f);
     Gloss(c, x - 0.1f, y - 0.2f, 0.14f, 0.07f, -0.5f, 0.85f);
 }

@@ -19,7 +19,8 @@ void DrawBead(Canvas& c) {
     SoftEllipse(c, x + 0.02f, y + 0.05f, r * 1.15f, r * 1.1f, Black(0.3f), 0.3f);
     c.BeginPath();
     c.Circle(x, y, r);
-    FillAndOutline(c, BallPaint(x, y, r * 1.05f, x - 0.08f, y - 0.1f, White(), Color::Hex(0xdfe6f2), Color::Hex(0x8e9ab0)),
+    FillAndOutline(c,
+                   BallPaint(x, y, r * 1.05f, x - 0.08f, y - 0.1f, White(), Color::Hex(0xdfe6f2), Color::Hex(0x8e9ab0)),
                    Color::Hex(0x4a5468), 0.035f);
     // The hole the string passes through.
     c.BeginPath();
@@ -40,7 +41,8 @@ void DrawBeadLoose(Canvas& c) {
     c.BeginPath();
     c.Circle(x, y, 0.22f);
     c.Circle(x, y, 0.12f);
-    c.SetFill(BallPaint(x, y, 0.24f, x - 0.06f, y - 0.08f, Color::Hex(0xfffbe8), Color::Hex(0xf2d98a), Color::Hex(0xb08a30)));
+    c.SetFill(
+        BallPaint(x, y, 0.24f, x - 0.06f, y - 0.08f, Color::Hex(0xfffbe8), Color::Hex(0xf2d98a), Color::Hex(0xb08a30)));
     c.Fill(eng::FillRule::EvenOdd);
     c.SetStroke(Color::Hex(0x6a4e10), 0.03f);
     c.Stroke();
@@ -60,8 +62,9 @@ void DrawBeadLoose(Canvas& c) {
 void DrawSegment(Canvas& c, const Color& tint) {
     const float h = 0.3f, top = 0.07f, bottom = 0.23f;
     (void)h;
-    c.SetFill(Paint::Linear(0, top, 0, bottom,
-                            {{0.f, Darker(tint, 0.45f)}, {0.25f, Lighter(tint, 0.35f)}, {0.55f, tint}, {1.f, Darker(tint, 0.5f)}}));
+    c.SetFill(Paint::Linear(
+        0, top, 0, bottom,
+        {{0.f, Darker(tint, 0.45f)}, {0.25f, Lighter(tint, 0.35f)}, {0.55f, tint}, {1.f, Darker(tint, 0.5f)}}));
     c.BeginPath();
     c.Rect(0, top, 1, bottom - top);
     c.Fill();
@@ -131,8 +134,9 @@ void DrawTick(Canvas& c) {
     SoftEllipse(c, x, y + 0.04f, r * 1.15f, r * 1.1f, Black(0.3f), 0.3f);
     c.BeginPath();
     c.Circle(x, y, r);
-    FillAndOutline(c, BallPaint(x, y, r, x - 0.1f, y - 0.12f, Color::Hex(0xb8ff8a), Color::Hex(0x4cc92e), Color::Hex(0x23801c)),
-                   Color::Hex(0x14500f), 0.04f);
+    FillAndOutline(
+        c, BallPaint(x, y, r, x - 0.1f, y - 0.12f, Color::Hex(0xb8ff8a), Color::Hex(0x4cc92e), Color::Hex(0x23801c)),
+        Color::Hex(0x14500f), 0.04f);
     c.SetStroke(White(), 0.1f, eng::LineCap::Round, eng::LineJoin::Round);
     c.BeginPath();
     c.MoveTo(x - 0.17f, y + 0.01f);
@@ -146,7 +150,7 @@ void DrawTick(Canvas& c) {
 
 constexpr float kBulbW = 1.8f, kBulbH = 2.3f;
 constexpr float kGlassX = 0.9f, kGlassY = 0.85f, kGlassR = 0.74f;  // globe centre is 0.3 above the pivot
-constexpr float kNeckY = 1.52f;  // where the globe narrows into the base
+constexpr float kNeckY = 1.52f;                                    // where the globe narrows into the base
 
 void GlassPath(Canvas& c) {
     c.BeginPath();
@@ -161,8 +165,9 @@ void GlassPath(Canvas& c) {
 
 void DrawGlass(Canvas& c) {
     GlassPath(c);
-    c.SetFill(Paint::Radial(kGlassX, kGlassY, kGlassR, kGlassX - 0.2f, kGlassY - 0.25f,
-                            {{0.f, White(0.35f)}, {0.6f, Alpha(Color::Hex(0xdff4ff), 0.25f)}, {1.f, Alpha(Color::Hex(0xa8d8ff), 0.55f)}}));
+    c.SetFill(Paint::Radial(
+        kGlassX, kGlassY, kGlassR, kGlassX - 0.2f, kGlassY - 0.25f,
+        {{0.f, White(0.35f)}, {0.6f, Alpha(Color::Hex(0xdff4ff), 0.25f)}, {1.f, Alpha(Color::Hex(0xa8d8ff), 0.55f)}}));
     c.Fill();
     c.SetStroke(Alpha(Color::Hex(0x5d7a9a), 0.85f), 0.045f);
     c.Stroke();
@@ -182,7 +187,10 @@ void DrawGlass(Canvas& c) {
 void DrawBase(Canvas& c) {
     const float top = kNeckY, w = 0.62f;
     const Paint metal = Paint::Linear(kGlassX - w * 0.5f, 0, kGlassX + w * 0.5f, 0,
-                                      {{0.f, Color::Hex(0x7b6a4a)}, {0.3f, Color::Hex(0xfff0c8)}, {0.55f, Color::Hex(0xd8b870)}, {1.f, Color::Hex(0x6a5530)}});
+                                      {{0.f, Color::Hex(0x7b6a4a)},
+                                       {0.3f, Color::Hex(0xfff0c8)},
+                                       {0.55f, Color::Hex(0xd8b870)},
+                                       {1.f, Color::Hex(0x6a5530)}});
     // Collar, three threads and the contact tip.
     c.BeginPath();
     c.RoundRect(kGlassX - w * 0.5f - 0.04f, top - 0.04f, w + 0.08f, 0.16f, 0.05f);
@@ -201,7 +209,8 @@ void DrawBase(Canvas& c) {
     c.QuadTo(kGlassX + 0.16f, tipY + 0.16f, kGlassX, tipY + 0.17f);
     c.QuadTo(kGlassX - 0.16f, tipY + 0.16f, kGlassX - 0.2f, tipY);
     c.ClosePath();
-    FillAndOutline(c, Paint::Linear(0, tipY, 0, tipY + 0.17f, {{0.f, Color::Hex(0x4a4e5a)}, {1.f, Color::Hex(0x1c1e26)}}),
+    FillAndOutline(c,
+                   Paint::Linear(0, tipY, 0, tipY + 0.17f, {{0.f, Color::Hex(0x4a4e5a)}, {1.f, Color::Hex(0x1c1e26)}}),
                    Color::Hex(0x101218), 0.03f);
 }
 
@@ -259,9 +268,12 @@ void RegisterBoardPieces(const AddSprite& add) {
     add("Node/Bead", MakeSprite(0.7f, 0.7f, DrawBead));
     add("Node/BeadLoose", MakeSprite(0.7f, 0.7f, DrawBeadLoose));
     // Left-centre pivot: the strip starts at the segment's first point and repeats along it.
-    add("Node/Segment", MakeSprite(1.f, 0.3f, [](Canvas& c) { DrawSegment(c, Color::Hex(0xf2f2f2)); }, 0.f, 0.5f));
-    add("Node/SegmentRed", MakeSprite(1.f, 0.3f, [](Canvas& c) { DrawSegment(c, Color::Hex(0xff5a64)); }, 0.f, 0.5f));
-    add("Node/SegmentBlue", MakeSprite(1.f, 0.3f, [](Canvas& c) { DrawSegment(c, Color::Hex(0x4f9cff)); }, 0.f, 0.5f));
+    add("Node/Segment", MakeSprite(
+                            1.f, 0.3f, [](Canvas& c) { DrawSegment(c, Color::Hex(0xf2f2f2)); }, 0.f, 0.5f));
+    add("Node/SegmentRed", MakeSprite(
+                               1.f, 0.3f, [](Canvas& c) { DrawSegment(c, Color::Hex(0xff5a64)); }, 0.f, 0.5f));
+    add("Node/SegmentBlue", MakeSprite(
+                                1.f, 0.3f, [](Canvas& c) { DrawSegment(c, Color::Hex(0x4f9cff)); }, 0.f, 0.5f));
     add("Node/ReleaseEffect", MakeSprite(1.6f, 1.6f, DrawReleaseEffect));
     add("Node/Tick", MakeSprite(0.9f, 0.9f, DrawTick));
 

@@ -93,7 +93,8 @@ void OpenEye(Canvas& c, Who who, float x, float y, bool left) {
     const float ix = x + (left ? 0.02f : -0.02f), iy = y + 0.03f;
     c.BeginPath();
     c.Ellipse(ix, iy, 0.115f, 0.145f);
-    c.SetFill(Paint::Radial(ix, iy + 0.05f, 0.16f, {{0, Lighter(p.iris, 0.35f)}, {0.6f, p.iris}, {1, Darker(p.iris, 0.5f)}}));
+    c.SetFill(
+        Paint::Radial(ix, iy + 0.05f, 0.16f, {{0, Lighter(p.iris, 0.35f)}, {0.6f, p.iris}, {1, Darker(p.iris, 0.5f)}}));
     c.Fill();
     FillEllipse(c, ix, iy + 0.01f, 0.065f, 0.085f, Color::Hex(0x0a0a14));
     // Highlights.
@@ -146,10 +147,12 @@ void DrawEyesExcited(Canvas& c, Who who) {
         const float x = kCx + s * kEyeDx, y = kEyeY;
         c.BeginPath();
         c.Ellipse(x, y, 0.16f, 0.2f);
-        FillAndOutline(c, Paint::Linear(0, y - 0.2f, 0, y + 0.2f, {{0, White()}, {1, Color::Hex(0xe4e8f4)}}), p.ink, 0.035f);
+        FillAndOutline(c, Paint::Linear(0, y - 0.2f, 0, y + 0.2f, {{0, White()}, {1, Color::Hex(0xe4e8f4)}}), p.ink,
+                       0.035f);
         c.BeginPath();
         StarPath(c, x, y + 0.01f, 0.15f, 0.07f, 5);
-        c.SetFill(Paint::Radial(x, y - 0.03f, 0.16f, {{0, Color::Hex(0xfff6a8)}, {0.5f, Color::Hex(0xffc21a)}, {1, Color::Hex(0xff8a00)}}));
+        c.SetFill(Paint::Radial(x, y - 0.03f, 0.16f,
+                                {{0, Color::Hex(0xfff6a8)}, {0.5f, Color::Hex(0xffc21a)}, {1, Color::Hex(0xff8a00)}}));
         c.Fill();
         c.SetStroke(Color::Hex(0xa85a00), 0.022f, eng::LineCap::Round, eng::LineJoin::Round);
         c.Stroke();
@@ -219,7 +222,8 @@ void DrawMouthScared(Canvas& c, Who who) {
     c.CubicTo(sx - 0.04f, sy + 0.1f, sx - 0.08f, sy + 0.08f, sx - 0.08f, sy + 0.03f);
     c.CubicTo(sx - 0.08f, sy - 0.02f, sx - 0.03f, sy - 0.07f, sx, sy - 0.14f);
     c.ClosePath();
-    FillAndOutline(c, Paint::Linear(0, sy - 0.14f, 0, sy + 0.1f, {{0, Color::Hex(0xe8fbff)}, {1, Color::Hex(0x7fd0ff)}}),
+    FillAndOutline(c,
+                   Paint::Linear(0, sy - 0.14f, 0, sy + 0.1f, {{0, Color::Hex(0xe8fbff)}, {1, Color::Hex(0x7fd0ff)}}),
                    Color::Hex(0x2a6fa8), 0.025f);
     FillEllipse(c, sx - 0.025f, sy + 0.02f, 0.018f, 0.03f, White(0.9f));
 }

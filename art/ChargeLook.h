@@ -6,14 +6,14 @@
 
 namespace art::charge {
 
-constexpr float kBox = 1.9f;          // the body sprite's box
-constexpr float kCx = 0.95f;          // body centre in the frame
+constexpr float kBox = 1.9f;  // the body sprite's box
+constexpr float kCx = 0.95f;  // body centre in the frame
 constexpr float kCy = 0.98f;
-constexpr float kRx = 0.80f;          // body radii
+constexpr float kRx = 0.80f;  // body radii
 constexpr float kRy = 0.76f;
-constexpr float kTop = kCy - kRy;     // top of the head
-constexpr float kEyeY = 0.86f;        // eye centres
-constexpr float kEyeDx = 0.27f;       // half the distance between the eyes
+constexpr float kTop = kCy - kRy;  // top of the head
+constexpr float kEyeY = 0.86f;     // eye centres
+constexpr float kEyeDx = 0.27f;    // half the distance between the eyes
 constexpr float kMouthY = 1.16f;
 
 enum class Who { Red, Blue };

@@ -70,16 +70,18 @@ void WheelPath(Canvas& c, float x, float y, float r) {
     c.Stroke();
     c.BeginPath();
     c.Circle(x, y, r * 0.22f);
-    FillAndOutline(c, BallPaint(x, y, r * 0.22f, x - 0.02f, y - 0.03f, White(), Color::Hex(0xf2d98a), Color::Hex(0xb08a30)),
-                   Color::Hex(0x6a4a10), 0.025f);
+    FillAndOutline(
+        c, BallPaint(x, y, r * 0.22f, x - 0.02f, y - 0.03f, White(), Color::Hex(0xf2d98a), Color::Hex(0xb08a30)),
+        Color::Hex(0x6a4a10), 0.025f);
 }
 
 void DrawSpinToken(Canvas& c) {
     const float x = 0.55f, y = 0.55f, r = 0.46f;
     c.BeginPath();
     c.Circle(x, y, r);
-    FillAndOutline(c, BallPaint(x, y, r, x - 0.14f, y - 0.16f, Color::Hex(0xfff6c8), Color::Hex(0xf2c040), Color::Hex(0xa87010)),
-                   Color::Hex(0x6a4a08), 0.04f);
+    FillAndOutline(
+        c, BallPaint(x, y, r, x - 0.14f, y - 0.16f, Color::Hex(0xfff6c8), Color::Hex(0xf2c040), Color::Hex(0xa87010)),
+        Color::Hex(0x6a4a08), 0.04f);
     c.BeginPath();
     c.Circle(x, y, r * 0.82f);
     c.SetStroke(Alpha(Color::Hex(0xfff6c8), 0.8f), 0.03f);
@@ -105,17 +107,23 @@ void DrawVolts(Canvas& c) {
     SoftEllipse(c, x, 1.18f, 0.36f, 0.08f, Black(0.3f), 0.2f);
     c.BeginPath();
     c.RoundRect(x - 0.13f, 0.1f, 0.26f, 0.16f, 0.05f);
-    FillAndOutline(c, Paint::Linear(x - 0.13f, 0, x + 0.13f, 0, {{0.f, Color::Hex(0x7d8596)}, {0.4f, Color::Hex(0xf4f6fa)}, {1.f, Color::Hex(0x6a7282)}}),
-                   Color::Hex(0x343a46), 0.03f);
+    FillAndOutline(
+        c,
+        Paint::Linear(x - 0.13f, 0, x + 0.13f, 0,
+                      {{0.f, Color::Hex(0x7d8596)}, {0.4f, Color::Hex(0xf4f6fa)}, {1.f, Color::Hex(0x6a7282)}}),
+        Color::Hex(0x343a46), 0.03f);
     c.BeginPath();
     c.RoundRect(x - 0.34f, 0.22f, 0.68f, 0.94f, 0.14f);
     FillAndOutline(c,
                    Paint::Linear(x - 0.34f, 0, x + 0.34f, 0,
-                                 {{0.f, Color::Hex(0x1f8a3a)}, {0.3f, Color::Hex(0x9af07a)}, {0.55f, Color::Hex(0x4cc94a)}, {1.f, Color::Hex(0x17602a)}}),
+                                 {{0.f, Color::Hex(0x1f8a3a)},
+                                  {0.3f, Color::Hex(0x9af07a)},
+                                  {0.55f, Color::Hex(0x4cc94a)},
+                                  {1.f, Color::Hex(0x17602a)}}),
                    Color::Hex(0x0e3a18), 0.04f);
     BoltPath(c, x, 0.69f, 0.72f);
-    FillAndOutline(c, Paint::Linear(0, 0.3f, 0, 1.05f, {{0.f, Color::Hex(0xfffbd0)}, {1.f, Color::Hex(0xffd030)}}), Color::Hex(0x7a5a06),
-                   0.03f);
+    FillAndOutline(c, Paint::Linear(0, 0.3f, 0, 1.05f, {{0.f, Color::Hex(0xfffbd0)}, {1.f, Color::Hex(0xffd030)}}),
+                   Color::Hex(0x7a5a06), 0.03f);
     Gloss(c, x - 0.16f, 0.36f, 0.06f, 0.16f, 0.f, 0.55f);
 }
 
@@ -125,7 +133,8 @@ void DrawPhotoFrame(Canvas& c) {
     SoftEllipse(c, w * 0.5f + 0.04f, h * 0.5f + 0.08f, w * 0.52f, h * 0.5f, Black(0.3f), 0.5f);
     c.BeginPath();
     c.RoundRect(0.04f, 0.04f, w - 0.08f, h - 0.08f, 0.06f);
-    FillAndOutline(c, Paint::Linear(0, 0, 0, h, {{0.f, Color::Hex(0xffffff)}, {1.f, Color::Hex(0xe8e4dc)}}), Color::Hex(0x8a8478), 0.03f);
+    FillAndOutline(c, Paint::Linear(0, 0, 0, h, {{0.f, Color::Hex(0xffffff)}, {1.f, Color::Hex(0xe8e4dc)}}),
+                   Color::Hex(0x8a8478), 0.03f);
     // The window shows a little landscape until the photograph covers it.
     const float wx = 0.12f, wy = 0.12f, ww = 1.26f, wh = 1.1f;
     c.Save();
@@ -191,8 +200,8 @@ void DrawSpinPick(Canvas& c) {
 void DrawVoltsPick(Canvas& c) {
     SoftEllipse(c, 0.6f, 0.6f, 0.6f, 0.6f, Alpha(Color::Hex(0xfff6a0), 0.55f), 0.2f);
     BoltPath(c, 0.5f, 0.62f, 0.9f);
-    FillAndOutline(c, Paint::Linear(0, 0.15f, 0, 1.1f, {{0.f, Color::Hex(0xfffbd0)}, {1.f, Color::Hex(0xffc820)}}), Color::Hex(0x7a5a06),
-                   0.04f);
+    FillAndOutline(c, Paint::Linear(0, 0.15f, 0, 1.1f, {{0.f, Color::Hex(0xfffbd0)}, {1.f, Color::Hex(0xffc820)}}),
+                   Color::Hex(0x7a5a06), 0.04f);
     // Two charges' worth: two small pluses.
     for (float dy : {0.f, 0.3f}) {
         c.BeginPath();

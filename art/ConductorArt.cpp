@@ -14,9 +14,9 @@ namespace art {
 namespace {
 
 constexpr float kCell = 2.f;
-constexpr float kC = 1.f;  // centre of the cell box
-constexpr float kTubeR = 0.4f;     // half the tube's width
-constexpr float kSlotR = 0.15f;    // half the channel's width
+constexpr float kC = 1.f;        // centre of the cell box
+constexpr float kTubeR = 0.4f;   // half the tube's width
+constexpr float kSlotR = 0.15f;  // half the channel's width
 constexpr float kPortR = 0.72f;
 constexpr float kHoleR = 0.46f;
 
@@ -36,7 +36,10 @@ void Tube(Canvas& c, float x0, float x1) {
     c.BeginPath();
     c.Rect(x0, kC - kTubeR, x1 - x0, 2 * kTubeR);
     c.SetFill(Paint::Linear(0, kC - kTubeR, 0, kC + kTubeR,
-                            {{0.f, kCopperDark}, {0.22f, kCopperLight}, {0.45f, kCopperMid}, {0.85f, kCopperDark},
+                            {{0.f, kCopperDark},
+                             {0.22f, kCopperLight},
+                             {0.45f, kCopperMid},
+                             {0.85f, kCopperDark},
                              {1.f, Darker(kCopperDark, 0.3f)}}));
     c.Fill();
     c.SetStroke(kCopperLine, 0.04f);
@@ -49,7 +52,8 @@ void Tube(Canvas& c, float x0, float x1) {
     // The channel the energy runs in.
     c.BeginPath();
     c.Rect(x0, kC - kSlotR, x1 - x0, 2 * kSlotR);
-    c.SetFill(Paint::Linear(0, kC - kSlotR, 0, kC + kSlotR, {{0.f, Black(0.9f)}, {0.5f, kSlot}, {1.f, Lighter(kSlot, 0.15f)}}));
+    c.SetFill(Paint::Linear(0, kC - kSlotR, 0, kC + kSlotR,
+                            {{0.f, Black(0.9f)}, {0.5f, kSlot}, {1.f, Lighter(kSlot, 0.15f)}}));
     c.Fill();
 }
 
@@ -57,8 +61,9 @@ void Tube(Canvas& c, float x0, float x1) {
 void Collar(Canvas& c, float x) {
     c.BeginPath();
     c.RoundRect(x - 0.08f, kC - kTubeR - 0.07f, 0.16f, 2 * (kTubeR + 0.07f), 0.05f);
-    FillAndOutline(c, Paint::Linear(x - 0.08f, 0, x + 0.08f, 0, {{0.f, kCopperDark}, {0.4f, kCopperLight}, {1.f, kCopperDark}}),
-                   kCopperLine, 0.03f);
+    FillAndOutline(
+        c, Paint::Linear(x - 0.08f, 0, x + 0.08f, 0, {{0.f, kCopperDark}, {0.4f, kCopperLight}, {1.f, kCopperDark}}),
+        kCopperLine, 0.03f);
 }
 
 // A chevron pointing along `angle` (radians, 0 = +x), centred on (x, y).
@@ -91,7 +96,8 @@ void Port(Canvas& c, float ringR) {
     }
     c.BeginPath();
     c.Circle(kC, kC, kHoleR);
-    c.SetFill(Paint::Radial(kC, kC - 0.06f, kHoleR, {{0.f, Lighter(kSlot, 0.2f)}, {0.75f, kSlot}, {1.f, Black(0.95f)}}));
+    c.SetFill(
+        Paint::Radial(kC, kC - 0.06f, kHoleR, {{0.f, Lighter(kSlot, 0.2f)}, {0.75f, kSlot}, {1.f, Black(0.95f)}}));
     c.Fill();
     c.SetStroke(Darker(kCopperLine, 0.3f), 0.04f);
     c.Stroke();
@@ -107,7 +113,8 @@ void DrawSingle(Canvas& c) {
         c.Translate(-kC, -kC);
         c.BeginPath();
         c.RoundRect(kC + kPortR - 0.1f, kC - 0.2f, 0.3f, 0.4f, 0.06f);
-        FillAndOutline(c, Paint::Linear(0, kC - 0.2f, 0, kC + 0.2f, {{0.f, kCopperLight}, {1.f, kCopperDark}}), kCopperLine, 0.035f);
+        FillAndOutline(c, Paint::Linear(0, kC - 0.2f, 0, kC + 0.2f, {{0.f, kCopperLight}, {1.f, kCopperDark}}),
+                       kCopperLine, 0.035f);
         c.Restore();
     }
     Port(c, kPortR + 0.04f);
@@ -154,7 +161,10 @@ void DrawTubeShine(Canvas& c, float x0, float x1) {
     c.BeginPath();
     c.Rect(x0, kC - kSlotR * 0.8f, x1 - x0, 2 * kSlotR * 0.8f);
     c.SetFill(Paint::Linear(0, kC - kSlotR, 0, kC + kSlotR,
-                            {{0.f, Alpha(kEnergy, 0.f)}, {0.35f, Alpha(kEnergy, 0.9f)}, {0.5f, White()}, {0.65f, Alpha(kEnergy, 0.9f)},
+                            {{0.f, Alpha(kEnergy, 0.f)},
+                             {0.35f, Alpha(kEnergy, 0.9f)},
+                             {0.5f, White()},
+                             {0.65f, Alpha(kEnergy, 0.9f)},
                              {1.f, Alpha(kEnergy, 0.f)}}));
     c.Fill();
 }
@@ -191,7 +201,8 @@ void DrawFillerAngle(Canvas& c) {
     SoftEllipse(c, kC + 0.03f, kC + 0.08f, 0.66f, 0.62f, Black(0.3f), 0.4f);
     c.BeginPath();
     c.RoundRect(kC - 0.56f, kC - 0.56f, 1.12f, 1.12f, 0.3f);
-    FillAndOutline(c, BallPaint(kC, kC, 0.8f, kC - 0.25f, kC - 0.3f, kCopperLight, kCopperMid, kCopperDark), kCopperLine, 0.045f);
+    FillAndOutline(c, BallPaint(kC, kC, 0.8f, kC - 0.25f, kC - 0.3f, kCopperLight, kCopperMid, kCopperDark),
+                   kCopperLine, 0.045f);
     c.BeginPath();
     c.Circle(kC, kC, 0.3f);
     c.SetFill(Paint::Radial(kC, kC - 0.04f, 0.3f, {{0.f, Lighter(kSlot, 0.2f)}, {1.f, Black(0.95f)}}));
@@ -223,7 +234,8 @@ void DrawFace(Canvas& c) {
     SoftEllipse(c, x + 0.03f, y + 0.07f, r * 1.15f, r * 1.1f, Black(0.3f), 0.4f);
     c.BeginPath();
     c.Circle(x, y, r);
-    FillAndOutline(c, BallPaint(x, y, r * 1.05f, x - 0.17f, y - 0.22f, kCopperLight, kCopperMid, kCopperDark), kCopperLine, 0.04f);
+    FillAndOutline(c, BallPaint(x, y, r * 1.05f, x - 0.17f, y - 0.22f, kCopperLight, kCopperMid, kCopperDark),
+                   kCopperLine, 0.04f);
     // Eyes with a sparkle, cheeks and a small grin.
     for (float s : {-1.f, 1.f}) {
         FillEllipse(c, x + s * 0.17f, y - 0.05f, 0.085f, 0.11f, White());

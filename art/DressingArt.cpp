@@ -32,7 +32,8 @@ namespace {
 
 // The wall's foot: a contact shadow on the floor.
 void WallFootShadow(Canvas& c, float x0, float x1, float base) {
-    FillRect(c, x0, base - 0.7f, x1 - x0, 0.7f, Paint::Linear(0, base, 0, base - 0.7f, {{0.f, Black(0.3f)}, {1.f, Black(0.f)}}));
+    FillRect(c, x0, base - 0.7f, x1 - x0, 0.7f,
+             Paint::Linear(0, base, 0, base - 0.7f, {{0.f, Black(0.3f)}, {1.f, Black(0.f)}}));
 }
 
 // The T-shaped area a top (or, mirrored, bottom) filler covers: full width beyond its pivot line, only
@@ -47,7 +48,8 @@ void TeeClip(Canvas& c, float far0, float far1, float near0, float near1) {
 // Paints a floor over the whole box, nearly clear outside the T and solid inside it. The nearly clear
 // paint gives the edge pixels the floor's own colour, so the filtered edge of the T leaves no dark seam
 // over the side filler beneath.
-void TeeFloor(Canvas& c, const Room& room, float shiftY, float y0, float y1, float far0, float far1, float near0, float near1) {
+void TeeFloor(Canvas& c, const Room& room, float shiftY, float y0, float y1, float far0, float far1, float near0,
+              float near1) {
     auto floor = [&] {
         c.Save();
         c.Translate(0, shiftY);
@@ -119,7 +121,8 @@ eng::SpriteDef TallFiller(bool top) {
         c.Save();
         if (!top) c.Scale(1.f, -1.f);
         FillRect(c, -kHalfW, -4.f, 2 * kHalfW, 8.f,
-                 Paint::Linear(0, clear, 0, solid, {{0.f, dark.WithAlpha(0.f)}, {0.6f, dark.WithAlpha(0.75f)}, {1.f, dark}}));
+                 Paint::Linear(0, clear, 0, solid,
+                               {{0.f, dark.WithAlpha(0.f)}, {0.6f, dark.WithAlpha(0.75f)}, {1.f, dark}}));
         c.Restore();
     });
 }
@@ -130,14 +133,17 @@ eng::SpriteDef WindowLight() {
     // Sunbeams from the living-room window (its middle at x -2.3 on the wall) falling across the board.
     return BoxSprite(-10.f, 10.f, -13.f, 6.f, [](Canvas& c) {
         const Color sun = Color::Hex(0xfff2c6);
-        for (auto [x0, w0, x1, w1, a] : {std::tuple{-3.7f, 1.2f, 1.5f, 3.4f, 0.16f}, {-2.2f, 1.1f, 4.8f, 3.6f, 0.13f}}) {
+        for (auto [x0, w0, x1, w1, a] :
+             {std::tuple{-3.7f, 1.2f, 1.5f, 3.4f, 0.16f}, {-2.2f, 1.1f, 4.8f, 3.6f, 0.13f}}) {
             c.BeginPath();
             c.MoveTo(x0, 5.0f);
             c.LineTo(x0 + w0, 5.0f);
             c.LineTo(x1 + w1, -12.f);
             c.LineTo(x1, -12.f);
             c.ClosePath();
-            c.SetFill(Paint::Linear(0, 5.f, 0, -12.f, {{0.f, sun.WithAlpha(a * 1.6f)}, {0.6f, sun.WithAlpha(a)}, {1.f, sun.WithAlpha(0.f)}}));
+            c.SetFill(
+                Paint::Linear(0, 5.f, 0, -12.f,
+                              {{0.f, sun.WithAlpha(a * 1.6f)}, {0.6f, sun.WithAlpha(a)}, {1.f, sun.WithAlpha(0.f)}}));
             c.Fill();
         }
         // Motes of dust in the light.
@@ -161,14 +167,19 @@ void FridgeBody(Canvas& c) {  // y up, foot at (0, kWallBase)
     FillRect(c, x0 + 0.2f, kWallBase - 0.05f, x1 - x0 - 0.4f, 0.25f, Color::Hex(0x5a6a66));
     Shade(c, 0.3f, kWallBase + 0.05f, 2.2f, 0.35f, 0.4f);
     // A soft shadow on the wall to its right.
-    FillRect(c, x1, y0, 0.5f, y1 - y0 - 0.3f, Paint::Linear(x1, 0, x1 + 0.5f, 0, {{0.f, Black(0.25f)}, {1.f, Black(0.f)}}));
-    FillRound(c, x0, y0, x1 - x0, y1 - y0, 0.5f, Paint::Linear(x0, 0, x1, 0, {{0.f, Darker(body, 0.06f)}, {0.35f, Lighter(body, 0.25f)}, {1.f, Darker(body, 0.1f)}}));
+    FillRect(c, x1, y0, 0.5f, y1 - y0 - 0.3f,
+             Paint::Linear(x1, 0, x1 + 0.5f, 0, {{0.f, Black(0.25f)}, {1.f, Black(0.f)}}));
+    FillRound(c, x0, y0, x1 - x0, y1 - y0, 0.5f,
+              Paint::Linear(x0, 0, x1, 0,
+                            {{0.f, Darker(body, 0.06f)}, {0.35f, Lighter(body, 0.25f)}, {1.f, Darker(body, 0.1f)}}));
     StrokeRound(c, x0, y0, x1 - x0, y1 - y0, 0.5f, edge, 0.05f);
     // Freezer door over the main door.
     const float split = kWallBase + 4.5f;
     Line(c, x0 + 0.08f, split, x1 - 0.08f, split, Darker(edge, 0.2f), 0.06f);
     for (auto [ya, yb] : {std::pair{split - 1.8f, split - 0.4f}, {split + 0.35f, split + 1.2f}}) {
-        FillRound(c, x1 - 0.42f, ya, 0.16f, yb - ya, 0.08f, Paint::Linear(x1 - 0.42f, 0, x1 - 0.26f, 0, {{0.f, Color::Hex(0xf4f8fa)}, {1.f, Color::Hex(0xa8b4bc)}}));
+        FillRound(
+            c, x1 - 0.42f, ya, 0.16f, yb - ya, 0.08f,
+            Paint::Linear(x1 - 0.42f, 0, x1 - 0.26f, 0, {{0.f, Color::Hex(0xf4f8fa)}, {1.f, Color::Hex(0xa8b4bc)}}));
     }
     Gloss(c, x0 + 0.55f, kWallBase + 2.6f, 0.16f, 1.6f, 0.f, 0.35f);
     // A drawing and magnets on the door.
@@ -224,7 +235,8 @@ eng::SpriteDef FridgeAtDark() {
         c.ClosePath();
         c.SetFill(Paint::Linear(-2.3f, 0, -1.4f, 0, {{0.f, Color::Hex(0x2e3e3a)}, {1.f, Color::Hex(0x4e625c)}}));
         c.Fill();
-        FillRect(c, -3.6f, kWallBase, 1.3f, 7.f, Paint::Linear(-3.6f, 0, -2.3f, 0, {{0.f, Black(0.f)}, {1.f, Black(0.45f)}}));
+        FillRect(c, -3.6f, kWallBase, 1.3f, 7.f,
+                 Paint::Linear(-3.6f, 0, -2.3f, 0, {{0.f, Black(0.f)}, {1.f, Black(0.45f)}}));
     });
 }
 

@@ -6,7 +6,8 @@
 //
 //   "Dressing/L/Top", "Dressing/L/Bottom", "Dressing/L/Left", "Dressing/L/Right"   L = 1..7
 //   "Dressing/TallTop", "Dressing/TallBottom"
-//   "Insects/<Kind>/Body", "Insects/<Kind>/Wing", "Insects/Shadow"                  Kind: Bee, Ladybird, Butterfly, Dragonfly
+//   "Insects/<Kind>/Body", "Insects/<Kind>/Wing", "Insects/Shadow"                  Kind: Bee, Ladybird, Butterfly,
+//   Dragonfly
 //
 // Fillers are drawn in world units around their pivot: the top filler's pivot sits on the top edge of
 // the place kept for the board, the bottom one's on the bottom edge, the side ones' on the board's side

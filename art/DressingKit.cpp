@@ -72,14 +72,16 @@ void Planks(Canvas& c, float x0, float y0, float x1, float y1, float width, std:
     for (int i = first; i <= last; ++i) {
         const float x = i * width;
         const Color base = Color::Hex(t[static_cast<size_t>((i % 7 + 7) * 3) % t.size()]);
-        FillRect(c, x, y0, width, y1 - y0, Paint::Linear(x, 0, x + width, 0, {{0.f, Lighter(base, 0.06f)}, {1.f, Darker(base, 0.05f)}}));
+        FillRect(c, x, y0, width, y1 - y0,
+                 Paint::Linear(x, 0, x + width, 0, {{0.f, Lighter(base, 0.06f)}, {1.f, Darker(base, 0.05f)}}));
         // Grain: long wavy lines along the board.
         Dice grain(static_cast<uint32_t>(i * 7919 + 17));
         for (int k = 0; k < 3; ++k) {
             const float gx = x + grain.Range(0.15f, width - 0.15f);
             c.BeginPath();
             c.MoveTo(gx, y0);
-            for (float y = y0; y < y1; y += 1.6f) c.QuadTo(gx + 0.05f, y + 0.4f, gx, y + 0.8f), c.QuadTo(gx - 0.05f, y + 1.2f, gx, y + 1.6f);
+            for (float y = y0; y < y1; y += 1.6f)
+                c.QuadTo(gx + 0.05f, y + 0.4f, gx, y + 0.8f), c.QuadTo(gx - 0.05f, y + 1.2f, gx, y + 1.6f);
             c.SetStroke(Alpha(Darker(base, 0.2f), 0.35f), 0.025f);
             c.Stroke();
         }
@@ -113,14 +115,17 @@ void Tiles(Canvas& c, float x0, float y0, float x1, float y1, float w, float h, 
     const int j0 = static_cast<int>(std::floor(y0 / h)) - 1, j1 = static_cast<int>(std::ceil(y1 / h));
     for (int j = j0; j <= j1; ++j) {
         const float shift = offsetRows && (j % 2 != 0) ? w * 0.5f : 0.f;
-        const int i0 = static_cast<int>(std::floor((x0 - shift) / w)) - 1, i1 = static_cast<int>(std::ceil((x1 - shift) / w));
+        const int i0 = static_cast<int>(std::floor((x0 - shift) / w)) - 1,
+                  i1 = static_cast<int>(std::ceil((x1 - shift) / w));
         for (int i = i0; i <= i1; ++i) {
             const Color col = tone(i, j);
             const float x = i * w + shift + 0.04f, y = j * h + 0.04f;
             FillRound(c, x, y, w - 0.08f, h - 0.08f, round,
-                      Paint::Linear(x, y + h, x + w, y, {{0.f, Darker(col, 0.04f)}, {0.6f, col}, {1.f, Lighter(col, 0.12f)}}));
+                      Paint::Linear(x, y + h, x + w, y,
+                                    {{0.f, Darker(col, 0.04f)}, {0.6f, col}, {1.f, Lighter(col, 0.12f)}}));
         }
-    }    c.Restore();
+    }
+    c.Restore();
 }
 
 void PottedPlant(Canvas& c, float size, const Color& pot) {  // item space: pot foot at 0,0
@@ -158,7 +163,8 @@ void PottedPlant(Canvas& c, float size, const Color& pot) {  // item space: pot 
 // Seen from above.
 void TopPlant(Canvas& c, float r, const Color& leaf, const Color& pot) {  // centred
     Shade(c, 0.25f, 0.3f, r * 1.15f, r * 1.05f, 0.35f);
-    FillCircle(c, 0, 0, r * 0.45f, Paint::Radial(0, 0, r * 0.45f, {{0.f, Darker(pot, 0.35f)}, {0.8f, pot}, {1.f, Lighter(pot, 0.2f)}}));
+    FillCircle(c, 0, 0, r * 0.45f,
+               Paint::Radial(0, 0, r * 0.45f, {{0.f, Darker(pot, 0.35f)}, {0.8f, pot}, {1.f, Lighter(pot, 0.2f)}}));
     for (int i = 0; i < 11; ++i) {
         const float a = i * 2 * kPi / 11 + 0.3f * std::sin(i * 2.1f);
         const float len = r * (0.8f + 0.2f * std::cos(i * 1.3f));

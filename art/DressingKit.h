@@ -61,8 +61,8 @@ void Tiles(Canvas& c, float x0, float y0, float x1, float y1, float w, float h, 
            const std::function<Color(int i, int j)>& tone, float round = 0.06f, bool offsetRows = false);
 
 // Things in item space (y down).
-void PottedPlant(Canvas& c, float size, const Color& pot);               // front view, pot foot at 0,0
-void TopPlant(Canvas& c, float r, const Color& leaf, const Color& pot);  // from above, centred
+void PottedPlant(Canvas& c, float size, const Color& pot);                       // front view, pot foot at 0,0
+void TopPlant(Canvas& c, float r, const Color& leaf, const Color& pot);          // from above, centred
 void Rug(Canvas& c, float rx, float ry, std::initializer_list<uint32_t> rings);  // from above, centred
 
 void RegisterInsectArt(const AddSprite& add);

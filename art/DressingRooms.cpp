@@ -14,7 +14,8 @@ namespace {
 // ================================================================================ 1 living room
 
 void LivingFloor(Canvas& c, float x0, float y0, float x1, float y1) {
-    Planks(c, x0, y0, x1, y1, 1.15f, {0xc08a5c, 0xb57f52, 0xc99466, 0xba8658, 0xc48e60}, Alpha(Color::Hex(0x6e4424), 0.55f));
+    Planks(c, x0, y0, x1, y1, 1.15f, {0xc08a5c, 0xb57f52, 0xc99466, 0xba8658, 0xc48e60},
+           Alpha(Color::Hex(0x6e4424), 0.55f));
 }
 
 void Curtain(Canvas& c, float w, float h, bool left) {  // item space: top-left at 0,0, hanging down
@@ -26,12 +27,18 @@ void Curtain(Canvas& c, float w, float h, bool left) {  // item space: top-left 
     else c.CubicTo(w * 0.1f, h * 0.4f, w * 0.65f, h * 0.55f, w * 0.45f, h);
     c.LineTo(left ? 0 : w, h);
     c.ClosePath();
-    c.SetFill(Paint::Linear(0, 0, w, 0, {{0.f, Darker(cloth, 0.08f)}, {0.3f, Lighter(cloth, 0.15f)}, {0.55f, cloth},
-                                         {0.8f, Lighter(cloth, 0.12f)}, {1.f, Darker(cloth, 0.1f)}}));
+    c.SetFill(Paint::Linear(0, 0, w, 0,
+                            {{0.f, Darker(cloth, 0.08f)},
+                             {0.3f, Lighter(cloth, 0.15f)},
+                             {0.55f, cloth},
+                             {0.8f, Lighter(cloth, 0.12f)},
+                             {1.f, Darker(cloth, 0.1f)}}));
     c.Fill();
     c.SetStroke(Alpha(Darker(cloth, 0.3f), 0.5f), 0.03f);
     c.Stroke();
-    for (float f : {0.3f, 0.6f}) Line(c, w * f, 0.1f, w * (left ? f * 0.8f + 0.1f : f * 0.8f + 0.1f), h * 0.45f, Alpha(Darker(cloth, 0.25f), 0.35f), 0.04f);
+    for (float f : {0.3f, 0.6f})
+        Line(c, w * f, 0.1f, w * (left ? f * 0.8f + 0.1f : f * 0.8f + 0.1f), h * 0.45f,
+             Alpha(Darker(cloth, 0.25f), 0.35f), 0.04f);
     // The tie-back.
     FillRound(c, left ? w * 0.35f : w * 0.2f, h * 0.52f, w * 0.45f, 0.14f, 0.07f, Color::Hex(0xc9a24a));
 }
@@ -42,7 +49,8 @@ void Window(Canvas& c) {  // item space: window centred on x, sill at y 0, 3.6 w
     FillRound(c, -w / 2 - 0.12f, -h - 0.12f, w + 0.24f, h + 0.24f, 0.12f, Color::Hex(0xfbf6ee));
     c.BeginPath();
     c.Rect(-w / 2, -h, w, h);
-    c.SetFill(Paint::Linear(0, -h, 0, 0, {{0.f, Color::Hex(0x8fd3ff)}, {0.7f, Color::Hex(0xd4f0ff)}, {1.f, Color::Hex(0xf1fbff)}}));
+    c.SetFill(Paint::Linear(0, -h, 0, 0,
+                            {{0.f, Color::Hex(0x8fd3ff)}, {0.7f, Color::Hex(0xd4f0ff)}, {1.f, Color::Hex(0xf1fbff)}}));
     c.Fill();
     // A cloud and far hills.
     for (auto [x, y, r] : {std::tuple{-0.7f, -3.3f, 0.34f}, {-0.3f, -3.45f, 0.44f}, {0.15f, -3.3f, 0.32f}})
@@ -80,10 +88,13 @@ void Window(Canvas& c) {  // item space: window centred on x, sill at y 0, 3.6 w
 void Sofa(Canvas& c) {  // item space: base centre at 0,0; 6.6 wide, 2.9 tall
     const Color body = Color::Hex(0x6cb6ad), dark = Darker(body, 0.18f);
     Shade(c, 0, 0.05f, 3.6f, 0.35f, 0.35f);
-    FillRound(c, -3.0f, -2.9f, 6.0f, 1.9f, 0.5f, Paint::Linear(0, -2.9f, 0, -1.0f, {{0.f, Lighter(body, 0.1f)}, {1.f, dark}}));
-    FillRound(c, -3.3f, -1.45f, 6.6f, 1.2f, 0.35f, Paint::Linear(0, -1.45f, 0, -0.25f, {{0.f, Lighter(body, 0.15f)}, {1.f, body}}));
+    FillRound(c, -3.0f, -2.9f, 6.0f, 1.9f, 0.5f,
+              Paint::Linear(0, -2.9f, 0, -1.0f, {{0.f, Lighter(body, 0.1f)}, {1.f, dark}}));
+    FillRound(c, -3.3f, -1.45f, 6.6f, 1.2f, 0.35f,
+              Paint::Linear(0, -1.45f, 0, -0.25f, {{0.f, Lighter(body, 0.15f)}, {1.f, body}}));
     for (float x : {-3.35f, 2.55f})
-        FillRound(c, x, -2.0f, 0.8f, 1.8f, 0.4f, Paint::Linear(x, 0, x + 0.8f, 0, {{0.f, Lighter(body, 0.12f)}, {1.f, dark}}));
+        FillRound(c, x, -2.0f, 0.8f, 1.8f, 0.4f,
+                  Paint::Linear(x, 0, x + 0.8f, 0, {{0.f, Lighter(body, 0.12f)}, {1.f, dark}}));
     Line(c, 0, -1.4f, 0, -0.35f, Alpha(Darker(body, 0.3f), 0.5f), 0.04f);
     // Cushions.
     const Color cushion[] = {Color::Hex(0xf2c14e), Color::Hex(0xf08a7a), Color::Hex(0xf6e7c8)};
@@ -92,7 +103,9 @@ void Sofa(Canvas& c) {  // item space: base centre at 0,0; 6.6 wide, 2.9 tall
         c.Save();
         c.Translate(cx[i], -1.85f);
         c.Rotate((i - 1) * 0.12f);
-        FillRound(c, -0.55f, -0.5f, 1.1f, 1.0f, 0.3f, Paint::Linear(0, -0.5f, 0, 0.5f, {{0.f, Lighter(cushion[i], 0.2f)}, {1.f, Darker(cushion[i], 0.1f)}}));
+        FillRound(
+            c, -0.55f, -0.5f, 1.1f, 1.0f, 0.3f,
+            Paint::Linear(0, -0.5f, 0, 0.5f, {{0.f, Lighter(cushion[i], 0.2f)}, {1.f, Darker(cushion[i], 0.1f)}}));
         FillCircle(c, 0, 0, 0.05f, Darker(cushion[i], 0.3f));
         c.Restore();
     }
@@ -110,7 +123,8 @@ void FloorLamp(Canvas& c) {  // item space: base at 0,0; about 7 tall
     c.LineTo(0.95f, -5.5f);
     c.LineTo(-0.95f, -5.5f);
     c.ClosePath();
-    c.SetFill(Paint::Linear(-0.95f, 0, 0.95f, 0, {{0.f, Color::Hex(0xf6e2b8)}, {0.5f, Color::Hex(0xfff6dc)}, {1.f, Color::Hex(0xe9cf9c)}}));
+    c.SetFill(Paint::Linear(-0.95f, 0, 0.95f, 0,
+                            {{0.f, Color::Hex(0xf6e2b8)}, {0.5f, Color::Hex(0xfff6dc)}, {1.f, Color::Hex(0xe9cf9c)}}));
     c.Fill();
     FillRect(c, -0.95f, -5.58f, 1.9f, 0.08f, Color::Hex(0xd9b97c));
 }
@@ -118,7 +132,8 @@ void FloorLamp(Canvas& c) {  // item space: base at 0,0; about 7 tall
 void Picture(Canvas& c) {  // item space: centred, 2.2 x 1.7
     Shade(c, 0.12f, 0.12f, 1.35f, 1.1f, 0.25f);
     FillRect(c, -1.1f, -0.85f, 2.2f, 1.7f, Color::Hex(0xb07b3e));
-    FillRect(c, -0.92f, -0.67f, 1.84f, 1.34f, Paint::Linear(0, -0.67f, 0, 0.67f, {{0.f, Color::Hex(0xffd9a8)}, {1.f, Color::Hex(0xfff0d8)}}));
+    FillRect(c, -0.92f, -0.67f, 1.84f, 1.34f,
+             Paint::Linear(0, -0.67f, 0, 0.67f, {{0.f, Color::Hex(0xffd9a8)}, {1.f, Color::Hex(0xfff0d8)}}));
     FillCircle(c, 0.45f, -0.25f, 0.22f, Color::Hex(0xff9f5a));
     c.BeginPath();
     c.MoveTo(-0.92f, 0.67f);
@@ -132,7 +147,6 @@ void Picture(Canvas& c) {  // item space: centred, 2.2 x 1.7
     StrokeRound(c, -1.1f, -0.85f, 2.2f, 1.7f, 0.02f, Darker(Color::Hex(0xb07b3e), 0.3f), 0.04f);
 }
 
-
 void LivingWall(Canvas& c, Dice&) {
     // Striped wallpaper with a small motif between the stripes.
     const Color paper = Color::Hex(0xf7e3cc), stripe = Color::Hex(0xefd3b8);
@@ -140,13 +154,17 @@ void LivingWall(Canvas& c, Dice&) {
     for (float x = -kHalfW; x < kHalfW; x += 1.2f) FillRect(c, x, kWallBase, 0.45f, kTopAbove, stripe);
     c.BeginPath();
     for (float x = -kHalfW + 0.85f; x < kHalfW; x += 1.2f)
-        for (float y = kWallBase + 1.f; y < kTopAbove; y += 1.1f) c.Circle(x, y + (static_cast<int>((x + 20) / 1.2f) % 2) * 0.55f, 0.06f);
+        for (float y = kWallBase + 1.f; y < kTopAbove; y += 1.1f)
+            c.Circle(x, y + (static_cast<int>((x + 20) / 1.2f) % 2) * 0.55f, 0.06f);
     c.SetFill(Alpha(Color::Hex(0xd9a98a), 0.7f));
     c.Fill();
     // A shadow near the ceiling keeps the eye on the board.
-    FillRect(c, -kHalfW, 6.f, 2 * kHalfW, kTopAbove - 6.f, Paint::Linear(0, 6.f, 0, kTopAbove, {{0.f, Black(0.f)}, {1.f, Black(0.25f)}}));
+    FillRect(c, -kHalfW, 6.f, 2 * kHalfW, kTopAbove - 6.f,
+             Paint::Linear(0, 6.f, 0, kTopAbove, {{0.f, Black(0.f)}, {1.f, Black(0.25f)}}));
     // Skirting board.
-    FillRect(c, -kHalfW, kWallBase, 2 * kHalfW, 0.42f, Paint::Linear(0, kWallBase, 0, kWallBase + 0.42f, {{0.f, Color::Hex(0xe8dccb)}, {1.f, Color::Hex(0xfffaf2)}}));
+    FillRect(
+        c, -kHalfW, kWallBase, 2 * kHalfW, 0.42f,
+        Paint::Linear(0, kWallBase, 0, kWallBase + 0.42f, {{0.f, Color::Hex(0xe8dccb)}, {1.f, Color::Hex(0xfffaf2)}}));
     FillRect(c, -kHalfW, kWallBase + 0.42f, 2 * kHalfW, 0.06f, Color::Hex(0xd8c6ae));
 
     Place(c, -2.3f, kWallBase + 2.3f, 1, Window);
@@ -155,7 +173,6 @@ void LivingWall(Canvas& c, Dice&) {
     Place(c, 4.4f, kWallBase + 0.1f, 1, Sofa);
     Place(c, -5.2f, kWallBase + 0.1f, 1, [](Canvas& k) { PottedPlant(k, 1.15f, Color::Hex(0xd9825a)); });
 }
-
 
 void BooksAndMug(Canvas& c) {  // centred, seen from above
     Shade(c, 0.2f, 0.25f, 1.3f, 1.0f, 0.3f);
@@ -190,14 +207,12 @@ void Yarn(Canvas& c) {  // centred, seen from above
     c.Stroke();
 }
 
-
 void LivingFront(Canvas& c, Dice&) {
     Place(c, 0.f, -4.9f, 1, [](Canvas& k) { Rug(k, 6.2f, 2.7f, {0xe9a6a0, 0xf6d9c4, 0xe9a6a0, 0xf9e9da}); });
     Place(c, -7.0f, -2.6f, 1, [](Canvas& k) { TopPlant(k, 1.5f, Color::Hex(0x5aa85a), Color::Hex(0xd9825a)); });
     Place(c, 6.6f, -2.4f, 1, BooksAndMug, 0.3f);
     Place(c, 4.3f, -4.9f, 1, Yarn);
 }
-
 
 void NoSide(Canvas&, Dice&, bool) {}
 
@@ -243,8 +258,10 @@ void Jar(Canvas& c, const Color& content, float h) {  // foot at 0,0
 
 void FruitBowl(Canvas& c) {  // foot at 0,0
     Shade(c, 0, 0, 1.0f, 0.12f, 0.3f);
-    for (auto [x, y, r, col] : {std::tuple{-0.45f, -0.55f, 0.3f, 0xf59a32u}, {0.1f, -0.65f, 0.32f, 0xe8473eu},
-                                {0.55f, -0.5f, 0.28f, 0xa8d44au}, {-0.1f, -0.85f, 0.26f, 0xf5c232u}}) {
+    for (auto [x, y, r, col] : {std::tuple{-0.45f, -0.55f, 0.3f, 0xf59a32u},
+                                {0.1f, -0.65f, 0.32f, 0xe8473eu},
+                                {0.55f, -0.5f, 0.28f, 0xa8d44au},
+                                {-0.1f, -0.85f, 0.26f, 0xf5c232u}}) {
         const Color k = Color::Hex(col);
         FillCircle(c, x, y, r, BallPaint(x, y, r, x - r * 0.3f, y - r * 0.3f, Lighter(k, 0.4f), k, Darker(k, 0.2f)));
     }
@@ -253,17 +270,20 @@ void FruitBowl(Canvas& c) {  // foot at 0,0
     c.QuadTo(-0.85f, 0.f, 0, 0);
     c.QuadTo(0.85f, 0.f, 0.95f, -0.5f);
     c.ClosePath();
-    c.SetFill(Paint::Linear(-0.95f, 0, 0.95f, 0, {{0.f, Color::Hex(0x4d9ad6)}, {0.5f, Color::Hex(0x8cc8f0)}, {1.f, Color::Hex(0x3d84c0)}}));
+    c.SetFill(Paint::Linear(-0.95f, 0, 0.95f, 0,
+                            {{0.f, Color::Hex(0x4d9ad6)}, {0.5f, Color::Hex(0x8cc8f0)}, {1.f, Color::Hex(0x3d84c0)}}));
     c.Fill();
 }
 
 void CuttingBoard(Canvas& c) {  // foot at 0,0, leaning on the wall
     Shade(c, 0, 0, 0.8f, 0.1f, 0.3f);
-    FillRound(c, -0.65f, -1.6f, 1.3f, 1.6f, 0.35f, Paint::Linear(-0.65f, 0, 0.65f, 0, {{0.f, Color::Hex(0xe0b27a)}, {1.f, Color::Hex(0xc8925a)}}));
+    FillRound(c, -0.65f, -1.6f, 1.3f, 1.6f, 0.35f,
+              Paint::Linear(-0.65f, 0, 0.65f, 0, {{0.f, Color::Hex(0xe0b27a)}, {1.f, Color::Hex(0xc8925a)}}));
     FillCircle(c, 0, -1.9f, 0.18f, Color::Hex(0xc8925a));
     FillCircle(c, 0, -1.9f, 0.08f, Color::Hex(0xeaf6f1));
     // A loaf in front.
-    FillRound(c, -0.6f, -0.55f, 1.2f, 0.55f, 0.27f, Paint::Linear(0, -0.55f, 0, 0, {{0.f, Color::Hex(0xe6a85a)}, {1.f, Color::Hex(0xb9793a)}}));
+    FillRound(c, -0.6f, -0.55f, 1.2f, 0.55f, 0.27f,
+              Paint::Linear(0, -0.55f, 0, 0, {{0.f, Color::Hex(0xe6a85a)}, {1.f, Color::Hex(0xb9793a)}}));
     for (float x : {-0.3f, 0.f, 0.3f}) Line(c, x - 0.06f, -0.48f, x + 0.06f, -0.3f, Color::Hex(0xf5d29a), 0.05f);
 }
 
@@ -302,7 +322,8 @@ void KitchenWindow(Canvas& c) {  // sill at 0,0; 2.6 wide
     // Cafe curtain on the lower half.
     c.BeginPath();
     c.MoveTo(-w / 2, -h * 0.5f);
-    for (int i = 0; i < 6; ++i) c.QuadTo(-w / 2 + (i + 0.5f) * w / 6, -h * 0.5f + 0.12f, -w / 2 + (i + 1) * w / 6, -h * 0.5f);
+    for (int i = 0; i < 6; ++i)
+        c.QuadTo(-w / 2 + (i + 0.5f) * w / 6, -h * 0.5f + 0.12f, -w / 2 + (i + 1) * w / 6, -h * 0.5f);
     c.LineTo(w / 2, 0);
     c.LineTo(-w / 2, 0);
     c.ClosePath();
@@ -340,9 +361,12 @@ void StripedMat(Canvas& c, float w, float h, const Color& a, const Color& b) {  
 }
 
 void KitchenWall(Canvas& c, Dice&) {
-    Tiles(c, -kHalfW, kWallBase, kHalfW, kTopAbove + 1.f, 1.0f, 0.5f, Color::Hex(0xc7ddd6),
-          [](int i, int j) { return (i * 7 + j * 3) % 11 == 0 ? Color::Hex(0xbfe8da) : Color::Hex(0xeef8f4); }, 0.05f, true);
-    FillRect(c, -kHalfW, 6.f, 2 * kHalfW, kTopAbove - 6.f, Paint::Linear(0, 6.f, 0, kTopAbove, {{0.f, Black(0.f)}, {1.f, Black(0.2f)}}));
+    Tiles(
+        c, -kHalfW, kWallBase, kHalfW, kTopAbove + 1.f, 1.0f, 0.5f, Color::Hex(0xc7ddd6),
+        [](int i, int j) { return (i * 7 + j * 3) % 11 == 0 ? Color::Hex(0xbfe8da) : Color::Hex(0xeef8f4); }, 0.05f,
+        true);
+    FillRect(c, -kHalfW, 6.f, 2 * kHalfW, kTopAbove - 6.f,
+             Paint::Linear(0, 6.f, 0, kTopAbove, {{0.f, Black(0.f)}, {1.f, Black(0.2f)}}));
     Place(c, 1.6f, kWallBase + 3.5f, 1, KitchenWindow);
     // Upper cabinets on the right.
     for (int i = 0; i < 3; ++i)
@@ -354,7 +378,8 @@ void KitchenWall(Canvas& c, Dice&) {
     FillRect(c, -5.5f, kWallBase, 14.f, 0.22f, Color::Hex(0x4f8f7c));
     for (int i = 0; i < 10; ++i)
         Place(c, -5.5f + i * 1.4f, top, 1, [](Canvas& k) { Cabinet(k, 1.38f, 1.63f, Color::Hex(0x86cdb6), true); });
-    FillRect(c, -5.7f, top - 0.05f, 16.f, 0.4f, Paint::Linear(0, top, 0, top + 0.4f, {{0.f, Color::Hex(0xc78f58)}, {1.f, Color::Hex(0xe6b47c)}}));
+    FillRect(c, -5.7f, top - 0.05f, 16.f, 0.4f,
+             Paint::Linear(0, top, 0, top + 0.4f, {{0.f, Color::Hex(0xc78f58)}, {1.f, Color::Hex(0xe6b47c)}}));
     FillRect(c, -5.7f, top - 0.08f, 16.f, 0.06f, Black(0.18f));
     const float on = top + 0.35f;
     Place(c, -4.4f, on, 1, Kettle);
@@ -369,10 +394,14 @@ void KitchenWall(Canvas& c, Dice&) {
 
 void CatBowl(Canvas& c) {  // from above, centred
     Shade(c, 0.15f, 0.2f, 0.85f, 0.75f, 0.3f);
-    FillCircle(c, 0, 0, 0.7f, Paint::Radial(0, 0, 0.7f, {{0.f, Color::Hex(0xf06a6a)}, {0.75f, Color::Hex(0xf06a6a)}, {1.f, Color::Hex(0xc84848)}}));
+    FillCircle(
+        c, 0, 0, 0.7f,
+        Paint::Radial(0, 0, 0.7f,
+                      {{0.f, Color::Hex(0xf06a6a)}, {0.75f, Color::Hex(0xf06a6a)}, {1.f, Color::Hex(0xc84848)}}));
     FillCircle(c, 0, 0, 0.5f, Color::Hex(0xfdf3e8));
     c.BeginPath();
-    for (auto [x, y] : {std::pair{-0.15f, -0.1f}, {0.1f, 0.05f}, {0.f, -0.2f}, {0.18f, -0.15f}, {-0.08f, 0.14f}}) c.Circle(x, y, 0.09f);
+    for (auto [x, y] : {std::pair{-0.15f, -0.1f}, {0.1f, 0.05f}, {0.f, -0.2f}, {0.18f, -0.15f}, {-0.08f, 0.14f}})
+        c.Circle(x, y, 0.09f);
     c.SetFill(Color::Hex(0xb57a46));
     c.Fill();
 }
@@ -389,13 +418,14 @@ void Fruit(Canvas& c, const Color& col, float r) {  // from above, centred
     c.Fill();
 }
 
-
 void KitchenFront(Canvas& c, Dice&) {
     Place(c, 0.f, -4.8f, 1, [](Canvas& k) { StripedMat(k, 7.f, 2.8f, Color::Hex(0x5a9fd6), Color::Hex(0xeaf4fb)); });
     Place(c, -6.6f, -2.6f, 1, CatBowl);
     Place(c, 6.0f, -2.2f, 1, [](Canvas& k) { Fruit(k, Color::Hex(0xe8473e), 0.42f); });
-    Place(c, 6.9f, -3.1f, 1, [](Canvas& k) { Fruit(k, Color::Hex(0xf59a32), 0.45f); }, 1.2f);
-    Place(c, 5.0f, -4.9f, 1, [](Canvas& k) { Fruit(k, Color::Hex(0xa8d44a), 0.4f); }, -0.6f);
+    Place(
+        c, 6.9f, -3.1f, 1, [](Canvas& k) { Fruit(k, Color::Hex(0xf59a32), 0.45f); }, 1.2f);
+    Place(
+        c, 5.0f, -4.9f, 1, [](Canvas& k) { Fruit(k, Color::Hex(0xa8d44a), 0.4f); }, -0.6f);
 }
 
 // ===================================================================================== 3 garden
@@ -404,7 +434,8 @@ void GardenFloor(Canvas& c, float x0, float y0, float x1, float y1) {
     FillRect(c, x0, y0, x1 - x0, y1 - y0, Color::Hex(0x6cb84e));
     // Broad mown bands, then tufts and clover from fixed world cells.
     for (float x = std::floor(x0 / 3.f) * 3.f; x < x1; x += 3.f)
-        if (static_cast<int>(std::floor(x / 3.f)) % 2 == 0) FillRect(c, x, y0, 1.5f, y1 - y0, Alpha(Color::Hex(0x82c963), 0.6f));
+        if (static_cast<int>(std::floor(x / 3.f)) % 2 == 0)
+            FillRect(c, x, y0, 1.5f, y1 - y0, Alpha(Color::Hex(0x82c963), 0.6f));
     Specks(c, x0, y0, x1, y1, 2.f, Alpha(Color::Hex(0x5fa844), 0.5f), 0.05f, 0.12f, 3);
     const int cx0 = static_cast<int>(std::floor(x0)), cx1 = static_cast<int>(std::ceil(x1));
     const int cy0 = static_cast<int>(std::floor(y0)), cy1 = static_cast<int>(std::ceil(y1));
@@ -483,12 +514,15 @@ void Sunflower(Canvas& c, float h) {  // foot at 0,0
         c.Restore();
     }
     FillCircle(c, 0.1f, -h, 0.22f, Color::Hex(0x7a4a22));
-    for (int i = 0; i < 6; ++i) FillCircle(c, 0.1f + 0.12f * std::cos(i * 1.05f), -h + 0.12f * std::sin(i * 1.05f), 0.03f, Color::Hex(0x4a2a12));
+    for (int i = 0; i < 6; ++i)
+        FillCircle(c, 0.1f + 0.12f * std::cos(i * 1.05f), -h + 0.12f * std::sin(i * 1.05f), 0.03f,
+                   Color::Hex(0x4a2a12));
 }
 
 void Birdhouse(Canvas& c) {  // post foot at 0,0
     FillRect(c, -0.09f, -3.2f, 0.18f, 3.2f, Color::Hex(0x9a6a3a));
-    FillRect(c, -0.55f, -4.1f, 1.1f, 0.95f, Paint::Linear(-0.55f, 0, 0.55f, 0, {{0.f, Color::Hex(0xf2a65a)}, {1.f, Color::Hex(0xd9843a)}}));
+    FillRect(c, -0.55f, -4.1f, 1.1f, 0.95f,
+             Paint::Linear(-0.55f, 0, 0.55f, 0, {{0.f, Color::Hex(0xf2a65a)}, {1.f, Color::Hex(0xd9843a)}}));
     c.BeginPath();
     c.MoveTo(-0.75f, -4.05f);
     c.LineTo(0, -4.75f);
@@ -503,19 +537,22 @@ void Birdhouse(Canvas& c) {  // post foot at 0,0
 void GardenWall(Canvas& c, Dice& d) {
     // The sky over the hedge, a tree line, the fence and the flower bed along it.
     FillRect(c, -kHalfW, kWallBase, 2 * kHalfW, kTopAbove,
-             Paint::Linear(0, kWallBase, 0, kTopAbove, {{0.f, Color::Hex(0xe4f6ff)}, {0.5f, Color::Hex(0xaadcfa)}, {1.f, Color::Hex(0x7cc4f0)}}));
+             Paint::Linear(0, kWallBase, 0, kTopAbove,
+                           {{0.f, Color::Hex(0xe4f6ff)}, {0.5f, Color::Hex(0xaadcfa)}, {1.f, Color::Hex(0x7cc4f0)}}));
     for (auto [x, y, s] : {std::tuple{-6.f, 5.2f, 1.f}, {3.5f, 6.3f, 0.8f}, {8.f, 4.9f, 0.7f}})
         for (auto [dx, dy, r] : {std::tuple{-0.6f, 0.f, 0.45f}, {0.f, 0.25f, 0.6f}, {0.65f, 0.f, 0.45f}})
             FillCircle(c, x + dx * s * 1.4f, y + dy * s, r * s, White(0.9f));
     for (int i = 0; i < 14; ++i) {
         const float x = -kHalfW + i * 1.6f + d.Range(-0.3f, 0.3f);
-        FillCircle(c, x, 3.6f + d.Range(-0.2f, 0.3f), d.Range(0.9f, 1.3f), i % 2 ? Color::Hex(0x5fae6a) : Color::Hex(0x6cbc74));
+        FillCircle(c, x, 3.6f + d.Range(-0.2f, 0.3f), d.Range(0.9f, 1.3f),
+                   i % 2 ? Color::Hex(0x5fae6a) : Color::Hex(0x6cbc74));
     }
     FillRect(c, -kHalfW, kWallBase, 2 * kHalfW, 2.4f, Color::Hex(0x5fae6a));
     // Fence.
     FillRect(c, -kHalfW, kWallBase + 0.5f, 2 * kHalfW, 0.22f, Color::Hex(0xe6eaee));
     FillRect(c, -kHalfW, kWallBase + 1.5f, 2 * kHalfW, 0.22f, Color::Hex(0xe6eaee));
-    for (float x = -kHalfW + 0.3f; x < kHalfW; x += 0.62f) Place(c, x, kWallBase + 0.1f, 1, [](Canvas& k) { Picket(k, 2.3f); });
+    for (float x = -kHalfW + 0.3f; x < kHalfW; x += 0.62f)
+        Place(c, x, kWallBase + 0.1f, 1, [](Canvas& k) { Picket(k, 2.3f); });
     Place(c, -7.3f, kWallBase + 0.2f, 1, [](Canvas& k) { Sunflower(k, 3.2f); });
     Place(c, -6.4f, kWallBase + 0.2f, 1, [](Canvas& k) { Sunflower(k, 2.6f); });
     Place(c, 6.6f, kWallBase + 0.15f, 1, Birdhouse);
@@ -523,7 +560,8 @@ void GardenWall(Canvas& c, Dice& d) {
     int k = 0;
     for (float x : {-4.6f, -1.8f, 1.2f, 4.4f, 8.4f, -9.2f}) {
         Dice bd(static_cast<uint32_t>(k + 40));
-        Place(c, x, kWallBase + 0.05f, 1, [&](Canvas& kk) { Bush(kk, 0.85f, Color::Hex(0x4f9e4a), blooms[k % 4], bd); });
+        Place(c, x, kWallBase + 0.05f, 1,
+              [&](Canvas& kk) { Bush(kk, 0.85f, Color::Hex(0x4f9e4a), blooms[k % 4], bd); });
         ++k;
     }
     // A few tulips on the lawn in front (only seen above a small board).
@@ -561,9 +599,11 @@ void FlowerBed(Canvas& c, Dice& d) {  // from above, centred
     for (int i = 0; i < 9; ++i) {
         const float a = d.Range(0, 2 * kPi), r = d.Range(0.f, 0.8f);
         const float x = std::cos(a) * r * 1.5f, y = std::sin(a) * r;
-        for (int p = 0; p < 3; ++p) FillCircle(c, x + std::cos(p * 2.1f) * 0.16f, y + std::sin(p * 2.1f) * 0.16f, 0.16f, Color::Hex(0x5fae4a));
+        for (int p = 0; p < 3; ++p)
+            FillCircle(c, x + std::cos(p * 2.1f) * 0.16f, y + std::sin(p * 2.1f) * 0.16f, 0.16f, Color::Hex(0x5fae4a));
         const Color pc = petals[i % 4];
-        for (int p = 0; p < 5; ++p) FillCircle(c, x + 0.1f * std::cos(p * 1.2566f), y + 0.1f * std::sin(p * 1.2566f), 0.09f, pc);
+        for (int p = 0; p < 5; ++p)
+            FillCircle(c, x + 0.1f * std::cos(p * 1.2566f), y + 0.1f * std::sin(p * 1.2566f), 0.09f, pc);
         FillCircle(c, x, y, 0.06f, Color::Hex(0xffa23a));
     }
 }
@@ -590,8 +630,12 @@ void WateringCan(Canvas& c) {  // from above, centred, spout to the right
 void Mushrooms(Canvas& c) {  // from above
     for (auto [x, y, r] : {std::tuple{0.f, 0.f, 0.42f}, {0.55f, 0.3f, 0.28f}, {-0.4f, 0.35f, 0.22f}}) {
         Shade(c, x + 0.12f, y + 0.14f, r * 1.1f, r, 0.3f);
-        FillCircle(c, x, y, r, BallPaint(x, y, r, x - r * 0.3f, y - r * 0.3f, Color::Hex(0xff8a7a), Color::Hex(0xe8473e), Color::Hex(0xb83028)));
-        for (int i = 0; i < 4; ++i) FillCircle(c, x + r * 0.5f * std::cos(i * 1.6f + 0.4f), y + r * 0.5f * std::sin(i * 1.6f + 0.4f), r * 0.13f, White(0.95f));
+        FillCircle(c, x, y, r,
+                   BallPaint(x, y, r, x - r * 0.3f, y - r * 0.3f, Color::Hex(0xff8a7a), Color::Hex(0xe8473e),
+                             Color::Hex(0xb83028)));
+        for (int i = 0; i < 4; ++i)
+            FillCircle(c, x + r * 0.5f * std::cos(i * 1.6f + 0.4f), y + r * 0.5f * std::sin(i * 1.6f + 0.4f), r * 0.13f,
+                       White(0.95f));
     }
 }
 
@@ -600,7 +644,9 @@ void Snail(Canvas& c) {  // from above, heading right
     FillRound(c, -0.55f, -0.14f, 1.2f, 0.28f, 0.14f, Color::Hex(0xe8d2a0));
     Line(c, 0.6f, -0.05f, 0.8f, -0.16f, Color::Hex(0xb89a6a), 0.03f);
     Line(c, 0.6f, 0.05f, 0.8f, 0.16f, Color::Hex(0xb89a6a), 0.03f);
-    FillCircle(c, -0.05f, 0, 0.36f, BallPaint(-0.05f, 0, 0.36f, -0.15f, -0.15f, Color::Hex(0xe8a86a), Color::Hex(0xc47a3a), Color::Hex(0x8a4a22)));
+    FillCircle(
+        c, -0.05f, 0, 0.36f,
+        BallPaint(-0.05f, 0, 0.36f, -0.15f, -0.15f, Color::Hex(0xe8a86a), Color::Hex(0xc47a3a), Color::Hex(0x8a4a22)));
     c.BeginPath();
     for (float t = 0; t < 3.5f * kPi; t += 0.2f) {
         const float r = 0.3f * t / (3.5f * kPi);
@@ -613,7 +659,8 @@ void Snail(Canvas& c) {  // from above, heading right
 
 void SteppingStone(Canvas& c, float rx, float ry) {
     Shade(c, 0.1f, 0.12f, rx * 1.1f, ry * 1.15f, 0.3f);
-    FillEllipse(c, 0, 0, rx, ry, Paint::Radial(-rx * 0.2f, -ry * 0.3f, rx, {{0.f, Color::Hex(0xe4e2dc)}, {1.f, Color::Hex(0xb4b0a8)}}));
+    FillEllipse(c, 0, 0, rx, ry,
+                Paint::Radial(-rx * 0.2f, -ry * 0.3f, rx, {{0.f, Color::Hex(0xe4e2dc)}, {1.f, Color::Hex(0xb4b0a8)}}));
 }
 
 void GardenFront(Canvas& c, Dice& d) {
@@ -621,24 +668,30 @@ void GardenFront(Canvas& c, Dice& d) {
     Place(c, 6.4f, -2.4f, 1, WateringCan, -0.4f);
     Place(c, -4.0f, -4.9f, 1, Mushrooms);
     Place(c, 4.4f, -4.8f, 1, Snail, 0.3f);
-    for (auto [x, y, rx, ry] : {std::tuple{-7.4f, -5.1f, 0.6f, 0.42f}, {7.4f, -4.9f, 0.55f, 0.4f}, {2.5f, -5.4f, 0.5f, 0.36f}})
+    for (auto [x, y, rx, ry] :
+         {std::tuple{-7.4f, -5.1f, 0.6f, 0.42f}, {7.4f, -4.9f, 0.55f, 0.4f}, {2.5f, -5.4f, 0.5f, 0.36f}})
         Place(c, x, y, 1, [sx = rx, sy = ry](Canvas& k) { SteppingStone(k, sx, sy); });
 }
 
 void GardenSide(Canvas& c, Dice&, bool) {
     // Clover by the far edge, seen on wide screens.
-    for (float y : {-6.5f, -1.5f, 3.5f, 8.f}) Place(c, -3.6f, y, 1, [](Canvas& k) {
-        for (int i = 0; i < 3; ++i) FillCircle(k, 0.12f * std::cos(i * 2.1f), 0.12f * std::sin(i * 2.1f), 0.12f, Color::Hex(0x4f9a3a));
-    });
+    for (float y : {-6.5f, -1.5f, 3.5f, 8.f})
+        Place(c, -3.6f, y, 1, [](Canvas& k) {
+            for (int i = 0; i < 3; ++i)
+                FillCircle(k, 0.12f * std::cos(i * 2.1f), 0.12f * std::sin(i * 2.1f), 0.12f, Color::Hex(0x4f9a3a));
+        });
 }
 
 // =================================================================================== 4 bathroom
 
 void BathFloor(Canvas& c, float x0, float y0, float x1, float y1) {
-    Tiles(c, x0, y0, x1, y1, 2.f, 2.f, Color::Hex(0xcfc4b4), [](int i, int j) {
-        Dice d(static_cast<uint32_t>(i * 7349 + j * 9241));
-        return Lighter(Color::Hex(0xeee4d6), d.Range(0.f, 0.3f));
-    }, 0.12f);
+    Tiles(
+        c, x0, y0, x1, y1, 2.f, 2.f, Color::Hex(0xcfc4b4),
+        [](int i, int j) {
+            Dice d(static_cast<uint32_t>(i * 7349 + j * 9241));
+            return Lighter(Color::Hex(0xeee4d6), d.Range(0.f, 0.3f));
+        },
+        0.12f);
 }
 
 void Bathtub(Canvas& c) {  // foot line at 0,0; 6.4 wide
@@ -708,7 +761,10 @@ void Sink(Canvas& c) {  // foot at 0,0
 void Mirror(Canvas& c) {  // centred
     Shade(c, 0.1f, 0.12f, 1.35f, 1.6f, 0.22f);
     FillEllipse(c, 0, 0, 1.25f, 1.5f, Color::Hex(0xd9b35a));
-    FillEllipse(c, 0, 0, 1.1f, 1.35f, Paint::Linear(-1.f, -1.3f, 1.f, 1.3f, {{0.f, Color::Hex(0xf4fbff)}, {0.5f, Color::Hex(0xc4e4f2)}, {1.f, Color::Hex(0xe4f4fa)}}));
+    FillEllipse(
+        c, 0, 0, 1.1f, 1.35f,
+        Paint::Linear(-1.f, -1.3f, 1.f, 1.3f,
+                      {{0.f, Color::Hex(0xf4fbff)}, {0.5f, Color::Hex(0xc4e4f2)}, {1.f, Color::Hex(0xe4f4fa)}}));
     c.Save();
     c.BeginPath();
     c.Ellipse(0, 0, 1.1f, 1.35f);
@@ -737,7 +793,9 @@ void Towel(Canvas& c) {  // rail at 0,0, towel hanging
     FillRound(c, -0.9f, -0.07f, 1.8f, 0.14f, 0.07f, Color::Hex(0xc8d2d8));
     for (float x : {-0.9f, 0.9f}) FillCircle(c, x, 0, 0.11f, Color::Hex(0xa8b2b8));
     const Color towel = Color::Hex(0xff9aa8);
-    FillRound(c, -0.7f, 0, 1.4f, 2.0f, 0.12f, Paint::Linear(-0.7f, 0, 0.7f, 0, {{0.f, Darker(towel, 0.08f)}, {0.5f, Lighter(towel, 0.1f)}, {1.f, Darker(towel, 0.1f)}}));
+    FillRound(c, -0.7f, 0, 1.4f, 2.0f, 0.12f,
+              Paint::Linear(-0.7f, 0, 0.7f, 0,
+                            {{0.f, Darker(towel, 0.08f)}, {0.5f, Lighter(towel, 0.1f)}, {1.f, Darker(towel, 0.1f)}}));
     for (float y : {1.35f, 1.6f}) FillRect(c, -0.7f, y, 1.4f, 0.12f, White(0.85f));
     FillRect(c, -0.7f, 0.05f, 1.4f, 0.2f, Darker(towel, 0.12f));
 }
@@ -755,21 +813,27 @@ void Basket(Canvas& c) {  // foot at 0,0
     c.Save();
     c.Clip();
     for (float y = -1.25f; y < 0; y += 0.2f) Line(c, -0.8f, y, 0.8f, y, Alpha(Color::Hex(0xa8804a), 0.7f), 0.04f);
-    for (float x = -0.7f; x < 0.8f; x += 0.22f) Line(c, x, -1.3f, x * 0.8f, 0, Alpha(Color::Hex(0xb89058), 0.6f), 0.03f);
+    for (float x = -0.7f; x < 0.8f; x += 0.22f)
+        Line(c, x, -1.3f, x * 0.8f, 0, Alpha(Color::Hex(0xb89058), 0.6f), 0.03f);
     c.Restore();
     FillEllipse(c, 0.1f, -1.35f, 0.5f, 0.16f, Color::Hex(0x9fd2ee));
     FillRound(c, -0.75f, -1.4f, 1.5f, 0.14f, 0.07f, Color::Hex(0xc09a62));
 }
 
 void BathWall(Canvas& c, Dice&) {
-    Tiles(c, -kHalfW, kWallBase, kHalfW, kTopAbove + 1.f, 1.5f, 1.2f, Color::Hex(0xa8cfe0),
-          [](int, int j) { return j % 2 ? Color::Hex(0xd2eef9) : Color::Hex(0xc6e8f6); }, 0.08f);
+    Tiles(
+        c, -kHalfW, kWallBase, kHalfW, kTopAbove + 1.f, 1.5f, 1.2f, Color::Hex(0xa8cfe0),
+        [](int, int j) { return j % 2 ? Color::Hex(0xd2eef9) : Color::Hex(0xc6e8f6); }, 0.08f);
     // A mosaic band at sink height.
     for (float x = -kHalfW; x < kHalfW; x += 0.35f) {
         const int k = static_cast<int>((x + 20.f) / 0.35f);
-        FillRound(c, x + 0.03f, 3.9f, 0.29f, 0.29f, 0.05f, k % 3 == 0 ? Color::Hex(0x3a8ac4) : k % 3 == 1 ? Color::Hex(0x6cb8e6) : Color::Hex(0xf4fbff));
+        FillRound(c, x + 0.03f, 3.9f, 0.29f, 0.29f, 0.05f,
+                  k % 3 == 0   ? Color::Hex(0x3a8ac4)
+                  : k % 3 == 1 ? Color::Hex(0x6cb8e6)
+                               : Color::Hex(0xf4fbff));
     }
-    FillRect(c, -kHalfW, 6.f, 2 * kHalfW, kTopAbove - 6.f, Paint::Linear(0, 6.f, 0, kTopAbove, {{0.f, Black(0.f)}, {1.f, Black(0.2f)}}));
+    FillRect(c, -kHalfW, 6.f, 2 * kHalfW, kTopAbove - 6.f,
+             Paint::Linear(0, 6.f, 0, kTopAbove, {{0.f, Black(0.f)}, {1.f, Black(0.2f)}}));
     Place(c, -7.2f, kWallBase + 2.9f, 1, Towel);
     Place(c, -3.4f, kWallBase + 4.6f, 1, Mirror);
     Place(c, -3.4f, kWallBase + 0.05f, 1, Sink);
@@ -787,7 +851,8 @@ void BathMat(Canvas& c) { StripedMat(c, 3.6f, 2.2f, Color::Hex(0x6cb8e6), Color:
 void RubberDuck(Canvas& c) {  // from above, heading right
     Shade(c, 0.15f, 0.2f, 0.8f, 0.6f, 0.3f);
     const Color y = Color::Hex(0xffd23a);
-    FillEllipse(c, -0.1f, 0, 0.6f, 0.45f, BallPaint(-0.1f, 0, 0.6f, -0.3f, -0.2f, Lighter(y, 0.5f), y, Darker(y, 0.15f)));
+    FillEllipse(c, -0.1f, 0, 0.6f, 0.45f,
+                BallPaint(-0.1f, 0, 0.6f, -0.3f, -0.2f, Lighter(y, 0.5f), y, Darker(y, 0.15f)));
     c.BeginPath();
     c.MoveTo(-0.65f, -0.1f);
     c.LineTo(-0.85f, 0);
@@ -817,7 +882,8 @@ void Soap(Canvas& c) {  // from above
     Shade(c, 0.1f, 0.15f, 0.7f, 0.5f, 0.3f);
     FillRound(c, -0.55f, -0.35f, 1.1f, 0.7f, 0.3f, Color::Hex(0xd8f0e4));
     FillRound(c, -0.42f, -0.24f, 0.84f, 0.48f, 0.22f, Color::Hex(0xb8e6ce));
-    for (auto [x, y, r] : {std::tuple{0.6f, -0.4f, 0.16f}, {0.85f, -0.15f, 0.1f}, {0.4f, -0.65f, 0.08f}, {-0.7f, 0.35f, 0.12f}}) {
+    for (auto [x, y, r] :
+         {std::tuple{0.6f, -0.4f, 0.16f}, {0.85f, -0.15f, 0.1f}, {0.4f, -0.65f, 0.08f}, {-0.7f, 0.35f, 0.12f}}) {
         FillCircle(c, x, y, r, White(0.35f));
         c.BeginPath();
         c.Circle(x, y, r);
@@ -829,7 +895,8 @@ void Soap(Canvas& c) {  // from above
 void BathFront(Canvas& c, Dice&) {
     Place(c, -5.6f, -3.2f, 1, BathMat, 0.08f);
     Place(c, 6.2f, -2.4f, 1, RubberDuck, -0.5f);
-    Place(c, 4.6f, -4.8f, 1, [](Canvas& k) { Slippers(k, Color::Hex(0xff9aa8)); }, 0.2f);
+    Place(
+        c, 4.6f, -4.8f, 1, [](Canvas& k) { Slippers(k, Color::Hex(0xff9aa8)); }, 0.2f);
     Place(c, 7.3f, -4.9f, 1, Soap, 0.3f);
 }
 
@@ -865,8 +932,10 @@ void ShopFloor(Canvas& c, float x0, float y0, float x1, float y1) {
         }
     Specks(c, x0, y0, x1, y1, 3.f, Alpha(Color::Hex(0x8a9098), 0.5f), 0.02f, 0.05f, 7);
     // Saw cuts of the slab.
-    for (float x = std::floor(x0 / 4.f) * 4.f + 2.f; x < x1; x += 4.f) Line(c, x, y0, x, y1, Alpha(Color::Hex(0x8a9098), 0.6f), 0.05f);
-    for (float y = std::floor(y0 / 4.f) * 4.f; y < y1; y += 4.f) Line(c, x0, y, x1, y, Alpha(Color::Hex(0x8a9098), 0.6f), 0.05f);
+    for (float x = std::floor(x0 / 4.f) * 4.f + 2.f; x < x1; x += 4.f)
+        Line(c, x, y0, x, y1, Alpha(Color::Hex(0x8a9098), 0.6f), 0.05f);
+    for (float y = std::floor(y0 / 4.f) * 4.f; y < y1; y += 4.f)
+        Line(c, x0, y, x1, y, Alpha(Color::Hex(0x8a9098), 0.6f), 0.05f);
     // The work zone is marked beside the board.
     HazardBand(c, -6.95f, y0, 0.45f, y1);
     HazardBand(c, 6.5f, y0, 0.45f, y1);
@@ -910,7 +979,9 @@ void Saw(Canvas& c) {  // hanging from 0,0
 }
 
 void PaintCan(Canvas& c, const Color& col) {  // foot at 0,0
-    FillRound(c, -0.35f, -0.75f, 0.7f, 0.75f, 0.06f, Paint::Linear(-0.35f, 0, 0.35f, 0, {{0.f, Color::Hex(0xd8dde2)}, {0.5f, Color::Hex(0xf4f6f8)}, {1.f, Color::Hex(0xa8b0b8)}}));
+    FillRound(c, -0.35f, -0.75f, 0.7f, 0.75f, 0.06f,
+              Paint::Linear(-0.35f, 0, 0.35f, 0,
+                            {{0.f, Color::Hex(0xd8dde2)}, {0.5f, Color::Hex(0xf4f6f8)}, {1.f, Color::Hex(0xa8b0b8)}}));
     FillRect(c, -0.35f, -0.55f, 0.7f, 0.35f, col);
     FillRect(c, -0.35f, -0.8f, 0.7f, 0.08f, Color::Hex(0x8a929a));
     c.BeginPath();
@@ -952,7 +1023,8 @@ void DeskLamp(Canvas& c) {  // on the bench at 0,0
 void ShopWall(Canvas& c, Dice&) {
     FillRect(c, -kHalfW, kWallBase, 2 * kHalfW, kTopAbove, Color::Hex(0xb8c2cc));
     // Pegboard panel with its holes, and the tools on it.
-    FillRect(c, -8.8f, 3.2f, 17.6f, 7.8f, Paint::Linear(0, 3.2f, 0, 11.f, {{0.f, Color::Hex(0xe4c594)}, {1.f, Color::Hex(0xd8b884)}}));
+    FillRect(c, -8.8f, 3.2f, 17.6f, 7.8f,
+             Paint::Linear(0, 3.2f, 0, 11.f, {{0.f, Color::Hex(0xe4c594)}, {1.f, Color::Hex(0xd8b884)}}));
     c.BeginPath();
     for (float x = -8.6f; x < 8.7f; x += 0.45f)
         for (float y = 3.4f; y < 11.f; y += 0.45f) c.Circle(x, y, 0.05f);
@@ -960,10 +1032,13 @@ void ShopWall(Canvas& c, Dice&) {
     c.Fill();
     StrokeRound(c, -8.8f, 3.2f, 17.6f, 7.8f, 0.05f, Color::Hex(0xa8804a), 0.12f);
     auto hang = [&](float x, float y, void (*tool)(Canvas&), float a) {
-        Place(c, x + 0.08f, y - 0.1f, 1, [tool](Canvas& k) {
-            k.SetGlobalAlpha(0.25f);
-            tool(k);
-        }, a);
+        Place(
+            c, x + 0.08f, y - 0.1f, 1,
+            [tool](Canvas& k) {
+                k.SetGlobalAlpha(0.25f);
+                tool(k);
+            },
+            a);
         Place(c, x, y, 1, tool, a);
         FillCircle(c, x, y, 0.07f, Color::Hex(0x8a929a));
     };
@@ -981,7 +1056,8 @@ void ShopWall(Canvas& c, Dice&) {
     Place(c, -5.8f, kWallBase + 0.05f, 1, [](Canvas& k) { PaintCan(k, Color::Hex(0xe8473e)); });
     Place(c, 5.6f, kWallBase + 0.05f, 1, [](Canvas& k) { PaintCan(k, Color::Hex(0x6ac44a)); });
     const float top = kWallBase + 1.7f;
-    FillRect(c, -kHalfW, top, 2 * kHalfW, 0.45f, Paint::Linear(0, top, 0, top + 0.45f, {{0.f, Color::Hex(0xa8703e)}, {1.f, Color::Hex(0xd49a5e)}}));
+    FillRect(c, -kHalfW, top, 2 * kHalfW, 0.45f,
+             Paint::Linear(0, top, 0, top + 0.45f, {{0.f, Color::Hex(0xa8703e)}, {1.f, Color::Hex(0xd49a5e)}}));
     FillRect(c, -kHalfW, top - 0.06f, 2 * kHalfW, 0.06f, Black(0.2f));
     Place(c, -5.0f, top + 0.45f, 1, Vice);
     Place(c, 6.2f, top + 0.45f, 1, DeskLamp);
@@ -998,7 +1074,8 @@ void ShopWall(Canvas& c, Dice&) {
 void Toolbox(Canvas& c) {  // from above, centred
     Shade(c, 0.2f, 0.25f, 1.5f, 0.9f, 0.35f);
     const Color red = Color::Hex(0xe8473e);
-    FillRound(c, -1.3f, -0.7f, 2.6f, 1.4f, 0.12f, Paint::Linear(0, -0.7f, 0, 0.7f, {{0.f, Lighter(red, 0.15f)}, {1.f, Darker(red, 0.1f)}}));
+    FillRound(c, -1.3f, -0.7f, 2.6f, 1.4f, 0.12f,
+              Paint::Linear(0, -0.7f, 0, 0.7f, {{0.f, Lighter(red, 0.15f)}, {1.f, Darker(red, 0.1f)}}));
     FillRect(c, -1.3f, -0.06f, 2.6f, 0.12f, Darker(red, 0.3f));
     FillRound(c, -0.6f, -0.16f, 1.2f, 0.32f, 0.16f, Color::Hex(0x3a3a40));
     for (float x : {-1.1f, 1.0f}) FillRect(c, x, -0.12f, 0.1f, 0.24f, Color::Hex(0xc8d0d8));
@@ -1054,9 +1131,11 @@ void CableCoil(Canvas& c, const Color& col, bool glow) {  // from above, centred
 void ShopFront(Canvas& c, Dice& d) {
     Place(c, -6.3f, -2.7f, 1, Toolbox, 0.15f);
     Place(c, 6.5f, -2.4f, 1, [](Canvas& k) { Gear(k, 0.8f, Color::Hex(0xa8b2bc)); });
-    Place(c, 7.4f, -3.9f, 1, [](Canvas& k) { Gear(k, 0.45f, Color::Hex(0xd8a85a)); }, 0.3f);
+    Place(
+        c, 7.4f, -3.9f, 1, [](Canvas& k) { Gear(k, 0.45f, Color::Hex(0xd8a85a)); }, 0.3f);
     Place(c, 4.4f, -4.7f, 1, [](Canvas& k) { CableCoil(k, Color::Hex(0xff8a2a), false); });
-    Place(c, -4.2f, -4.8f, 1, [](Canvas& k) { SoftEllipse(k, 0, 0, 1.3f, 0.8f, Alpha(Color::Hex(0x3a3a48), 0.45f), 0.4f); });
+    Place(c, -4.2f, -4.8f, 1,
+          [](Canvas& k) { SoftEllipse(k, 0, 0, 1.3f, 0.8f, Alpha(Color::Hex(0x3a3a48), 0.45f), 0.4f); });
     for (int i = 0; i < 6; ++i) Place(c, d.Range(-7.5f, -3.f), d.Range(-5.3f, -4.f), 1, Nut, d.Range(0, 1));
 }
 
@@ -1085,7 +1164,8 @@ void Teddy(Canvas& c) {  // sitting, foot at 0,0
         FillCircle(c, s * 0.34f, -1.85f, 0.18f, fur);
         FillCircle(c, s * 0.34f, -1.85f, 0.09f, light);
     }
-    FillCircle(c, 0, -1.55f, 0.45f, BallPaint(0, -1.55f, 0.45f, -0.12f, -1.7f, Lighter(fur, 0.25f), fur, Darker(fur, 0.15f)));
+    FillCircle(c, 0, -1.55f, 0.45f,
+               BallPaint(0, -1.55f, 0.45f, -0.12f, -1.7f, Lighter(fur, 0.25f), fur, Darker(fur, 0.15f)));
     FillEllipse(c, 0, -1.42f, 0.2f, 0.15f, light);
     FillEllipse(c, 0, -1.47f, 0.07f, 0.05f, Color::Hex(0x3a2418));
     FillCircle(c, -0.15f, -1.65f, 0.045f, Color::Hex(0x3a2418));
@@ -1102,7 +1182,8 @@ void Teddy(Canvas& c) {  // sitting, foot at 0,0
 }
 
 void Block(Canvas& c, float s, const Color& col, int mark) {  // front view, foot at 0,0
-    FillRound(c, -s / 2, -s, s, s, 0.08f, Paint::Linear(0, -s, 0, 0, {{0.f, Lighter(col, 0.15f)}, {1.f, Darker(col, 0.08f)}}));
+    FillRound(c, -s / 2, -s, s, s, 0.08f,
+              Paint::Linear(0, -s, 0, 0, {{0.f, Lighter(col, 0.15f)}, {1.f, Darker(col, 0.08f)}}));
     StrokeRound(c, -s / 2 + 0.08f, -s + 0.08f, s - 0.16f, s - 0.16f, 0.05f, Alpha(White(), 0.7f), 0.05f);
     const Color m = White(0.9f);
     const float cy = -s / 2;
@@ -1213,7 +1294,8 @@ void PlayWall(Canvas& c, Dice&) {
             }
             c.Fill();
         }
-    FillRect(c, -kHalfW, 6.f, 2 * kHalfW, kTopAbove - 6.f, Paint::Linear(0, 6.f, 0, kTopAbove, {{0.f, Black(0.f)}, {1.f, Black(0.18f)}}));
+    FillRect(c, -kHalfW, 6.f, 2 * kHalfW, kTopAbove - 6.f,
+             Paint::Linear(0, 6.f, 0, kTopAbove, {{0.f, Black(0.f)}, {1.f, Black(0.18f)}}));
     Bunting(c, -9.f, -0.5f, 5.6f, 0.35f);
     Bunting(c, 0.5f, 9.f, 5.6f, 0.35f);
     Place(c, 6.4f, 4.0f, 1, Rocket, 0.08f);
@@ -1235,7 +1317,10 @@ void PlayWall(Canvas& c, Dice&) {
     Place(c, 4.35f, kWallBase + 0.95f, 1, [](Canvas& k) { Block(k, 0.9f, Color::Hex(0xffc24a), 2); });
     Place(c, 7.4f, kWallBase + 0.05f, 1, Drum);
     // Marbles in front (only seen above a small board).
-    for (auto [x, y, col] : {std::tuple{-1.4f, -1.4f, 0x6ac4e8u}, {-0.7f, -1.1f, 0xff7a8au}, {0.9f, -1.6f, 0x8ad46au}, {1.5f, -1.0f, 0xffc24au}}) {
+    for (auto [x, y, col] : {std::tuple{-1.4f, -1.4f, 0x6ac4e8u},
+                             {-0.7f, -1.1f, 0xff7a8au},
+                             {0.9f, -1.6f, 0x8ad46au},
+                             {1.5f, -1.0f, 0xffc24au}}) {
         const Color k = Color::Hex(col);
         Shade(c, x + 0.06f, y - 0.08f, 0.2f, 0.16f, 0.3f);
         FillCircle(c, x, y, 0.16f, BallPaint(x, y, 0.16f, x - 0.05f, y + 0.05f, Lighter(k, 0.6f), k, Darker(k, 0.2f)));
@@ -1263,7 +1348,8 @@ void BeachBall(Canvas& c) {  // from above, centred
         c.Fill();
     }
     FillCircle(c, 0, 0, 0.14f, Color::Hex(0xfdf6e8));
-    FillCircle(c, 0, 0, 0.85f, Paint::Radial(-0.3f, -0.3f, 1.2f, {{0.f, White(0.35f)}, {0.5f, White(0.f)}, {1.f, Black(0.2f)}}));
+    FillCircle(c, 0, 0, 0.85f,
+               Paint::Radial(-0.3f, -0.3f, 1.2f, {{0.f, White(0.35f)}, {0.5f, White(0.f)}, {1.f, Black(0.2f)}}));
 }
 
 void Crayons(Canvas& c) {  // from above
@@ -1297,9 +1383,12 @@ void ToyCar(Canvas& c) {  // from above, heading right
 }
 
 void PlayFront(Canvas& c, Dice&) {
-    Place(c, -6.9f, -2.3f, 1, [](Canvas& k) { TopBlock(k, Color::Hex(0x6ac4e8), 1); }, 0.2f);
-    Place(c, -5.6f, -3.1f, 1, [](Canvas& k) { TopBlock(k, Color::Hex(0xff7a8a), 2); }, -0.3f);
-    Place(c, -7.1f, -3.8f, 1, [](Canvas& k) { TopBlock(k, Color::Hex(0xffc24a), 3); }, 0.6f);
+    Place(
+        c, -6.9f, -2.3f, 1, [](Canvas& k) { TopBlock(k, Color::Hex(0x6ac4e8), 1); }, 0.2f);
+    Place(
+        c, -5.6f, -3.1f, 1, [](Canvas& k) { TopBlock(k, Color::Hex(0xff7a8a), 2); }, -0.3f);
+    Place(
+        c, -7.1f, -3.8f, 1, [](Canvas& k) { TopBlock(k, Color::Hex(0xffc24a), 3); }, 0.6f);
     Place(c, 6.4f, -2.6f, 1, BeachBall, 0.4f);
     Place(c, -3.9f, -5.0f, 1, Crayons);
     Place(c, 4.7f, -4.8f, 1, ToyCar, -0.4f);
@@ -1314,7 +1403,8 @@ void PowerFloor(Canvas& c, float x0, float y0, float x1, float y1) {
     for (int i = static_cast<int>(std::floor(x0 / s)); i <= static_cast<int>(std::ceil(x1 / s)); ++i)
         for (int j = static_cast<int>(std::floor(y0 / s)); j <= static_cast<int>(std::ceil(y1 / s)); ++j) {
             const float x = i * s, y = j * s;
-            FillRect(c, x + 0.04f, y + 0.04f, s - 0.08f, s - 0.08f, Paint::Linear(x, y, x + s, y + s, {{0.f, Color::Hex(0x56648a)}, {1.f, Color::Hex(0x465274)}}));
+            FillRect(c, x + 0.04f, y + 0.04f, s - 0.08f, s - 0.08f,
+                     Paint::Linear(x, y, x + s, y + s, {{0.f, Color::Hex(0x56648a)}, {1.f, Color::Hex(0x465274)}}));
             c.BeginPath();
             for (int a = 0; a < 4; ++a)
                 for (int b = 0; b < 4; ++b) {
@@ -1331,8 +1421,11 @@ void PowerFloor(Canvas& c, float x0, float y0, float x1, float y1) {
     // Glowing cable channels beside the board.
     for (float x : {-7.5f, 7.5f}) {
         FillRect(c, x - 0.25f, y0, 0.5f, y1 - y0, Color::Hex(0x2a3252));
-        FillRect(c, x - 0.35f, y0, 0.7f, y1 - y0, Paint::Linear(x - 0.35f, 0, x + 0.35f, 0,
-                 {{0.f, Alpha(Color::Hex(0x5ef6ff), 0.f)}, {0.5f, Alpha(Color::Hex(0x5ef6ff), 0.45f)}, {1.f, Alpha(Color::Hex(0x5ef6ff), 0.f)}}));
+        FillRect(c, x - 0.35f, y0, 0.7f, y1 - y0,
+                 Paint::Linear(x - 0.35f, 0, x + 0.35f, 0,
+                               {{0.f, Alpha(Color::Hex(0x5ef6ff), 0.f)},
+                                {0.5f, Alpha(Color::Hex(0x5ef6ff), 0.45f)},
+                                {1.f, Alpha(Color::Hex(0x5ef6ff), 0.f)}}));
         Line(c, x, y0, x, y1, Color::Hex(0xb8fbff), 0.06f);
     }
 }
@@ -1362,10 +1455,12 @@ void Pylon(Canvas& c, float h) {  // foot at 0,0
 }
 
 void Cabinet7(Canvas& c, float w, float h, Dice& d) {  // front view, foot at 0,0, left edge at 0
-    FillRound(c, 0, -h, w, h, 0.1f, Paint::Linear(0, -h, 0, 0, {{0.f, Color::Hex(0x5a6898)}, {1.f, Color::Hex(0x3e4a72)}}));
+    FillRound(c, 0, -h, w, h, 0.1f,
+              Paint::Linear(0, -h, 0, 0, {{0.f, Color::Hex(0x5a6898)}, {1.f, Color::Hex(0x3e4a72)}}));
     StrokeRound(c, 0.1f, -h + 0.1f, w - 0.2f, h - 0.2f, 0.08f, Alpha(Color::Hex(0x8a9acb), 0.6f), 0.04f);
     // Vents.
-    for (float y = -0.6f; y > -1.1f; y -= 0.15f) Line(c, 0.3f, y, w * 0.45f, y, Alpha(Color::Hex(0x2a3252), 0.9f), 0.06f);
+    for (float y = -0.6f; y > -1.1f; y -= 0.15f)
+        Line(c, 0.3f, y, w * 0.45f, y, Alpha(Color::Hex(0x2a3252), 0.9f), 0.06f);
     // A gauge.
     const float gx = w * 0.72f, gy = -h + 0.7f;
     FillCircle(c, gx, gy, 0.38f, Color::Hex(0xe8eef8));
@@ -1373,7 +1468,8 @@ void Cabinet7(Canvas& c, float w, float h, Dice& d) {  // front view, foot at 0,
     c.Arc(gx, gy, 0.3f, kPi * 1.1f, kPi * 1.9f);
     c.SetStroke(Color::Hex(0x6ac44a), 0.06f);
     c.Stroke();
-    Line(c, gx, gy, gx + 0.25f * std::cos(-0.9f + d.Range(-0.5f, 0.5f)), gy + 0.25f * std::sin(-1.3f), Color::Hex(0xe8473e), 0.04f);
+    Line(c, gx, gy, gx + 0.25f * std::cos(-0.9f + d.Range(-0.5f, 0.5f)), gy + 0.25f * std::sin(-1.3f),
+         Color::Hex(0xe8473e), 0.04f);
     // Indicator lights.
     const uint32_t lights[] = {0x6aff7a, 0xffd23a, 0xff5a5a, 0x5ef6ff};
     for (int i = 0; i < 4; ++i) {
@@ -1408,7 +1504,8 @@ void WarningSign(Canvas& c) {  // centred
 
 void PowerWall(Canvas& c, Dice& d) {
     FillRect(c, -kHalfW, kWallBase, 2 * kHalfW, kTopAbove,
-             Paint::Linear(0, kWallBase, 0, kTopAbove, {{0.f, Color::Hex(0x3a4478)}, {0.4f, Color::Hex(0x2a3062)}, {1.f, Color::Hex(0x1c2048)}}));
+             Paint::Linear(0, kWallBase, 0, kTopAbove,
+                           {{0.f, Color::Hex(0x3a4478)}, {0.4f, Color::Hex(0x2a3062)}, {1.f, Color::Hex(0x1c2048)}}));
     for (int i = 0; i < 60; ++i) {
         const float x = d.Range(-kHalfW, kHalfW), y = d.Range(3.f, kTopAbove);
         FillCircle(c, x, y, d.Range(0.02f, 0.06f), White(d.Range(0.4f, 0.9f)));

@@ -81,7 +81,8 @@ void DrawArrow(Canvas& c) {
 void DrawConfetti(Canvas& c) {
     c.BeginPath();
     c.RoundRect(0.03f, 0.03f, 0.34f, 0.2f, 0.04f);
-    c.SetFill(Paint::Linear(0.03f, 0, 0.37f, 0, {{0.f, White()}, {0.48f, White()}, {0.52f, Color::Grey(0.78f)}, {1.f, Color::Grey(0.9f)}}));
+    c.SetFill(Paint::Linear(0.03f, 0, 0.37f, 0,
+                            {{0.f, White()}, {0.48f, White()}, {0.52f, Color::Grey(0.78f)}, {1.f, Color::Grey(0.9f)}}));
     c.Fill();
 }
 

@@ -22,10 +22,10 @@ constexpr float kInset = 0.07f;  // half the gap between tiles
 constexpr float kTileR = 0.24f;
 
 struct Tile {
-    int row, col;       // from 0
-    float x, y;         // top-left corner of the cell
-    float s;            // size of the tile inside the cell
-    bool odd;           // checkerboard parity
+    int row, col;  // from 0
+    float x, y;    // top-left corner of the cell
+    float s;       // size of the tile inside the cell
+    bool odd;      // checkerboard parity
 };
 
 using Motif = void (*)(Canvas&, const Tile&, Dice&);
@@ -44,7 +44,8 @@ void TilePath(Canvas& c, const Tile& t, float grow = 0.f) {
 // A slightly raised tile: lit top edge, shaded bottom edge.
 void BevelTile(Canvas& c, const Tile& t, const Color& base) {
     TilePath(c, t);
-    c.SetFill(Paint::Linear(0, t.y, 0, t.y + t.s, {{0.f, Lighter(base, 0.18f)}, {0.5f, base}, {1.f, Darker(base, 0.1f)}}));
+    c.SetFill(
+        Paint::Linear(0, t.y, 0, t.y + t.s, {{0.f, Lighter(base, 0.18f)}, {0.5f, base}, {1.f, Darker(base, 0.1f)}}));
     c.Fill();
 }
 
@@ -200,7 +201,8 @@ void Mosaic(Canvas& c, const Tile& t, Dice& d) {  // 4: four small bathroom tile
 void TreadPlate(Canvas& c, const Tile& t, Dice&) {  // 5: steel with raised grips and rivets
     const Color base = t.odd ? Color::Hex(0xc9d2de) : Color::Hex(0xd6dee8);
     TilePath(c, t);
-    c.SetFill(Paint::Linear(t.x, t.y, t.x + t.s, t.y + t.s, {{0.f, Lighter(base, 0.35f)}, {0.5f, base}, {1.f, Darker(base, 0.12f)}}));
+    c.SetFill(Paint::Linear(t.x, t.y, t.x + t.s, t.y + t.s,
+                            {{0.f, Lighter(base, 0.35f)}, {0.5f, base}, {1.f, Darker(base, 0.12f)}}));
     c.Fill();
     c.Save();
     TilePath(c, t);
@@ -216,7 +218,8 @@ void TreadPlate(Canvas& c, const Tile& t, Dice&) {  // 5: steel with raised grip
             c.Rotate(a);
             c.BeginPath();
             c.RoundRect(-0.13f, -0.035f, 0.26f, 0.07f, 0.035f);
-            c.SetFill(Paint::Linear(0, -0.035f, 0, 0.035f, {{0.f, White(0.8f)}, {1.f, Alpha(Darker(base, 0.35f), 0.9f)}}));
+            c.SetFill(
+                Paint::Linear(0, -0.035f, 0, 0.035f, {{0.f, White(0.8f)}, {1.f, Alpha(Darker(base, 0.35f), 0.9f)}}));
             c.Fill();
             c.Restore();
         }
@@ -331,7 +334,8 @@ void DrawGrid(Canvas& c, int location, int rows) {
 // it covers the tallest screens.
 void DrawBackdrop(Canvas& c) {
     const float w = 16.f, h = 34.f;
-    c.SetFill(Paint::Linear(0, 0, 0, h, {{0.f, Color::Hex(0x2b2f6b)}, {0.5f, Color::Hex(0x3a2f66)}, {1.f, Color::Hex(0x1c1a3e)}}));
+    c.SetFill(Paint::Linear(0, 0, 0, h,
+                            {{0.f, Color::Hex(0x2b2f6b)}, {0.5f, Color::Hex(0x3a2f66)}, {1.f, Color::Hex(0x1c1a3e)}}));
     c.BeginPath();
     c.Rect(0, 0, w, h);
     c.Fill();
@@ -351,7 +355,8 @@ void RegisterGrids(const AddSprite& add) {
     for (int loc = 1; loc <= 7; ++loc) {
         // 6 x 6: locations 2..7 place their cells one unit lower (pivot 5 of 12 units from the top).
         const float pivotY = loc == 1 ? 0.5f : 5.f / 12.f;
-        add("Grid/" + std::to_string(loc), MakeSprite(12.f, 12.f, [loc](Canvas& c) { DrawGrid(c, loc, 6); }, 0.5f, pivotY));
+        add("Grid/" + std::to_string(loc), MakeSprite(
+                                               12.f, 12.f, [loc](Canvas& c) { DrawGrid(c, loc, 6); }, 0.5f, pivotY));
         add("Grid/9x6/" + std::to_string(loc), MakeSprite(12.f, 18.f, [loc](Canvas& c) { DrawGrid(c, loc, 9); }));
     }
 }

@@ -48,9 +48,9 @@ void DrawCharacter(Canvas& c) {
     // The glowing body, hottest at the top left.
     c.BeginPath();
     c.Circle(kCx, kCy, kR);
-    c.SetFill(Paint::Radial(kCx, kCy, kR * 1.08f, kCx - 0.14f, kCy - 0.16f,
-                            {{0.f, White()}, {0.3f, Color::Hex(0xfff6b8)}, {0.75f, Color::Hex(0xffc840)},
-                             {1.f, Color::Hex(0xf39320)}}));
+    c.SetFill(Paint::Radial(
+        kCx, kCy, kR * 1.08f, kCx - 0.14f, kCy - 0.16f,
+        {{0.f, White()}, {0.3f, Color::Hex(0xfff6b8)}, {0.75f, Color::Hex(0xffc840)}, {1.f, Color::Hex(0xf39320)}}));
     c.Fill();
     c.SetStroke(kGoldRim, 0.035f);
     c.Stroke();
@@ -90,9 +90,9 @@ void DrawWing(Canvas& c) {
     c.CubicTo(0.8f, 0.18f, 0.7f, 0.36f, 0.5f, 0.42f);
     c.CubicTo(0.32f, 0.48f, 0.14f, 0.44f, rx, ry);
     c.ClosePath();
-    c.SetFill(Paint::Linear(rx, 0, 0.76f, 0,
-                            {{0.f, Color::Hex(0xe8fbff, 0.8f)}, {0.6f, Color::Hex(0xb6ecff, 0.5f)},
-                             {1.f, Color::Hex(0xd6c8ff, 0.35f)}}));
+    c.SetFill(Paint::Linear(
+        rx, 0, 0.76f, 0,
+        {{0.f, Color::Hex(0xe8fbff, 0.8f)}, {0.6f, Color::Hex(0xb6ecff, 0.5f)}, {1.f, Color::Hex(0xd6c8ff, 0.35f)}}));
     c.Fill();
     c.SetStroke(White(0.85f), 0.025f);
     c.Stroke();

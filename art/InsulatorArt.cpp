@@ -30,8 +30,10 @@ void DrawStaticBody(Canvas& c) {
         c.Fill();
         c.BeginPath();
         c.Ellipse(cx, y, rx, ry);
-        FillAndOutline(c, Paint::Linear(cx - rx, y - ry, cx + rx * 0.6f, y + ry, {{0, Lighter(mid, 0.35f)}, {0.6f, mid}, {1, dark}}),
-                       rim, 0.05f);
+        FillAndOutline(
+            c,
+            Paint::Linear(cx - rx, y - ry, cx + rx * 0.6f, y + ry, {{0, Lighter(mid, 0.35f)}, {0.6f, mid}, {1, dark}}),
+            rim, 0.05f);
         Gloss(c, cx - rx * 0.45f, y - ry * 0.35f, rx * 0.35f, ry * 0.3f, -0.1f, 0.6f);
     };
     skirt(1.66f, 0.9f, 0.2f);
@@ -91,8 +93,8 @@ void DrawMovingBody(Canvas& c) {
     for (float s : {-1.f, 1.f}) {
         c.BeginPath();
         c.Ellipse(cx + s * 0.42f, cy - ry + 0.06f, 0.14f, 0.12f);
-        FillAndOutline(c, BallPaint(cx + s * 0.42f, cy - ry + 0.06f, 0.16f, cx + s * 0.38f, cy - ry, light, mid, dark), rim,
-                       0.045f);
+        FillAndOutline(c, BallPaint(cx + s * 0.42f, cy - ry + 0.06f, 0.16f, cx + s * 0.38f, cy - ry, light, mid, dark),
+                       rim, 0.045f);
     }
     auto body = [&] {
         c.BeginPath();
@@ -154,7 +156,8 @@ void EyeWhite(Canvas& c, float x, float y, float rx, float ry) {
 }
 
 void Pupil(Canvas& c, float x, float y, float r, const Color& iris) {
-    FillCircle(c, x, y, r, Paint::Radial(x, y + r * 0.3f, r, {{0, Lighter(iris, 0.3f)}, {0.6f, iris}, {1, Darker(iris, 0.5f)}}));
+    FillCircle(c, x, y, r,
+               Paint::Radial(x, y + r * 0.3f, r, {{0, Lighter(iris, 0.3f)}, {0.6f, iris}, {1, Darker(iris, 0.5f)}}));
     FillCircle(c, x, y, r * 0.55f, Color::Hex(0x08060c));
     FillCircle(c, x - r * 0.35f, y - r * 0.4f, r * 0.3f, White());
 }
@@ -326,17 +329,21 @@ void DrawMouthHappy(Canvas& c) {
 }
 
 // The shuttle's track: one soft dot per repeat.
-void DrawTrack(Canvas& c) {
-    SoftEllipse(c, 0.25f, 0.15f, 0.09f, 0.09f, White(0.9f), 0.55f);
-}
+void DrawTrack(Canvas& c) { SoftEllipse(c, 0.25f, 0.15f, 0.09f, 0.09f, White(0.9f), 0.55f); }
 
 // ------------------------------------------------------------------------------------- lettering
 
 // Capital letters and marks as strokes in a 0.6 x 1 cell (y down); a dot is a filled circle.
 void GlyphPath(Canvas& c, char g, float x, float y, float h, std::vector<std::pair<float, float>>& dots) {
     auto P = [&](float u, float v) { return std::pair<float, float>{x + u * h, y + v * h}; };
-    auto M = [&](float u, float v) { auto [px, py] = P(u, v); c.MoveTo(px, py); };
-    auto L = [&](float u, float v) { auto [px, py] = P(u, v); c.LineTo(px, py); };
+    auto M = [&](float u, float v) {
+        auto [px, py] = P(u, v);
+        c.MoveTo(px, py);
+    };
+    auto L = [&](float u, float v) {
+        auto [px, py] = P(u, v);
+        c.LineTo(px, py);
+    };
     auto C = [&](float u1, float v1, float u2, float v2, float u, float v) {
         auto [ax, ay] = P(u1, v1);
         auto [bx, by] = P(u2, v2);
@@ -344,17 +351,12 @@ void GlyphPath(Canvas& c, char g, float x, float y, float h, std::vector<std::pa
         c.CubicTo(ax, ay, bx, by, px, py);
     };
     switch (g) {
-        case 'H':
-            M(0, 0), L(0, 1), M(0.6f, 0), L(0.6f, 1), M(0, 0.5f), L(0.6f, 0.5f);
-            break;
-        case 'U':
-            M(0, 0), L(0, 0.66f), C(0, 1.04f, 0.6f, 1.04f, 0.6f, 0.66f), L(0.6f, 0);
-            break;
-        case 'A':
-            M(0, 1), L(0.3f, 0), L(0.6f, 1), M(0.11f, 0.64f), L(0.49f, 0.64f);
-            break;
+        case 'H': M(0, 0), L(0, 1), M(0.6f, 0), L(0.6f, 1), M(0, 0.5f), L(0.6f, 0.5f); break;
+        case 'U': M(0, 0), L(0, 0.66f), C(0, 1.04f, 0.6f, 1.04f, 0.6f, 0.66f), L(0.6f, 0); break;
+        case 'A': M(0, 1), L(0.3f, 0), L(0.6f, 1), M(0.11f, 0.64f), L(0.49f, 0.64f); break;
         case 'G':
-            M(0.58f, 0.2f), C(0.48f, -0.04f, 0, -0.06f, 0, 0.5f), C(0, 1.05f, 0.62f, 1.05f, 0.6f, 0.58f), L(0.34f, 0.58f);
+            M(0.58f, 0.2f), C(0.48f, -0.04f, 0, -0.06f, 0, 0.5f), C(0, 1.05f, 0.62f, 1.05f, 0.6f, 0.58f),
+                L(0.34f, 0.58f);
             break;
         case 'R':
             M(0, 1), L(0, 0), L(0.28f, 0), C(0.66f, 0, 0.66f, 0.52f, 0.28f, 0.52f), L(0, 0.52f), M(0.26f, 0.52f),
@@ -368,8 +370,7 @@ void GlyphPath(Canvas& c, char g, float x, float y, float h, std::vector<std::pa
             M(0.15f, 0), L(0.15f, 0.64f);
             dots.push_back(P(0.15f, 0.95f));
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -451,7 +452,8 @@ void DrawAngry(Canvas& c) {
     c.SetFill(Black(0.3f));
     c.Fill();
     burst(-0.02f);
-    c.SetFill(Paint::Radial(1.12f, 0.68f, 1.f, {{0, Color::Hex(0xffe14a)}, {0.55f, Color::Hex(0xff8a1a)}, {1, Color::Hex(0xe8321e)}}));
+    c.SetFill(Paint::Radial(1.12f, 0.68f, 1.f,
+                            {{0, Color::Hex(0xffe14a)}, {0.55f, Color::Hex(0xff8a1a)}, {1, Color::Hex(0xe8321e)}}));
     c.Fill();
     c.SetStroke(Color::Hex(0x6a0e0e), 0.06f, eng::LineCap::Round, eng::LineJoin::Miter);
     c.Stroke();

@@ -102,18 +102,22 @@ void PrintFinish(Canvas& c, float vignette) {
     c.Save();
     c.Translate(kW * 0.5f, kH * 0.5f);
     c.Scale(kW * 0.5f, kH * 0.5f);
-    c.SetFill(Paint::Radial(0, 0, 1.42f, {{0.f, H(0x2a1206, 0.f)}, {0.55f, H(0x2a1206, 0.f)}, {1.f, H(0x2a1206, vignette)}}));
+    c.SetFill(
+        Paint::Radial(0, 0, 1.42f, {{0.f, H(0x2a1206, 0.f)}, {0.55f, H(0x2a1206, 0.f)}, {1.f, H(0x2a1206, vignette)}}));
     c.BeginPath();
     c.Rect(-1.01f, -1.01f, 2.02f, 2.02f);
     c.Fill();
     c.Restore();
-    FillBox(c, Paint::Linear(0, 0, kW * 0.55f, kH * 0.7f, {{0.f, White(0.12f)}, {0.5f, White(0.02f)}, {1.f, White(0.f)}}));
+    FillBox(c,
+            Paint::Linear(0, 0, kW * 0.55f, kH * 0.7f, {{0.f, White(0.12f)}, {0.5f, White(0.02f)}, {1.f, White(0.f)}}));
 }
 
 void Sun(Canvas& c, float x, float y, float r, const Color& core, const Color& rim, const Color& halo) {
     Glow(c, x, y, r * 3.2f, Alpha(halo, halo.a * 0.6f));
     Glow(c, x, y, r * 1.7f, halo);
-    FillCircle(c, x, y, r, Paint::Radial(x, y, r, x - r * 0.3f, y - r * 0.3f, {{0.f, core}, {0.6f, Mix(core, rim, 0.5f)}, {1.f, rim}}));
+    FillCircle(
+        c, x, y, r,
+        Paint::Radial(x, y, r, x - r * 0.3f, y - r * 0.3f, {{0.f, core}, {0.6f, Mix(core, rim, 0.5f)}, {1.f, rim}}));
 }
 
 // A flat-bottomed heap of puffs; `mirror` flips it so two clouds in one sky differ.
@@ -161,7 +165,9 @@ void LoveHeart(Canvas& c, float x, float y, float s) {
     Glow(c, x, y, s * 0.8f, H(0xff7fa0, 0.45f));
     c.BeginPath();
     HeartPath(c, x, y, s);
-    FillAndOutline(c, Paint::Radial(x, y, s * 0.6f, x - s * 0.15f, y - s * 0.2f, {{0.f, H(0xffc0d0)}, {0.5f, H(0xff4f7a)}, {1.f, H(0xc8164a)}}),
+    FillAndOutline(c,
+                   Paint::Radial(x, y, s * 0.6f, x - s * 0.15f, y - s * 0.2f,
+                                 {{0.f, H(0xffc0d0)}, {0.5f, H(0xff4f7a)}, {1.f, H(0xc8164a)}}),
                    H(0x8a0a30), s * 0.06f);
     Gloss(c, x - s * 0.22f, y - s * 0.24f, s * 0.12f, s * 0.06f, -0.6f, 0.85f);
 }
@@ -214,7 +220,8 @@ void Fir(Canvas& c, float x, float base, float h, const Color& col, bool snow) {
         c.QuadTo(x, yb + h * 0.06f, x - w, yb);
         c.QuadTo(x - w * 0.45f, top + (yb - top) * 0.55f, x, top);
         c.ClosePath();
-        const Color lit(std::min(1.f, col.r * 1.45f), std::min(1.f, col.g * 1.45f), std::min(1.f, col.b * 1.45f), col.a);
+        const Color lit(std::min(1.f, col.r * 1.45f), std::min(1.f, col.g * 1.45f), std::min(1.f, col.b * 1.45f),
+                        col.a);
         c.SetFill(HorizontalPaint(x - w, x + w, {{0.f, lit}, {0.5f, col}, {1.f, Darker(col, 0.3f)}}));
         c.Fill();
         if (snow) {
@@ -368,7 +375,8 @@ void PartyHat(Canvas& c, Who who) {
     cone();
     c.SetStroke(Darker(a, 0.55f), 0.04f);
     c.Stroke();
-    FillCircle(c, 0.f, -0.8f, 0.11f, Paint::Radial(0.f, -0.8f, 0.11f, -0.03f, -0.84f, {{0.f, White()}, {1.f, Lighter(b, 0.1f)}}));
+    FillCircle(c, 0.f, -0.8f, 0.11f,
+               Paint::Radial(0.f, -0.8f, 0.11f, -0.03f, -0.84f, {{0.f, White()}, {1.f, Lighter(b, 0.1f)}}));
     c.Restore();
 }
 
@@ -379,8 +387,9 @@ void Beanie(Canvas& c, Who) {
     c.MoveTo(kCx - 0.74f, kTop + 0.36f);
     c.CubicTo(kCx - 0.74f, kTop - 0.3f, kCx + 0.74f, kTop - 0.3f, kCx + 0.74f, kTop + 0.36f);
     c.ClosePath();
-    FillAndOutline(c, Paint::Linear(0, kTop - 0.2f, 0, kTop + 0.36f, {{0.f, Lighter(wool, 0.3f)}, {1.f, Darker(wool, 0.2f)}}),
-                   Darker(wool, 0.55f), 0.04f);
+    FillAndOutline(
+        c, Paint::Linear(0, kTop - 0.2f, 0, kTop + 0.36f, {{0.f, Lighter(wool, 0.3f)}, {1.f, Darker(wool, 0.2f)}}),
+        Darker(wool, 0.55f), 0.04f);
     c.SetStroke(Alpha(Darker(wool, 0.35f), 0.6f), 0.03f);
     for (float dx : {-0.4f, -0.13f, 0.13f, 0.4f}) {
         c.BeginPath();
@@ -390,10 +399,14 @@ void Beanie(Canvas& c, Who) {
     }
     c.BeginPath();
     c.RoundRect(kCx - 0.8f, kTop + 0.24f, 1.6f, 0.22f, 0.1f);
-    FillAndOutline(c, Paint::Linear(0, kTop + 0.24f, 0, kTop + 0.46f, {{0.f, Lighter(wool, 0.15f)}, {1.f, Darker(wool, 0.25f)}}), Darker(wool, 0.55f),
-                   0.035f);
-    for (int i = 1; i < 12; ++i) Line(c, kCx - 0.8f + i * 0.133f, kTop + 0.28f, kCx - 0.8f + i * 0.133f, kTop + 0.42f, Alpha(Darker(wool, 0.45f), 0.6f), 0.025f);
-    FillCircle(c, kCx, kTop - 0.16f, 0.16f, Paint::Radial(kCx, kTop - 0.16f, 0.16f, kCx - 0.05f, kTop - 0.22f, {{0.f, White()}, {1.f, cuff}}));
+    FillAndOutline(
+        c, Paint::Linear(0, kTop + 0.24f, 0, kTop + 0.46f, {{0.f, Lighter(wool, 0.15f)}, {1.f, Darker(wool, 0.25f)}}),
+        Darker(wool, 0.55f), 0.035f);
+    for (int i = 1; i < 12; ++i)
+        Line(c, kCx - 0.8f + i * 0.133f, kTop + 0.28f, kCx - 0.8f + i * 0.133f, kTop + 0.42f,
+             Alpha(Darker(wool, 0.45f), 0.6f), 0.025f);
+    FillCircle(c, kCx, kTop - 0.16f, 0.16f,
+               Paint::Radial(kCx, kTop - 0.16f, 0.16f, kCx - 0.05f, kTop - 0.22f, {{0.f, White()}, {1.f, cuff}}));
 }
 
 void Earmuffs(Canvas& c, Who) {
@@ -406,7 +419,10 @@ void Earmuffs(Canvas& c, Who) {
         const float x = kCx + s * (kRx + 0.04f), y = kCy - 0.12f;
         c.BeginPath();
         c.Ellipse(x, y, 0.2f, 0.24f);
-        FillAndOutline(c, Paint::Radial(x, y, 0.24f, x - 0.06f, y - 0.08f, {{0.f, H(0xffe6f0)}, {0.6f, H(0xff9cc8)}, {1.f, H(0xd8609a)}}), H(0xa03a6a), 0.035f);
+        FillAndOutline(c,
+                       Paint::Radial(x, y, 0.24f, x - 0.06f, y - 0.08f,
+                                     {{0.f, H(0xffe6f0)}, {0.6f, H(0xff9cc8)}, {1.f, H(0xd8609a)}}),
+                       H(0xa03a6a), 0.035f);
     }
 }
 
@@ -451,7 +467,8 @@ void Starfish(Canvas& c, float x, float y, float r, float turn) {
 // Gingham over a four-cornered patch (corners clockwise from the top left), bands widening to the front.
 void Blanket(Canvas& c, P tl, P tr, P br, P bl) {
     auto at = [&](float u, float v) {
-        const P t{tl.x + (tr.x - tl.x) * u, tl.y + (tr.y - tl.y) * u}, b{bl.x + (br.x - bl.x) * u, bl.y + (br.y - bl.y) * u};
+        const P t{tl.x + (tr.x - tl.x) * u, tl.y + (tr.y - tl.y) * u},
+            b{bl.x + (br.x - bl.x) * u, bl.y + (br.y - bl.y) * u};
         return P{t.x + (b.x - t.x) * v, t.y + (b.y - t.y) * v};
     };
     auto depth = [](float t) { return t * (0.6f + 0.4f * t); };
@@ -477,7 +494,9 @@ void Blanket(Canvas& c, P tl, P tr, P br, P bl) {
 // A hot-air balloon: gores between curves running from the crown to the mouth.
 void Balloon(Canvas& c, float cx, float top, float R, float mouthY, float mouthW, const Color& a, const Color& b) {
     const float bulgeY = top + (mouthY - top) * 0.7f;
-    auto down = [&](float k) { c.CubicTo(cx + k * R * 1.36f, top, cx + k * R * 1.22f, bulgeY, cx + k * mouthW, mouthY); };
+    auto down = [&](float k) {
+        c.CubicTo(cx + k * R * 1.36f, top, cx + k * R * 1.22f, bulgeY, cx + k * mouthW, mouthY);
+    };
     auto up = [&](float k) { c.CubicTo(cx + k * R * 1.22f, bulgeY, cx + k * R * 1.36f, top, cx, top); };
     auto envelope = [&] {
         c.BeginPath();
@@ -514,7 +533,8 @@ void Balloon(Canvas& c, float cx, float top, float R, float mouthY, float mouthW
     c.Fill();
     for (int i = -3; i <= 3; ++i) {
         const float t = i / 3.5f;
-        FillCircle(c, cx + t * R * 0.92f, bulgeY + R * 0.11f - R * 0.07f * t * t + R * 0.04f, R * 0.035f * (1 - 0.5f * t * t), a);
+        FillCircle(c, cx + t * R * 0.92f, bulgeY + R * 0.11f - R * 0.07f * t * t + R * 0.04f,
+                   R * 0.035f * (1 - 0.5f * t * t), a);
     }
     c.SetFill(Paint::Radial(cx - R * 0.35f, top + R * 0.55f, R * 1.5f,
                             {{0.f, White(0.45f)}, {0.35f, White(0.f)}, {0.7f, Black(0.f)}, {1.f, Black(0.35f)}}));
@@ -564,10 +584,12 @@ void Wicker(Canvas& c, float x, float y, float w, float h) {
 // 1: a sunset on the beach.
 void BeachSunset(Canvas& c, const Cast& cast) {
     const float horizon = 0.6f, sx = 0.66f;
-    FillBox(c, VerticalPaint(0, horizon, {{0.f, H(0x3f3584)}, {0.4f, H(0xc2578e)}, {0.75f, H(0xff8a6a)}, {1.f, H(0xffc97a)}}));
+    FillBox(c, VerticalPaint(0, horizon,
+                             {{0.f, H(0x3f3584)}, {0.4f, H(0xc2578e)}, {0.75f, H(0xff8a6a)}, {1.f, H(0xffc97a)}}));
     Sun(c, sx, horizon - 0.04f, 0.14f, H(0xfffbe0), H(0xffa040), H(0xffd28a, 0.55f));
     // Long thin clouds lit from below.
-    for (auto [x, y, w] : {std::tuple{0.02f, 0.2f, 0.34f}, {0.26f, 0.29f, 0.22f}, {0.78f, 0.16f, 0.4f}, {0.94f, 0.34f, 0.26f}}) {
+    for (auto [x, y, w] :
+         {std::tuple{0.02f, 0.2f, 0.34f}, {0.26f, 0.29f, 0.22f}, {0.78f, 0.16f, 0.4f}, {0.94f, 0.34f, 0.26f}}) {
         c.BeginPath();
         c.Ellipse(x + w * 0.5f, y, w * 0.5f, 0.014f);
         c.Ellipse(x + w * 0.6f, y - 0.01f, w * 0.3f, 0.014f);
@@ -577,9 +599,11 @@ void BeachSunset(Canvas& c, const Cast& cast) {
     Bird(c, 0.34f, 0.14f, 0.03f, H(0x3a2050));
     Bird(c, 0.42f, 0.1f, 0.022f, H(0x3a2050));
     // The sea, with the sun's road of light on it.
-    FillBand(c, horizon, kH + kBleed, VerticalPaint(horizon, 0.86f, {{0.f, H(0xf08a80)}, {0.2f, H(0x9a4a8a)}, {1.f, H(0x23307a)}}));
+    FillBand(c, horizon, kH + kBleed,
+             VerticalPaint(horizon, 0.86f, {{0.f, H(0xf08a80)}, {0.2f, H(0x9a4a8a)}, {1.f, H(0x23307a)}}));
     for (int i = 0; i < 9; ++i) {
-        const float y = horizon + 0.012f + i * i * 0.0035f + i * 0.01f, w = 0.3f * (1.f - i * 0.07f) * (i % 2 ? 0.7f : 1.f);
+        const float y = horizon + 0.012f + i * i * 0.0035f + i * 0.01f,
+                    w = 0.3f * (1.f - i * 0.07f) * (i % 2 ? 0.7f : 1.f);
         c.BeginPath();
         c.RoundRect(sx - w * 0.5f + (i % 3 - 1) * 0.02f, y, w, 0.008f + i * 0.001f, 0.005f);
         c.SetFill(H(0xffe6a8, 0.85f - i * 0.07f));
@@ -600,7 +624,9 @@ void BeachSunset(Canvas& c, const Cast& cast) {
     c.Arc(1.12f, 1.05f, 0.05f, kPi * 1.15f, kPi * 1.85f);
     c.ClosePath();
     FillAndOutline(c, VerticalPaint(1.0f, 1.05f, {{0.f, H(0xfff2ea)}, {1.f, H(0xf0a890)}}), H(0xb0605a), 0.004f);
-    for (float a : {1.3f, 1.43f, 1.57f, 1.71f}) Line(c, 1.12f, 1.05f, 1.12f + std::cos(a * kPi) * 0.045f, 1.05f + std::sin(a * kPi) * 0.045f, H(0xd08070), 0.003f);
+    for (float a : {1.3f, 1.43f, 1.57f, 1.71f})
+        Line(c, 1.12f, 1.05f, 1.12f + std::cos(a * kPi) * 0.045f, 1.05f + std::sin(a * kPi) * 0.045f, H(0xd08070),
+             0.003f);
     Hero(c, cast, Who::Red, 0.5f, 0.86f, 0.16f, {.eyes = "Closed", .tilt = 0.14f});
     Hero(c, cast, Who::Blue, 0.82f, 0.86f, 0.16f, {.tilt = -0.1f});
     LightOn(c, 0.5f, 0.86f, 0.16f, 0.7f, -0.6f, H(0xffc07a, 0.35f), H(0x401a50, 0.25f));
@@ -689,7 +715,8 @@ void UnderTheBulb(Canvas& c, const Cast& cast) {
     c.RoundRect(bx - 0.035f, by - 0.14f, 0.07f, 0.075f, 0.012f);
     c.SetFill(HorizontalPaint(bx - 0.035f, bx + 0.035f, {{0.f, H(0x8a6a2a)}, {0.4f, H(0xf8e0a0)}, {1.f, H(0x7a5a20)}}));
     c.Fill();
-    for (float dy : {-0.12f, -0.1f, -0.08f}) Line(c, bx - 0.033f, by + dy, bx + 0.033f, by + dy + 0.008f, H(0x6a4a18, 0.7f), 0.004f);
+    for (float dy : {-0.12f, -0.1f, -0.08f})
+        Line(c, bx - 0.033f, by + dy, bx + 0.033f, by + dy + 0.008f, H(0x6a4a18, 0.7f), 0.004f);
     Glow(c, bx, by, 0.22f, H(0xfff2b8, 0.9f));
     c.BeginPath();
     c.MoveTo(bx - 0.03f, by - 0.07f);
@@ -754,14 +781,19 @@ void Picnic(Canvas& c, const Cast& cast) {
     c.ClosePath();
     c.SetFill(HorizontalPaint(1.04f, 1.17f, {{0.f, H(0x9a6a3a)}, {1.f, H(0x5a3a1e)}}));
     c.Fill();
-    for (auto [x, y, r] : {std::tuple{1.08f, 0.18f, 0.15f}, {0.95f, 0.28f, 0.12f}, {1.22f, 0.28f, 0.13f}, {1.06f, 0.36f, 0.12f}}) {
-        FillCircle(c, x, y, r, Paint::Radial(x, y, r, x - r * 0.4f, y - r * 0.5f, {{0.f, H(0x9ae070)}, {0.55f, H(0x52b040)}, {1.f, H(0x2a7a2a)}}));
+    for (auto [x, y, r] :
+         {std::tuple{1.08f, 0.18f, 0.15f}, {0.95f, 0.28f, 0.12f}, {1.22f, 0.28f, 0.13f}, {1.06f, 0.36f, 0.12f}}) {
+        FillCircle(c, x, y, r,
+                   Paint::Radial(x, y, r, x - r * 0.4f, y - r * 0.5f,
+                                 {{0.f, H(0x9ae070)}, {0.55f, H(0x52b040)}, {1.f, H(0x2a7a2a)}}));
     }
     for (auto [x, y] : {std::pair{0.98f, 0.3f}, {1.14f, 0.22f}, {1.2f, 0.36f}, {1.04f, 0.42f}, {1.02f, 0.14f}}) {
-        FillCircle(c, x, y, 0.022f, Paint::Radial(x, y, 0.022f, x - 0.007f, y - 0.008f, {{0.f, H(0xffa0a0)}, {1.f, H(0xd82a2a)}}));
+        FillCircle(c, x, y, 0.022f,
+                   Paint::Radial(x, y, 0.022f, x - 0.007f, y - 0.008f, {{0.f, H(0xffa0a0)}, {1.f, H(0xd82a2a)}}));
         FillCircle(c, x - 0.007f, y - 0.008f, 0.005f, White(0.8f));
     }
-    Ground(c, {{-0.05f, 0.66f}, {0.4f, 0.61f}, {0.8f, 0.66f}, {1.3f, 0.6f}}, VerticalPaint(0.6f, kH, {{0.f, H(0x86d452)}, {1.f, H(0x3f9a34)}}));
+    Ground(c, {{-0.05f, 0.66f}, {0.4f, 0.61f}, {0.8f, 0.66f}, {1.3f, 0.6f}},
+           VerticalPaint(0.6f, kH, {{0.f, H(0x86d452)}, {1.f, H(0x3f9a34)}}));
     {
         Dice d(7);
         const Color petals[] = {White(), H(0xffe05a), H(0xff8ac0)};
@@ -793,14 +825,16 @@ void Picnic(Canvas& c, const Cast& cast) {
     // In front: a plate of sandwiches and a slice of melon.
     const float px = 0.36f, py = 0.99f;
     SoftEllipse(c, px, py + 0.02f, 0.12f, 0.03f, Black(0.2f));
-    FillEllipse(c, px, py, 0.1f, 0.032f, Paint::Linear(0, py - 0.03f, 0, py + 0.03f, {{0.f, White()}, {1.f, H(0xc8d4e4)}}));
+    FillEllipse(c, px, py, 0.1f, 0.032f,
+                Paint::Linear(0, py - 0.03f, 0, py + 0.03f, {{0.f, White()}, {1.f, H(0xc8d4e4)}}));
     for (float dx : {-0.035f, 0.035f}) {
         c.BeginPath();
         c.MoveTo(px + dx - 0.042f, py);
         c.LineTo(px + dx + 0.042f, py);
         c.LineTo(px + dx, py - 0.055f);
         c.ClosePath();
-        FillAndOutline(c, VerticalPaint(py - 0.055f, py, {{0.f, H(0xfff2d0)}, {1.f, H(0xf0c880)}}), H(0x9a6a2a), 0.005f);
+        FillAndOutline(c, VerticalPaint(py - 0.055f, py, {{0.f, H(0xfff2d0)}, {1.f, H(0xf0c880)}}), H(0x9a6a2a),
+                       0.005f);
         Line(c, px + dx - 0.032f, py - 0.01f, px + dx + 0.032f, py - 0.01f, H(0x6ac04a), 0.008f);
     }
     const float mx = 0.8f, my = 0.97f;
@@ -819,7 +853,8 @@ void Picnic(Canvas& c, const Cast& cast) {
     c.SetFill(VerticalPaint(my, my + 0.066f, {{0.f, H(0xff6a78)}, {1.f, H(0xff4a5a)}}));
     c.Fill();
     Line(c, mx - 0.066f, my + 0.004f, mx + 0.066f, my + 0.004f, H(0xffe8c8), 0.008f);
-    for (float dx : {-0.035f, 0.f, 0.035f}) FillEllipse(c, mx + dx, my + 0.03f - std::fabs(dx) * 0.3f, 0.005f, 0.008f, H(0x2a1a1a));
+    for (float dx : {-0.035f, 0.f, 0.035f})
+        FillEllipse(c, mx + dx, my + 0.03f - std::fabs(dx) * 0.3f, 0.005f, 0.008f, H(0x2a1a1a));
     // A butterfly.
     c.Save();
     c.Translate(0.76f, 0.56f);
@@ -835,7 +870,8 @@ void Picnic(Canvas& c, const Cast& cast) {
 
 // 4: stargazing on the hill, with a heart among the stars.
 void Stargazing(Canvas& c, const Cast& cast) {
-    FillBox(c, VerticalPaint(0, 0.9f, {{0.f, H(0x080c30)}, {0.5f, H(0x1e2266)}, {0.82f, H(0x4a3a86)}, {1.f, H(0x9a5a8e)}}));
+    FillBox(
+        c, VerticalPaint(0, 0.9f, {{0.f, H(0x080c30)}, {0.5f, H(0x1e2266)}, {0.82f, H(0x4a3a86)}, {1.f, H(0x9a5a8e)}}));
     c.Save();
     c.Translate(0.6f, 0.4f);
     c.Rotate(-0.45f);
@@ -858,11 +894,13 @@ void Stargazing(Canvas& c, const Cast& cast) {
     c.Fill(eng::FillRule::EvenOdd);
     c.Restore();
     // A shooting star.
-    Line(c, 0.12f, 0.08f, 0.36f, 0.2f, Paint::Linear(0.12f, 0.08f, 0.36f, 0.2f, {{0.f, White(0.f)}, {1.f, White(0.9f)}}), 0.008f);
+    Line(c, 0.12f, 0.08f, 0.36f, 0.2f,
+         Paint::Linear(0.12f, 0.08f, 0.36f, 0.2f, {{0.f, White(0.f)}, {1.f, White(0.9f)}}), 0.008f);
     Sparkle(c, 0.36f, 0.2f, 0.03f);
     // The heart constellation.
     const float hx = 0.64f, hy = 0.3f, hs = 0.3f;
-    const P heart[] = {{0, -0.2f}, {-0.22f, -0.36f}, {-0.44f, -0.2f}, {-0.32f, 0.08f}, {0, 0.36f}, {0.32f, 0.08f}, {0.44f, -0.2f}, {0.22f, -0.36f}};
+    const P heart[] = {{0, -0.2f}, {-0.22f, -0.36f}, {-0.44f, -0.2f}, {-0.32f, 0.08f},
+                       {0, 0.36f}, {0.32f, 0.08f},   {0.44f, -0.2f},  {0.22f, -0.36f}};
     c.SetStroke(H(0xc8d8ff, 0.45f), 0.005f);
     c.BeginPath();
     for (int i = 0; i <= 8; ++i) {
@@ -884,7 +922,8 @@ void Stargazing(Canvas& c, const Cast& cast) {
     c.Stroke();
     {
         Dice d(11);
-        for (int i = 0; i < 16; ++i) Tuft(c, d.Range(0.f, kW), d.Range(0.88f, 1.1f), d.Range(0.025f, 0.04f), H(0x2a5a66));
+        for (int i = 0; i < 16; ++i)
+            Tuft(c, d.Range(0.f, kW), d.Range(0.88f, 1.1f), d.Range(0.025f, 0.04f), H(0x2a5a66));
     }
     // The telescope on its tripod, aimed at the heart.
     const float tx = 1.04f, ty = 0.8f;
@@ -927,7 +966,8 @@ void Stargazing(Canvas& c, const Cast& cast) {
 void Birthday(Canvas& c, const Cast& cast) {
     FillBox(c, VerticalPaint(0, 0.8f, {{0.f, H(0xffeccc)}, {1.f, H(0xffd0a0)}}));
     for (int j = 0; j < 7; ++j) {
-        for (int i = 0; i < 12; ++i) FillCircle(c, i * 0.12f + (j % 2) * 0.06f, 0.06f + j * 0.12f, 0.014f, White(0.45f));
+        for (int i = 0; i < 12; ++i)
+            FillCircle(c, i * 0.12f + (j % 2) * 0.06f, 0.06f + j * 0.12f, 0.014f, White(0.45f));
     }
     // Bunting across the top.
     const Color flags[] = {H(0xff5f8a), H(0xffd23a), H(0x3fc4c8), H(0x9a6ae0), H(0xff9a3a)};
@@ -949,13 +989,16 @@ void Birthday(Canvas& c, const Cast& cast) {
         c.Fill();
     }
     // Balloons in the corners.
-    for (auto [x, y, col] : {std::tuple{0.1f, 0.36f, H(0xff4f6a)}, {0.22f, 0.28f, H(0xffc83a)}, {1.15f, 0.32f, H(0x4a9aff)}}) {
+    for (auto [x, y, col] :
+         {std::tuple{0.1f, 0.36f, H(0xff4f6a)}, {0.22f, 0.28f, H(0xffc83a)}, {1.15f, 0.32f, H(0x4a9aff)}}) {
         c.SetStroke(H(0x8a6a5a, 0.8f), 0.004f);
         c.BeginPath();
         c.MoveTo(x, y + 0.08f);
         c.QuadTo(x + 0.03f, y + 0.2f, x - 0.01f, y + 0.34f);
         c.Stroke();
-        FillEllipse(c, x, y, 0.065f, 0.08f, Paint::Radial(x, y, 0.085f, x - 0.025f, y - 0.03f, {{0.f, Lighter(col, 0.6f)}, {0.5f, col}, {1.f, Darker(col, 0.3f)}}));
+        FillEllipse(c, x, y, 0.065f, 0.08f,
+                    Paint::Radial(x, y, 0.085f, x - 0.025f, y - 0.03f,
+                                  {{0.f, Lighter(col, 0.6f)}, {0.5f, col}, {1.f, Darker(col, 0.3f)}}));
         c.BeginPath();
         c.MoveTo(x, y + 0.075f);
         c.LineTo(x + 0.012f, y + 0.095f);
@@ -966,7 +1009,8 @@ void Birthday(Canvas& c, const Cast& cast) {
         Gloss(c, x - 0.025f, y - 0.035f, 0.018f, 0.01f, -0.8f, 0.8f);
     }
     // The table, its top edge catching the light.
-    FillBand(c, 0.8f, kH + kBleed, VerticalPaint(0.8f, kH, {{0.f, H(0xc88a5a)}, {0.05f, H(0xa86a3a)}, {1.f, H(0x7a4626)}}));
+    FillBand(c, 0.8f, kH + kBleed,
+             VerticalPaint(0.8f, kH, {{0.f, H(0xc88a5a)}, {0.05f, H(0xa86a3a)}, {1.f, H(0x7a4626)}}));
     Line(c, -0.01f, 0.8f, kW + 0.01f, 0.8f, H(0xf0c090), 0.01f);
     for (float y : {0.9f, 1.0f}) Line(c, -0.01f, y, kW + 0.01f, y + 0.01f, H(0x6a3a1e, 0.35f), 0.005f);
     // The cake: two tiers of pink icing with drips, cream, sprinkles and three candles.
@@ -986,22 +1030,27 @@ void Birthday(Canvas& c, const Cast& cast) {
         c.MoveTo(cx - hw, top);
         const int drips = 7;
         for (int i = 0; i < drips; ++i) {
-            const float x0 = cx - hw + 2 * hw * i / drips, x1 = cx - hw + 2 * hw * (i + 1) / drips, xm = (x0 + x1) * 0.5f;
+            const float x0 = cx - hw + 2 * hw * i / drips, x1 = cx - hw + 2 * hw * (i + 1) / drips,
+                        xm = (x0 + x1) * 0.5f;
             const float t = (xm - cx) / hw, curve = ry * std::sqrt(std::max(0.f, 1 - t * t));
             const float depth = (bottom - top) * (i % 2 ? 0.3f : 0.5f);
-            c.CubicTo(x0, top + depth * 0.5f + curve, x0 + (x1 - x0) * 0.15f, top + depth + curve, xm, top + depth + curve);
-            c.CubicTo(x1 - (x1 - x0) * 0.15f, top + depth + curve, x1, top + depth * 0.5f + curve, x1, top + curve * 0.2f);
+            c.CubicTo(x0, top + depth * 0.5f + curve, x0 + (x1 - x0) * 0.15f, top + depth + curve, xm,
+                      top + depth + curve);
+            c.CubicTo(x1 - (x1 - x0) * 0.15f, top + depth + curve, x1, top + depth * 0.5f + curve, x1,
+                      top + curve * 0.2f);
         }
         c.LineTo(cx + hw, top);
         c.QuadTo(cx, top - ry * 2, cx - hw, top);
         c.ClosePath();
         c.SetFill(VerticalPaint(top - ry, bottom, {{0.f, H(0xffc4dc)}, {1.f, H(0xff7aac)}}));
         c.Fill();
-        FillEllipse(c, cx, top, hw, ry, Paint::Radial(cx - hw * 0.3f, top - ry * 0.5f, hw, {{0.f, H(0xffe6f0)}, {1.f, H(0xffa0c4)}}));
+        FillEllipse(c, cx, top, hw, ry,
+                    Paint::Radial(cx - hw * 0.3f, top - ry * 0.5f, hw, {{0.f, H(0xffe6f0)}, {1.f, H(0xffa0c4)}}));
         Dice d(static_cast<uint32_t>(hw * 1000));
         const Color bits[] = {H(0xffffff), H(0x5ad0ff), H(0xffe04a), H(0x7ae07a)};
         for (int i = 0; i < 10; ++i) {
-            const float x = cx + d.Range(-0.85f, 0.85f) * hw, y = top + d.Range(-0.6f, 0.6f) * ry * std::sqrt(1 - std::pow((x - cx) / hw, 2.f));
+            const float x = cx + d.Range(-0.85f, 0.85f) * hw,
+                        y = top + d.Range(-0.6f, 0.6f) * ry * std::sqrt(1 - std::pow((x - cx) / hw, 2.f));
             c.Save();
             c.Translate(x, y);
             c.Rotate(d.Range(0.f, kPi));
@@ -1013,7 +1062,8 @@ void Birthday(Canvas& c, const Cast& cast) {
         }
         for (int i = 0; i <= 8; ++i) {
             const float t = -1.f + 2.f * i / 8, x = cx + t * hw * 0.96f, y = bottom + ry * (1 - t * t) * 0.96f;
-            FillCircle(c, x, y - 0.006f, hw * 0.07f, Paint::Radial(x, y - 0.01f, hw * 0.07f, {{0.f, White()}, {1.f, H(0xffe0ea)}}));
+            FillCircle(c, x, y - 0.006f, hw * 0.07f,
+                       Paint::Radial(x, y - 0.01f, hw * 0.07f, {{0.f, White()}, {1.f, H(0xffe0ea)}}));
         }
     };
     tier(0.22f, 0.66f, 0.86f);
@@ -1036,7 +1086,8 @@ void Birthday(Canvas& c, const Cast& cast) {
         c.Restore();
         Glow(c, x, top - 0.035f, 0.07f, H(0xffd060, 0.6f));
         FlamePath(c, x, top - 0.006f, 0.011f, 0.05f, 0.003f);
-        c.SetFill(Paint::Linear(0, top - 0.056f, 0, top, {{0.f, H(0xffe070)}, {0.6f, H(0xff9a20)}, {1.f, H(0xff5a20)}}));
+        c.SetFill(
+            Paint::Linear(0, top - 0.056f, 0, top, {{0.f, H(0xffe070)}, {0.6f, H(0xff9a20)}, {1.f, H(0xff5a20)}}));
         c.Fill();
         FlamePath(c, x, top - 0.008f, 0.005f, 0.025f, 0.002f);
         c.SetFill(H(0xfffbe0));
@@ -1068,7 +1119,9 @@ void Snowman(Canvas& c, float x, float base) {
     for (auto [y, r] : {std::pair{base - 0.15f, 0.16f}, {base - 0.36f, 0.115f}, {base - 0.52f, 0.085f}}) {
         c.BeginPath();
         c.Circle(x, y, r);
-        FillAndOutline(c, Paint::Radial(x, y, r * 1.05f, x - r * 0.35f, y - r * 0.4f, {{0.f, White()}, {0.6f, H(0xeaf2ff)}, {1.f, H(0xb4c8ea)}}),
+        FillAndOutline(c,
+                       Paint::Radial(x, y, r * 1.05f, x - r * 0.35f, y - r * 0.4f,
+                                     {{0.f, White()}, {0.6f, H(0xeaf2ff)}, {1.f, H(0xb4c8ea)}}),
                        H(0x9ab0d8), 0.006f);
     }
     const float hy = base - 0.52f;
@@ -1109,7 +1162,8 @@ void Snowman(Canvas& c, float x, float base) {
     c.LineTo(x + 0.08f, hy + 0.22f);
     c.LineTo(x + 0.045f, hy + 0.215f);
     c.ClosePath();
-    FillAndOutline(c, VerticalPaint(hy + 0.06f, hy + 0.2f, {{0.f, H(0xff5a5a)}, {1.f, H(0xc82a3a)}}), H(0x7a1020), 0.005f);
+    FillAndOutline(c, VerticalPaint(hy + 0.06f, hy + 0.2f, {{0.f, H(0xff5a5a)}, {1.f, H(0xc82a3a)}}), H(0x7a1020),
+                   0.005f);
     c.BeginPath();
     c.RoundRect(x - 0.1f, hy - 0.085f, 0.2f, 0.025f, 0.01f);
     c.RoundRect(x - 0.065f, hy - 0.2f, 0.13f, 0.125f, 0.01f);
@@ -1126,24 +1180,29 @@ void SnowDay(Canvas& c, const Cast& cast) {
     FillBox(c, VerticalPaint(0, 0.7f, {{0.f, H(0x6a9ada)}, {0.6f, H(0xb4d2f4)}, {1.f, H(0xe8f2ff)}}));
     Ground(c, {{-0.05f, 0.6f}, {0.3f, 0.54f}, {0.7f, 0.6f}, {1.0f, 0.52f}, {1.3f, 0.58f}},
            VerticalPaint(0.52f, 0.7f, {{0.f, H(0xf0f6ff)}, {1.f, H(0xc8dcf4)}}));
-    for (auto [x, h] : {std::pair{0.06f, 0.2f}, {0.16f, 0.26f}, {0.28f, 0.18f}, {0.92f, 0.22f}, {1.04f, 0.3f}, {1.18f, 0.2f}}) {
+    for (auto [x, h] :
+         {std::pair{0.06f, 0.2f}, {0.16f, 0.26f}, {0.28f, 0.18f}, {0.92f, 0.22f}, {1.04f, 0.3f}, {1.18f, 0.2f}}) {
         Fir(c, x, 0.62f, h, H(0x2f7a6a), true);
     }
-    Ground(c, {{-0.05f, 0.72f}, {0.4f, 0.68f}, {0.9f, 0.74f}, {1.3f, 0.69f}}, VerticalPaint(0.68f, kH, {{0.f, White()}, {1.f, H(0xd4e2f6)}}));
+    Ground(c, {{-0.05f, 0.72f}, {0.4f, 0.68f}, {0.9f, 0.74f}, {1.3f, 0.69f}},
+           VerticalPaint(0.68f, kH, {{0.f, White()}, {1.f, H(0xd4e2f6)}}));
     SoftEllipse(c, 0.3f, 0.98f, 0.4f, 0.05f, H(0x9ab8e8, 0.35f));
     Snowman(c, 0.9f, 0.98f);
     // Snowballs.
     for (auto [x, y, r] : {std::tuple{0.62f, 1.0f, 0.03f}, {0.67f, 1.01f, 0.024f}, {0.645f, 0.98f, 0.02f}}) {
-        FillCircle(c, x, y, r, Paint::Radial(x, y, r, x - r * 0.3f, y - r * 0.4f, {{0.f, White()}, {1.f, H(0xbccee8)}}));
+        FillCircle(c, x, y, r,
+                   Paint::Radial(x, y, r, x - r * 0.3f, y - r * 0.4f, {{0.f, White()}, {1.f, H(0xbccee8)}}));
     }
     Hero(c, cast, Who::Red, 0.22f, 0.9f, 0.16f, {.tilt = 0.06f, .neck = 3, .wear = Earmuffs});
-    Hero(c, cast, Who::Blue, 0.54f, 0.92f, 0.15f, {.eyes = "Closed", .tilt = -0.08f, .hair = -1, .neck = 3, .wear = Beanie});
+    Hero(c, cast, Who::Blue, 0.54f, 0.92f, 0.15f,
+         {.eyes = "Closed", .tilt = -0.08f, .hair = -1, .neck = 3, .wear = Beanie});
     Dice d(3);
     for (int i = 0; i < 40; ++i) {
         const float x = d.Range(0.f, kW), y = d.Range(0.f, kH), r = d.Range(0.004f, 0.011f);
         FillCircle(c, x, y, r, White(d.Range(0.6f, 0.95f)));
     }
-    for (auto [x, y, r] : {std::tuple{0.12f, 0.16f, 0.025f}, {0.6f, 0.1f, 0.02f}, {1.1f, 0.22f, 0.028f}, {0.44f, 0.36f, 0.018f}}) {
+    for (auto [x, y, r] :
+         {std::tuple{0.12f, 0.16f, 0.025f}, {0.6f, 0.1f, 0.02f}, {1.1f, 0.22f, 0.028f}, {0.44f, 0.36f, 0.018f}}) {
         c.SetStroke(White(0.9f), r * 0.14f);
         c.BeginPath();
         for (int k = 0; k < 6; ++k) {
@@ -1168,7 +1227,8 @@ void BalloonRide(Canvas& c, const Cast& cast) {
     Cloud(c, 0.2f, 0.5f, 0.16f, White(0.95f), H(0xd4e8ff, 0.95f));
     Cloud(c, 1.12f, 0.6f, 0.12f, White(0.9f), H(0xd4e8ff, 0.9f), true);
     // The land far below: blue hills, then patchwork fields running away to the horizon, and a river.
-    Ground(c, {{-0.05f, 0.84f}, {0.3f, 0.8f}, {0.7f, 0.84f}, {1.0f, 0.78f}, {1.3f, 0.82f}}, VerticalPaint(0.78f, 0.9f, {{0.f, H(0xa8c8d8)}, {1.f, H(0x88b8a8)}}));
+    Ground(c, {{-0.05f, 0.84f}, {0.3f, 0.8f}, {0.7f, 0.84f}, {1.0f, 0.78f}, {1.3f, 0.82f}},
+           VerticalPaint(0.78f, 0.9f, {{0.f, H(0xa8c8d8)}, {1.f, H(0x88b8a8)}}));
     const float vx = 0.5f, vy = 0.6f;
     const float rows[] = {0.86f, 0.9f, 0.95f, 1.02f, kH + 0.02f};
     const Color fields[] = {H(0xd8d05a), H(0x6ab84a), H(0xb8d870), H(0x4a9a3a), H(0xe8c060), H(0x8ac850)};
@@ -1188,7 +1248,8 @@ void BalloonRide(Canvas& c, const Cast& cast) {
     }
     for (int i = 0; i < 10; ++i) {
         const float y = d.Range(0.87f, 1.08f), x = d.Range(0.f, kW), r = 0.006f + 0.012f * (y - 0.86f) / 0.24f;
-        FillCircle(c, x, y - r, r, Paint::Radial(x, y - r, r, x - r * 0.3f, y - r * 1.3f, {{0.f, H(0x7ad05a)}, {1.f, H(0x2a6a2a)}}));
+        FillCircle(c, x, y - r, r,
+                   Paint::Radial(x, y - r, r, x - r * 0.3f, y - r * 1.3f, {{0.f, H(0x7ad05a)}, {1.f, H(0x2a6a2a)}}));
     }
     c.SetStroke(VerticalPaint(0.86f, kH, {{0.f, H(0xb0e0f0)}, {1.f, H(0x6ac0e8)}}), 0.02f);
     c.BeginPath();
@@ -1238,14 +1299,26 @@ void PaperBoat(Canvas& c, const Cast& cast) {
     c.Restore();
     Cloud(c, 0.12f, 0.46f, 0.14f, White(), H(0xe0eefa));
     Cloud(c, 1.14f, 0.44f, 0.13f, White(), H(0xe0eefa), true);
-    Ground(c, {{-0.05f, 0.46f}, {0.1f, 0.42f}, {0.25f, 0.45f}, {0.45f, 0.41f}, {0.7f, 0.45f}, {0.95f, 0.4f}, {1.3f, 0.45f}},
-           VerticalPaint(0.4f, 0.52f, {{0.f, H(0x5ab04a)}, {1.f, H(0x2f7a3a)}}));
-    for (auto [x, y, r] : {std::tuple{0.06f, 0.42f, 0.05f}, {0.14f, 0.41f, 0.04f}, {0.86f, 0.4f, 0.045f}, {0.94f, 0.41f, 0.035f}, {1.22f, 0.42f, 0.05f}}) {
-        FillCircle(c, x, y, r, Paint::Radial(x, y, r, x - r * 0.3f, y - r * 0.4f, {{0.f, H(0x7ac860)}, {1.f, H(0x2f7a3a)}}));
+    Ground(
+        c,
+        {{-0.05f, 0.46f}, {0.1f, 0.42f}, {0.25f, 0.45f}, {0.45f, 0.41f}, {0.7f, 0.45f}, {0.95f, 0.4f}, {1.3f, 0.45f}},
+        VerticalPaint(0.4f, 0.52f, {{0.f, H(0x5ab04a)}, {1.f, H(0x2f7a3a)}}));
+    for (auto [x, y, r] : {std::tuple{0.06f, 0.42f, 0.05f},
+                           {0.14f, 0.41f, 0.04f},
+                           {0.86f, 0.4f, 0.045f},
+                           {0.94f, 0.41f, 0.035f},
+                           {1.22f, 0.42f, 0.05f}}) {
+        FillCircle(c, x, y, r,
+                   Paint::Radial(x, y, r, x - r * 0.3f, y - r * 0.4f, {{0.f, H(0x7ac860)}, {1.f, H(0x2f7a3a)}}));
     }
     // The pond, lighter where it mirrors the sky.
-    FillBand(c, 0.49f, kH + kBleed, VerticalPaint(0.49f, kH, {{0.f, H(0xa8e0f0)}, {0.3f, H(0x4ab4cc)}, {1.f, H(0x1a6a8a)}}));
-    for (auto [x, y, w] : {std::tuple{0.1f, 0.56f, 0.2f}, {0.7f, 0.54f, 0.3f}, {0.3f, 0.64f, 0.15f}, {1.0f, 0.66f, 0.18f}, {0.05f, 0.98f, 0.2f}}) {
+    FillBand(c, 0.49f, kH + kBleed,
+             VerticalPaint(0.49f, kH, {{0.f, H(0xa8e0f0)}, {0.3f, H(0x4ab4cc)}, {1.f, H(0x1a6a8a)}}));
+    for (auto [x, y, w] : {std::tuple{0.1f, 0.56f, 0.2f},
+                           {0.7f, 0.54f, 0.3f},
+                           {0.3f, 0.64f, 0.15f},
+                           {1.0f, 0.66f, 0.18f},
+                           {0.05f, 0.98f, 0.2f}}) {
         Line(c, x, y, x + w, y, White(0.35f), 0.006f);
     }
     for (auto [x, y, r] : {std::tuple{0.16f, 0.72f, 0.05f}, {1.1f, 0.96f, 0.06f}, {0.34f, 1.02f, 0.04f}}) {
@@ -1264,7 +1337,8 @@ void PaperBoat(Canvas& c, const Cast& cast) {
         c.MoveTo(0, 0);
         c.Arc(0, 0, r, 0.3f, 2 * kPi - 0.1f);
         c.ClosePath();
-        c.SetFill(Paint::Radial(0, 0, r, -r * 0.3f, -r * 0.3f, {{0.f, H(0x9ae06a)}, {0.7f, H(0x4aaa3e)}, {1.f, H(0x2a7a30)}}));
+        c.SetFill(Paint::Radial(0, 0, r, -r * 0.3f, -r * 0.3f,
+                                {{0.f, H(0x9ae06a)}, {0.7f, H(0x4aaa3e)}, {1.f, H(0x2a7a30)}}));
         c.Fill();
         c.SetStroke(H(0x2a6a2a), 0.006f);
         c.Stroke();
@@ -1312,14 +1386,17 @@ void PaperBoat(Canvas& c, const Cast& cast) {
     hull(deck + 0.25f, -1.f);
     c.SetFill(VerticalPaint(deck + 0.13f, deck + 0.25f, {{0.f, White(0.35f)}, {1.f, White(0.f)}}));
     c.Fill();
-    for (int i = 0; i < 3; ++i) Line(c, bx - 0.3f + i * 0.04f, deck + 0.16f + i * 0.03f, bx + 0.3f - i * 0.05f, deck + 0.16f + i * 0.03f, H(0x4ab4cc, 0.7f), 0.008f);
+    for (int i = 0; i < 3; ++i)
+        Line(c, bx - 0.3f + i * 0.04f, deck + 0.16f + i * 0.03f, bx + 0.3f - i * 0.05f, deck + 0.16f + i * 0.03f,
+             H(0x4ab4cc, 0.7f), 0.008f);
     SoftEllipse(c, bx, deck + 0.12f, 0.32f, 0.03f, H(0x0a3a5a, 0.35f));
     c.BeginPath();
     c.MoveTo(bx - 0.15f, deck + 0.01f);
     c.LineTo(bx, deck - 0.34f);
     c.LineTo(bx + 0.15f, deck + 0.01f);
     c.ClosePath();
-    c.SetFill(HorizontalPaint(bx - 0.15f, bx + 0.15f, {{0.f, White()}, {0.5f, H(0xf2eee6)}, {0.5f, H(0xd8d2c6)}, {1.f, H(0xc4beb2)}}));
+    c.SetFill(HorizontalPaint(bx - 0.15f, bx + 0.15f,
+                              {{0.f, White()}, {0.5f, H(0xf2eee6)}, {0.5f, H(0xd8d2c6)}, {1.f, H(0xc4beb2)}}));
     c.Fill();
     c.SetStroke(H(0x9a9488), 0.005f);
     c.Stroke();
@@ -1376,7 +1453,8 @@ void Disco(Canvas& c, const Cast& cast) {
     }
     {
         Dice d(13);
-        for (int i = 0; i < 16; ++i) SoftEllipse(c, d.Range(0.f, kW), d.Range(0.05f, 0.7f), 0.03f, 0.03f, Alpha(beams[i % 5], 0.6f), 0.3f);
+        for (int i = 0; i < 16; ++i)
+            SoftEllipse(c, d.Range(0.f, kW), d.Range(0.05f, 0.7f), 0.03f, 0.03f, Alpha(beams[i % 5], 0.6f), 0.3f);
     }
     // The floor: glowing tiles running to the back of the room.
     const float vx = ox, vy = 0.2f, f0 = 0.72f;
@@ -1389,7 +1467,8 @@ void Disco(Canvas& c, const Cast& cast) {
             const bool lit = (i + j) % 2 == 0;
             const P m = at((u0 + u1) * 0.5f, (y0 + y1) * 0.5f);
             Quad(c, at(u0, y0), at(u1, y0), at(u1, y1), at(u0, y1));
-            c.SetFill(lit ? Paint::Radial(m.x, m.y, (u1 - u0) * 0.7f, {{0.f, Lighter(col, 0.55f)}, {0.5f, col}, {1.f, Darker(col, 0.2f)}})
+            c.SetFill(lit ? Paint::Radial(m.x, m.y, (u1 - u0) * 0.7f,
+                                          {{0.f, Lighter(col, 0.55f)}, {0.5f, col}, {1.f, Darker(col, 0.2f)}})
                           : Paint(Mix(col, H(0x220c3c), 0.82f)));
             c.Fill();
             c.SetStroke(H(0x12061e), 0.006f);
@@ -1417,14 +1496,17 @@ void Disco(Canvas& c, const Cast& cast) {
             const float t0 = -kPi / 2 + kPi * i / cols, t1 = t0 + kPi / cols;
             const float x0 = ox + ring * std::sin(t0), x1 = ox + ring * std::sin(t1);
             const float y0 = oy + br * std::sin(p0), y1 = oy + br * std::sin(p1);
-            const float lit = std::clamp(0.45f - 0.35f * std::sin((t0 + t1) * 0.5f) - 0.3f * std::sin((p0 + p1) * 0.5f) + d.Range(-0.2f, 0.2f), 0.f, 1.f);
+            const float lit = std::clamp(
+                0.45f - 0.35f * std::sin((t0 + t1) * 0.5f) - 0.3f * std::sin((p0 + p1) * 0.5f) + d.Range(-0.2f, 0.2f),
+                0.f, 1.f);
             c.BeginPath();
             c.Rect(x0 + 0.0015f, y0 + 0.0015f, x1 - x0 - 0.003f, y1 - y0 - 0.003f);
             c.SetFill(d.Next() < 0.1f ? Lighter(beams[(i + j) % 5], 0.3f) : Mix(H(0x3a3a58), H(0xf4f4ff), lit));
             c.Fill();
         }
     }
-    c.SetFill(Paint::Radial(ox, oy, br, ox - br * 0.4f, oy - br * 0.4f, {{0.f, White(0.3f)}, {0.5f, White(0.f)}, {0.8f, Black(0.f)}, {1.f, Black(0.4f)}}));
+    c.SetFill(Paint::Radial(ox, oy, br, ox - br * 0.4f, oy - br * 0.4f,
+                            {{0.f, White(0.3f)}, {0.5f, White(0.f)}, {0.8f, Black(0.f)}, {1.f, Black(0.4f)}}));
     c.BeginPath();
     c.Circle(ox, oy, br);
     c.Fill();
@@ -1460,10 +1542,17 @@ void Campfire(Canvas& c, const Cast& cast) {
     Stars(c, 8, 36, 0.f, 0.f, kW, 0.45f, 0.006f);
     Glow(c, 0.2f, 0.14f, 0.12f, H(0xfff2c0, 0.3f));
     FillCircle(c, 0.2f, 0.14f, 0.045f, Paint::Radial(0.2f, 0.14f, 0.045f, {{0.f, H(0xfffbe6)}, {1.f, H(0xffe8a8)}}));
-    for (auto [x, h] : {std::pair{0.02f, 0.32f}, {0.12f, 0.26f}, {0.36f, 0.2f}, {0.86f, 0.22f}, {1.0f, 0.3f}, {1.14f, 0.36f}, {1.26f, 0.28f}}) {
+    for (auto [x, h] : {std::pair{0.02f, 0.32f},
+                        {0.12f, 0.26f},
+                        {0.36f, 0.2f},
+                        {0.86f, 0.22f},
+                        {1.0f, 0.3f},
+                        {1.14f, 0.36f},
+                        {1.26f, 0.28f}}) {
         Fir(c, x, 0.66f, h, H(0x0c1828), false);
     }
-    Ground(c, {{-0.05f, 0.66f}, {0.5f, 0.64f}, {1.3f, 0.66f}}, VerticalPaint(0.64f, kH, {{0.f, H(0x2e2a3e)}, {1.f, H(0x16121e)}}));
+    Ground(c, {{-0.05f, 0.66f}, {0.5f, 0.64f}, {1.3f, 0.66f}},
+           VerticalPaint(0.64f, kH, {{0.f, H(0x2e2a3e)}, {1.f, H(0x16121e)}}));
     Glow(c, fx, fy - 0.1f, 0.4f, H(0xff7a20, 0.25f));
     SoftEllipse(c, fx, fy + 0.02f, 0.55f, 0.14f, H(0xffa040, 0.45f));
     // The tent, lit on the side facing the fire.
@@ -1485,7 +1574,8 @@ void Campfire(Canvas& c, const Cast& cast) {
     // Stones, logs and flames.
     for (int i = 0; i < 7; ++i) {
         const float a = kPi * (0.05f + 0.9f * i / 6), x = fx + std::cos(a) * 0.16f, y = fy + std::sin(a) * 0.035f;
-        FillEllipse(c, x, y, 0.035f, 0.022f, Paint::Linear(0, y - 0.022f, 0, y + 0.022f, {{0.f, H(0xc8a080)}, {1.f, H(0x4a3a3a)}}));
+        FillEllipse(c, x, y, 0.035f, 0.022f,
+                    Paint::Linear(0, y - 0.022f, 0, y + 0.022f, {{0.f, H(0xc8a080)}, {1.f, H(0x4a3a3a)}}));
     }
     for (float a : {-0.32f, 0.32f}) {
         c.Save();
@@ -1549,7 +1639,8 @@ void Campfire(Canvas& c, const Cast& cast) {
 
 void RegisterMementoArt(const AddSprite& add) {
     using Scene = void (*)(Canvas&, const Cast&);
-    const Scene scenes[] = {BeachSunset, UnderTheBulb, Picnic, Stargazing, Birthday, SnowDay, BalloonRide, PaperBoat, Disco, Campfire};
+    const Scene scenes[] = {BeachSunset, UnderTheBulb, Picnic,    Stargazing, Birthday,
+                            SnowDay,     BalloonRide,  PaperBoat, Disco,      Campfire};
     const auto cast = std::make_shared<const Cast>();
     for (int i = 0; i < 10; ++i) {
         const Scene scene = scenes[i];

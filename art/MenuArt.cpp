@@ -44,13 +44,13 @@ void Skyline(Canvas& c, int location, float x, float y, float w, float h, const 
         const float px = x + w * i / steps;
         float py = y + h * 0.5f;
         switch (location) {
-            case 1: py = y + h * (0.45f + 0.25f * std::sin(i * 0.9f)); break;                       // soft hills
-            case 2: py = y + h * (0.7f + 0.15f * std::sin(i * 1.7f)); break;                        // waves
-            case 3: py = y + h * (0.5f + 0.35f * std::fabs(std::sin(i * 0.45f))); break;            // dunes
-            case 4: py = y + h * ((i % 2) ? 0.15f : 0.7f) + dice.Range(-0.1f, 0.1f) * h; break;    // pines
-            case 5: py = y + h * ((i % 3 == 0) ? 0.1f : 0.6f); break;                               // ice peaks
+            case 1: py = y + h * (0.45f + 0.25f * std::sin(i * 0.9f)); break;                    // soft hills
+            case 2: py = y + h * (0.7f + 0.15f * std::sin(i * 1.7f)); break;                     // waves
+            case 3: py = y + h * (0.5f + 0.35f * std::fabs(std::sin(i * 0.45f))); break;         // dunes
+            case 4: py = y + h * ((i % 2) ? 0.15f : 0.7f) + dice.Range(-0.1f, 0.1f) * h; break;  // pines
+            case 5: py = y + h * ((i % 3 == 0) ? 0.1f : 0.6f); break;                            // ice peaks
             case 6: py = y + h * (i == 6 ? 0.f : i == 7 ? 0.05f : 0.6f + 0.2f * std::sin(i * 1.3f)); break;  // volcano
-            default: py = y + h * dice.Range(0.05f, 0.6f); break;                                    // towers
+            default: py = y + h * dice.Range(0.05f, 0.6f); break;                                            // towers
         }
         if (location == 7) {
             c.LineTo(px, py);
@@ -94,7 +94,8 @@ void DrawLocationCard(Canvas& c, int location) {
     // A big glow and the bulb hanging in the sky.
     const float bx = ix + iw * 0.5f, by = iy + ih * 0.4f;
     SoftEllipse(c, bx, by, 3.2f, 3.2f, Alpha(k.glow, 0.55f));
-    Skyline(c, location, ix - 0.1f, iy + ih * 0.55f, iw + 0.2f, ih * 0.22f, Alpha(Mix(k.hills, k.skyBottom, 0.45f), 0.9f));
+    Skyline(c, location, ix - 0.1f, iy + ih * 0.55f, iw + 0.2f, ih * 0.22f,
+            Alpha(Mix(k.hills, k.skyBottom, 0.45f), 0.9f));
     Skyline(c, location + 3, ix - 0.1f, iy + ih * 0.66f, iw + 0.2f, ih * 0.2f, k.hills);
     c.BeginPath();
     c.Rect(ix, iy + ih * 0.84f, iw, ih * 0.2f);
@@ -106,19 +107,26 @@ void DrawLocationCard(Canvas& c, int location) {
     c.LineTo(bx, by - 1.2f);
     c.SetStroke(Alpha(kNavyDeep, 0.6f), 0.07f);
     c.Stroke();
-    DrawBulbGlass(c, bx, by, 0.95f, {.neck = 0.5f, .waistX = 0.55f, .waistY = 0.95f, .shoulderY = 0.6f}, Color::Hex(0xe08410), 0.09f,
-                  Paint::Radial(bx, by, 1.3f, bx - 0.25f, by - 0.35f,
-                                {{0.f, Color::Hex(0xfffdf0)}, {0.4f, Color::Hex(0xfff08a)}, {1.f, Color::Hex(0xffb21a)}}));
+    DrawBulbGlass(
+        c, bx, by, 0.95f, {.neck = 0.5f, .waistX = 0.55f, .waistY = 0.95f, .shoulderY = 0.6f}, Color::Hex(0xe08410),
+        0.09f,
+        Paint::Radial(bx, by, 1.3f, bx - 0.25f, by - 0.35f,
+                      {{0.f, Color::Hex(0xfffdf0)}, {0.4f, Color::Hex(0xfff08a)}, {1.f, Color::Hex(0xffb21a)}}));
     // The base sits above the glass: the bulb hangs upside down from its string.
     c.BeginPath();
     c.RoundRect(bx - 0.42f, by - 1.45f, 0.84f, 0.5f, 0.1f);
-    c.SetFill(VerticalPaint(by - 1.45f, by - 0.95f, {{0.f, Color::Hex(0x6c76a0)}, {0.5f, Color::Hex(0xf0f2fa)}, {1.f, Color::Hex(0x4e5780)}}));
+    c.SetFill(VerticalPaint(by - 1.45f, by - 0.95f,
+                            {{0.f, Color::Hex(0x6c76a0)}, {0.5f, Color::Hex(0xf0f2fa)}, {1.f, Color::Hex(0x4e5780)}}));
     c.Fill();
     Gloss(c, bx - 0.35f, by - 0.3f, 0.3f, 0.18f, -0.6f, 0.9f);
     // Two charges on the ground, looking up at it.
     const float gy = iy + ih * 0.86f;
-    FillCircle(c, bx - 1.6f, gy, 0.62f, BallPaint(bx - 1.6f, gy, 0.62f, bx - 1.8f, gy - 0.25f, Color::Hex(0xffb0a8), Color::Hex(0xf5475a), Color::Hex(0xa8163a)));
-    FillCircle(c, bx + 1.6f, gy, 0.62f, BallPaint(bx + 1.6f, gy, 0.62f, bx + 1.4f, gy - 0.25f, Color::Hex(0xb0e6ff), Color::Hex(0x3c92f5), Color::Hex(0x1a3ea0)));
+    FillCircle(c, bx - 1.6f, gy, 0.62f,
+               BallPaint(bx - 1.6f, gy, 0.62f, bx - 1.8f, gy - 0.25f, Color::Hex(0xffb0a8), Color::Hex(0xf5475a),
+                         Color::Hex(0xa8163a)));
+    FillCircle(c, bx + 1.6f, gy, 0.62f,
+               BallPaint(bx + 1.6f, gy, 0.62f, bx + 1.4f, gy - 0.25f, Color::Hex(0xb0e6ff), Color::Hex(0x3c92f5),
+                         Color::Hex(0x1a3ea0)));
     for (float sx : {-1.f, 1.f}) {
         const float cx = bx + 1.6f * sx;
         for (float ex : {-0.2f, 0.2f}) {
@@ -185,12 +193,11 @@ void DrawDot(Canvas& c, bool on) {
     }
 }
 
-void DrawLevelButton(Canvas& c, const Candy& k) {
-    DrawRoundButton(c, 1.8f, k);
-}
+void DrawLevelButton(Canvas& c, const Candy& k) { DrawRoundButton(c, 1.8f, k); }
 
 void DrawTick(Canvas& c) {
-    FillCircle(c, 0.25f, 0.25f, 0.23f, BallPaint(0.25f, 0.25f, 0.23f, 0.2f, 0.17f, kGreen.light, kGreen.mid, kGreen.dark));
+    FillCircle(c, 0.25f, 0.25f, 0.23f,
+               BallPaint(0.25f, 0.25f, 0.23f, 0.2f, 0.17f, kGreen.light, kGreen.mid, kGreen.dark));
     c.BeginPath();
     c.MoveTo(0.14f, 0.26f);
     c.LineTo(0.23f, 0.35f);
@@ -281,7 +288,8 @@ void DrawTiles(Canvas& c, int location) {
     const LocationLook& k = kLooks[location - 1];
     c.BeginPath();
     c.Rect(0, 0, kTile, kTile);
-    c.SetFill(VerticalPaint(0, kTile, {{0.f, Darker(k.skyTop, 0.35f)}, {0.5f, Darker(k.hills, 0.2f)}, {1.f, Darker(k.skyTop, 0.35f)}}));
+    c.SetFill(VerticalPaint(
+        0, kTile, {{0.f, Darker(k.skyTop, 0.35f)}, {0.5f, Darker(k.hills, 0.2f)}, {1.f, Darker(k.skyTop, 0.35f)}}));
     c.Fill();
     // Circuit traces that meet the tile's edges at the same places top and bottom, so tiles stack.
     Dice dice(static_cast<uint32_t>(location * 53 + 5));
@@ -357,9 +365,18 @@ void DrawFlag(Canvas& c, int language) {
             Band(c, 0.8f, 0.4f, Color::Hex(0xffce00));
             break;
         case 2:  // French
-            c.BeginPath(); c.Rect(0, 0, 0.6f, H); c.SetFill(Color::Hex(0x1f3c9a)); c.Fill();
-            c.BeginPath(); c.Rect(0.6f, 0, 0.6f, H); c.SetFill(white); c.Fill();
-            c.BeginPath(); c.Rect(1.2f, 0, 0.6f, H); c.SetFill(red); c.Fill();
+            c.BeginPath();
+            c.Rect(0, 0, 0.6f, H);
+            c.SetFill(Color::Hex(0x1f3c9a));
+            c.Fill();
+            c.BeginPath();
+            c.Rect(0.6f, 0, 0.6f, H);
+            c.SetFill(white);
+            c.Fill();
+            c.BeginPath();
+            c.Rect(1.2f, 0, 0.6f, H);
+            c.SetFill(red);
+            c.Fill();
             break;
         case 3:  // Spanish
             Band(c, 0, 0.3f, Color::Hex(0xc60b1e));
@@ -379,7 +396,8 @@ void DrawFlag(Canvas& c, int language) {
             Band(c, 0, H, Color::Hex(0xde2910));
             c.BeginPath();
             StarPath(c, 0.35f, 0.33f, 0.2f, 0.08f, 5);
-            for (int i = 0; i < 4; ++i) StarPath(c, 0.72f + (i % 2) * 0.12f, 0.14f + i * 0.13f, 0.065f, 0.026f, 5, i * 0.4f);
+            for (int i = 0; i < 4; ++i)
+                StarPath(c, 0.72f + (i % 2) * 0.12f, 0.14f + i * 0.13f, 0.065f, 0.026f, 5, i * 0.4f);
             c.SetFill(Color::Hex(0xffde00));
             c.Fill();
             break;

@@ -114,7 +114,8 @@ float Kerning(char a, char b, float h) { return a == 'L' && b == 'T' ? -0.34f * 
 float WordWidth(std::string_view word, float h, float stroke) {
     float w = 0;
     for (size_t i = 0; i < word.size(); ++i)
-        w += GlyphOf(word[i]).width * h + (i + 1 < word.size() ? stroke + h * 0.2f + Kerning(word[i], word[i + 1], h) : 0.f);
+        w += GlyphOf(word[i]).width * h +
+             (i + 1 < word.size() ? stroke + h * 0.2f + Kerning(word[i], word[i + 1], h) : 0.f);
     return w;
 }
 
@@ -135,7 +136,8 @@ void WordPath(Canvas& c, std::string_view word, float x, float top, float h, flo
 }
 
 // Chunky lettering centred on (cx, cy): a drop shadow, a dark edge, a gradient face and a gloss line.
-void Lettering(Canvas& c, std::string_view word, float cx, float cy, float h, float stroke, const Paint& face, const Color& edge) {
+void Lettering(Canvas& c, std::string_view word, float cx, float cy, float h, float stroke, const Paint& face,
+               const Color& edge) {
     const float w = WordWidth(word, h, stroke);
     const float x = cx - w * 0.5f, top = cy - h * 0.5f;
     c.BeginPath();
@@ -161,8 +163,11 @@ void DrawGlassPill(Canvas& c, float W, float H) {
     const float x = 0.05f, y = 0.05f, w = W - 0.1f, h = H - 0.1f, r = h * 0.5f;
     SoftShadowRect(c, x, y + 0.06f, w, h, r, 0.1f, 0.35f);
     DrawGlassBar(c, x, y, w, h, r,
-                 {.top = Alpha(Color::Hex(0x2c3488), 0.92f), .bottom = Alpha(kNavyDeep, 0.95f), .rim = Alpha(kNavyLine, 0.55f),
-                  .glossDrop = 0.07f, .glossAlpha = 0.16f});
+                 {.top = Alpha(Color::Hex(0x2c3488), 0.92f),
+                  .bottom = Alpha(kNavyDeep, 0.95f),
+                  .rim = Alpha(kNavyLine, 0.55f),
+                  .glossDrop = 0.07f,
+                  .glossAlpha = 0.16f});
 }
 
 // A recess in a light card: darker, with a shade along its top edge.
@@ -173,9 +178,11 @@ void DrawInset(Canvas& c, float x, float y, float w, float h, float r) {
     c.Fill();
     c.BeginPath();
     c.RoundRect(x + 0.03f, y + 0.03f, w - 0.06f, h - 0.06f, std::max(r - 0.03f, 0.f));
-    c.SetStroke(Paint::Linear(0, y, 0, y + h, {{0.f, Alpha(Color::Hex(0x2c3370), 0.3f)}, {0.35f, Alpha(Color::Hex(0x2c3370), 0.f)},
-                                               {1.f, White(0.7f)}}),
-                0.05f);
+    c.SetStroke(
+        Paint::Linear(
+            0, y, 0, y + h,
+            {{0.f, Alpha(Color::Hex(0x2c3370), 0.3f)}, {0.35f, Alpha(Color::Hex(0x2c3370), 0.f)}, {1.f, White(0.7f)}}),
+        0.05f);
     c.Stroke();
 }
 
@@ -210,8 +217,13 @@ void DrawTabHighlight(Canvas& c) {
 void DrawCounter(Canvas& c) {
     const float W = 2.26f, H = 1.1f;
     DrawInsetPill(c, 0.42f, 0.16f, W - 0.48f, H - 0.32f,
-                  {.top = Alpha(kNavyDeep, 0.95f), .bottom = Alpha(Color::Hex(0x262d72), 0.95f), .rimWidth = 0.045f, .inset = 0.07f,
-                   .lightFrom = 0.85f, .light = 0.16f, .lipWidth = 0.035f});
+                  {.top = Alpha(kNavyDeep, 0.95f),
+                   .bottom = Alpha(Color::Hex(0x262d72), 0.95f),
+                   .rimWidth = 0.045f,
+                   .inset = 0.07f,
+                   .lightFrom = 0.85f,
+                   .light = 0.16f,
+                   .lipWidth = 0.035f});
 }
 
 void DrawBadge(Canvas& c) {
@@ -416,7 +428,9 @@ void DrawGlint(Canvas& c) {
         c.LineTo(cx + R * std::cos(a1), cy + R * std::sin(a1));
         c.ClosePath();
     }
-    c.SetFill(Paint::Radial(cx, cy, R, {{0.f, Color::Hex(0xfff7c8, 0.55f)}, {0.6f, Color::Hex(0xffe27a, 0.22f)}, {1.f, Color::Hex(0xffd84a, 0.f)}}));
+    c.SetFill(Paint::Radial(
+        cx, cy, R,
+        {{0.f, Color::Hex(0xfff7c8, 0.55f)}, {0.6f, Color::Hex(0xffe27a, 0.22f)}, {1.f, Color::Hex(0xffd84a, 0.f)}}));
     c.Fill();
     c.Restore();
 }
@@ -472,7 +486,8 @@ void DrawCurtain(Canvas& c, bool left) {
     const float W = 5.8f, H = 19.6f;
     c.BeginPath();
     c.Rect(0, 0, W, H);
-    c.SetFill(VerticalPaint(0, H, {{0.f, Color::Hex(0x2a2f86)}, {0.5f, Color::Hex(0x1e2366)}, {1.f, Color::Hex(0x141848)}}));
+    c.SetFill(
+        VerticalPaint(0, H, {{0.f, Color::Hex(0x2a2f86)}, {0.5f, Color::Hex(0x1e2366)}, {1.f, Color::Hex(0x141848)}}));
     c.Fill();
     // Pleats: soft light and shade bands across the width.
     constexpr int kPleats = 7;
@@ -480,13 +495,15 @@ void DrawCurtain(Canvas& c, bool left) {
         const float x0 = W * i / kPleats, x1 = W * (i + 1) / kPleats;
         c.BeginPath();
         c.Rect(x0, 0, x1 - x0, H);
-        c.SetFill(HorizontalPaint(x0, x1, {{0.f, Black(0.22f)}, {0.45f, White(0.08f)}, {0.7f, White(0.03f)}, {1.f, Black(0.25f)}}));
+        c.SetFill(HorizontalPaint(
+            x0, x1, {{0.f, Black(0.22f)}, {0.45f, White(0.08f)}, {0.7f, White(0.03f)}, {1.f, Black(0.25f)}}));
         c.Fill();
     }
     // A scatter of small bolts woven in.
     Dice dice(left ? 11u : 23u);
     for (int i = 0; i < 26; ++i) {
-        const float x = 0.4f + dice.Next() * (W - 1.2f), y = 0.5f + dice.Next() * (H - 1.f), s = 0.18f + 0.12f * dice.Next();
+        const float x = 0.4f + dice.Next() * (W - 1.2f), y = 0.5f + dice.Next() * (H - 1.f),
+                    s = 0.18f + 0.12f * dice.Next();
         c.BeginPath();
         TwinklePath(c, x, y, s, 0.2f);
         c.SetFill(Alpha(Color::Hex(0x8f96ff), 0.18f + 0.12f * dice.Next()));
@@ -496,7 +513,8 @@ void DrawCurtain(Canvas& c, bool left) {
     const float edge = left ? W - 0.34f : 0.f;
     c.BeginPath();
     c.Rect(edge, 0, 0.34f, H);
-    c.SetFill(HorizontalPaint(edge, edge + 0.34f, {{0.f, kGoldEdge}, {0.35f, kGoldLight}, {0.7f, kGold}, {1.f, kGoldDeep}}));
+    c.SetFill(
+        HorizontalPaint(edge, edge + 0.34f, {{0.f, kGoldEdge}, {0.35f, kGoldLight}, {0.7f, kGold}, {1.f, kGoldDeep}}));
     c.Fill();
     const float dots = left ? W - 0.5f : 0.5f;
     for (float y = 0.4f; y < H; y += 0.55f) FillCircle(c, dots, y, 0.07f, Alpha(kGold, 0.85f));
@@ -504,8 +522,9 @@ void DrawCurtain(Canvas& c, bool left) {
     const float s0 = left ? W - 1.4f : 0.34f, s1 = left ? W - 0.34f : 1.4f;
     c.BeginPath();
     c.Rect(s0, 0, s1 - s0, H);
-    c.SetFill(HorizontalPaint(s0, s1, left ? std::initializer_list<ColorStop>{{0.f, Black(0.f)}, {1.f, Black(0.3f)}}
-                                           : std::initializer_list<ColorStop>{{0.f, Black(0.3f)}, {1.f, Black(0.f)}}));
+    c.SetFill(HorizontalPaint(s0, s1,
+                              left ? std::initializer_list<ColorStop>{{0.f, Black(0.f)}, {1.f, Black(0.3f)}}
+                                   : std::initializer_list<ColorStop>{{0.f, Black(0.3f)}, {1.f, Black(0.f)}}));
     c.Fill();
 }
 
@@ -525,11 +544,13 @@ void DrawRedBlueStar(Canvas& c) {
     c.Clip();
     c.BeginPath();
     c.Rect(cx - r, cy - r, r, 2 * r);
-    c.SetFill(Paint::Radial(cx - 0.15f, cy, r, cx - 0.2f, cy - 0.2f, {{0.f, Color::Hex(0xffb0a6)}, {0.5f, kRedStar}, {1.f, Color::Hex(0xa8163a)}}));
+    c.SetFill(Paint::Radial(cx - 0.15f, cy, r, cx - 0.2f, cy - 0.2f,
+                            {{0.f, Color::Hex(0xffb0a6)}, {0.5f, kRedStar}, {1.f, Color::Hex(0xa8163a)}}));
     c.Fill();
     c.BeginPath();
     c.Rect(cx, cy - r, r, 2 * r);
-    c.SetFill(Paint::Radial(cx + 0.15f, cy, r, cx + 0.1f, cy - 0.2f, {{0.f, Color::Hex(0xb0e2ff)}, {0.5f, kBlueStar}, {1.f, Color::Hex(0x1a3ea0)}}));
+    c.SetFill(Paint::Radial(cx + 0.15f, cy, r, cx + 0.1f, cy - 0.2f,
+                            {{0.f, Color::Hex(0xb0e2ff)}, {0.5f, kBlueStar}, {1.f, Color::Hex(0x1a3ea0)}}));
     c.Fill();
     c.BeginPath();
     c.Rect(cx - 0.015f, cy - r, 0.03f, 2 * r);
@@ -563,7 +584,8 @@ void PictureBackdrop(Canvas& c, const Color& tint) {
     Dice dice(static_cast<uint32_t>(tint.r * 100 + tint.b * 10));
     for (int i = 0; i < 8; ++i) {
         c.BeginPath();
-        TwinklePath(c, 0.4f + dice.Next() * (kPicW - 0.8f), 0.3f + dice.Next() * (kPicH - 0.8f), 0.06f + 0.08f * dice.Next());
+        TwinklePath(c, 0.4f + dice.Next() * (kPicW - 0.8f), 0.3f + dice.Next() * (kPicH - 0.8f),
+                    0.06f + 0.08f * dice.Next());
         c.SetFill(Alpha(tint, 0.6f));
         c.Fill();
     }
@@ -689,8 +711,11 @@ void DrawTimeUp(Canvas& c) {
     c.SetFill(Color::Hex(0x2d5fc8));
     c.Fill();
     SoftShadowCircle(c, cx, cy + 0.1f, r, 0.14f, 0.35f);
-    FillCircle(c, cx, cy, r, Paint::Radial(cx, cy, r, cx - 0.3f, cy - 0.4f, {{0.f, Color::Hex(0xff9a8c)}, {0.7f, Color::Hex(0xf2434f)}, {1.f, Color::Hex(0xb3173a)}}));
-    FillCircle(c, cx, cy, r * 0.78f, Paint::Radial(cx, cy, r * 0.78f, cx - 0.2f, cy - 0.25f, {{0.f, White()}, {1.f, Color::Hex(0xdfe3f2)}}));
+    FillCircle(c, cx, cy, r,
+               Paint::Radial(cx, cy, r, cx - 0.3f, cy - 0.4f,
+                             {{0.f, Color::Hex(0xff9a8c)}, {0.7f, Color::Hex(0xf2434f)}, {1.f, Color::Hex(0xb3173a)}}));
+    FillCircle(c, cx, cy, r * 0.78f,
+               Paint::Radial(cx, cy, r * 0.78f, cx - 0.2f, cy - 0.25f, {{0.f, White()}, {1.f, Color::Hex(0xdfe3f2)}}));
     c.BeginPath();
     for (int i = 0; i < 12; ++i) {
         const float a = kPi * i / 6.f;
@@ -707,7 +732,8 @@ void DrawTimeUp(Canvas& c) {
     FillCircle(c, cx, cy, 0.08f, Color::Hex(0xf0454f));
     Gloss(c, cx - 0.4f, cy - 0.6f, 0.35f, 0.15f, -0.6f, 0.7f);
     Lettering(c, "TIME UP!", cx, 0.8f, 0.78f, 0.2f,
-              VerticalPaint(0.5f, 1.4f, {{0.f, Color::Hex(0xfff6c0)}, {0.5f, kGold}, {1.f, kGoldDeep}}), Color::Hex(0x6a2a08));
+              VerticalPaint(0.5f, 1.4f, {{0.f, Color::Hex(0xfff6c0)}, {0.5f, kGold}, {1.f, kGoldDeep}}),
+              Color::Hex(0x6a2a08));
 }
 
 // The game title: the emblem of the UI art with the name lettered across it.
@@ -715,7 +741,8 @@ void DrawTitle(Canvas& c) {
     const float W = 8.6f;
     Stamp(c, "UI/Logo", W * 0.5f, 1.45f, 1.f);
     Lettering(c, "VOLTINA", W * 0.5f, 3.45f, 1.f, 0.28f,
-              VerticalPaint(2.8f, 4.0f, {{0.f, Color::Hex(0xfff8d0)}, {0.45f, Color::Hex(0xffd84a)}, {1.f, Color::Hex(0xf08a0c)}}),
+              VerticalPaint(2.8f, 4.0f,
+                            {{0.f, Color::Hex(0xfff8d0)}, {0.45f, Color::Hex(0xffd84a)}, {1.f, Color::Hex(0xf08a0c)}}),
               Color::Hex(0x3a1e78));
 }
 
@@ -727,8 +754,9 @@ void RegisterMenuIngameArt(const std::function<void(const std::string& path, eng
     const struct {
         const char* path;
         float w, h, band;
-    } panels[] = {{kPanelPause, 8.2f, 9.f, 1.5f},   {kPanelOffer, 8.6f, 8.2f, 1.45f},       {kPanelContinue, 9.f, 9.6f, 1.7f},
-                  {kPanelScoreboard, 9.4f, 10.f, 1.5f}, {kPanelRate, 8.6f, 8.f, 1.45f}, {kPanelError, 9.f, 7.f, 1.3f}};
+    } panels[] = {{kPanelPause, 8.2f, 9.f, 1.5f},    {kPanelOffer, 8.6f, 8.2f, 1.45f},
+                  {kPanelContinue, 9.f, 9.6f, 1.7f}, {kPanelScoreboard, 9.4f, 10.f, 1.5f},
+                  {kPanelRate, 8.6f, 8.f, 1.45f},    {kPanelError, 9.f, 7.f, 1.3f}};
     for (const auto& p : panels) {
         const float w = p.w, h = p.h, band = p.band;
         // The in-game cards carry seven faint sparkles in their bands.
@@ -753,7 +781,11 @@ void RegisterMenuIngameArt(const std::function<void(const std::string& path, eng
     const struct {
         const char* path;
         void (*glyph)(Canvas&, const Color&);
-    } glyphs[] = {{kIconPlay, PlayGlyph}, {kIconNext, NextGlyph}, {kIconClose, CloseGlyph}, {kIconVideo, VideoGlyph}, {kIconHeart, HeartGlyph}};
+    } glyphs[] = {{kIconPlay, PlayGlyph},
+                  {kIconNext, NextGlyph},
+                  {kIconClose, CloseGlyph},
+                  {kIconVideo, VideoGlyph},
+                  {kIconHeart, HeartGlyph}};
     for (const auto& g : glyphs) {
         auto* glyph = g.glyph;
         add(g.path, MakeSprite(kIcon, kIcon, [glyph](Canvas& c) { WhiteIcon(c, glyph); }));

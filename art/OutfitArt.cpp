@@ -51,7 +51,8 @@ void PaintHair(Canvas& c, const HairColors& h, float top, float bottom) {
 }
 
 // Soft shine strands along the hair.
-void Strand(Canvas& c, const HairColors& h, float x0, float y0, float cx, float cy, float x1, float y1, float width = 0.05f) {
+void Strand(Canvas& c, const HairColors& h, float x0, float y0, float cx, float cy, float x1, float y1,
+            float width = 0.05f) {
     c.SetStroke(Alpha(Lighter(h.base, 0.7f), 0.7f), width);
     c.BeginPath();
     c.MoveTo(x0, y0);
@@ -68,7 +69,7 @@ struct Frame {
     float fringeY = 0.46f;     // top of the fringe's scallops
     float depth = 0.18f;       // how far the fringe's tips hang below fringeY
     int tips = 4;
-    float sweep = 0.f;         // leans the tips sideways (positive: to the right)
+    float sweep = 0.f;  // leans the tips sideways (positive: to the right)
 };
 
 float HalfWidthAt(float y, float rx, float ry) {
@@ -184,7 +185,8 @@ void Gem(Canvas& c, float x, float y, float r, const Color& col) {
 void GoldCrown(Canvas& c, float cx, float base, float w, float h, int points, const Color& gem) {
     const Color gold = Color::Hex(0xffc83a);
     CrownPath(c, cx, base, w, h, points);
-    c.SetFill(Paint::Linear(0, base - h, 0, base, {{0, Color::Hex(0xfff0a0)}, {0.5f, gold}, {1, Color::Hex(0xd08a10)}}));
+    c.SetFill(
+        Paint::Linear(0, base - h, 0, base, {{0, Color::Hex(0xfff0a0)}, {0.5f, gold}, {1, Color::Hex(0xd08a10)}}));
     c.Fill();
     c.SetStroke(Color::Hex(0x8a5200), 0.04f, eng::LineCap::Round, eng::LineJoin::Round);
     c.Stroke();
@@ -484,8 +486,8 @@ void BlueCap(Canvas& c) {  // 5: a cap worn backwards
     c.CubicTo(0.25f, -0.1f, 1.65f, -0.1f, 1.65f, 0.5f);
     c.QuadTo(kCx, 0.36f, 0.25f, 0.5f);
     c.ClosePath();
-    FillAndOutline(c, BallPaint(kCx, 0.3f, 0.8f, 0.7f, 0.0f, Lighter(cap, 0.45f), cap, Darker(cap, 0.35f)), Darker(cap, 0.6f),
-                   0.045f);
+    FillAndOutline(c, BallPaint(kCx, 0.3f, 0.8f, 0.7f, 0.0f, Lighter(cap, 0.45f), cap, Darker(cap, 0.35f)),
+                   Darker(cap, 0.6f), 0.045f);
     c.SetStroke(Alpha(Darker(cap, 0.4f), 0.6f), 0.025f);
     for (float x : {0.7f, kCx, 1.2f}) {
         c.BeginPath();
@@ -605,7 +607,8 @@ void Sunglasses(Canvas& c, Who who) {  // 2: bold wayfarers
         c.QuadTo(x + 0.22f, kEyeY + 0.17f, x, kEyeY + 0.17f);
         c.QuadTo(x - 0.22f, kEyeY + 0.17f, x - 0.22f, kEyeY - 0.14f);
         c.ClosePath();
-        c.SetFill(Paint::Linear(0, kEyeY - 0.14f, 0, kEyeY + 0.17f, {{0, Color::Hex(0x3a3f58)}, {1, Color::Hex(0x0c0e18)}}));
+        c.SetFill(
+            Paint::Linear(0, kEyeY - 0.14f, 0, kEyeY + 0.17f, {{0, Color::Hex(0x3a3f58)}, {1, Color::Hex(0x0c0e18)}}));
         c.Fill();
         c.SetStroke(frame, 0.06f, eng::LineCap::Round, eng::LineJoin::Round);
         c.Stroke();
@@ -658,8 +661,10 @@ void Monocle(Canvas& c, Who) {  // 4
     for (int i = 0; i < 6; ++i) {
         const float t = (i + 0.5f) / 6;
         const float u = 1 - t;
-        const float px = u * u * u * (x + 0.12f) + 3 * u * u * t * (x + 0.2f) + 3 * u * t * t * (x + 0.35f) + t * t * t * (x + 0.42f);
-        const float py = u * u * u * (y + 0.19f) + 3 * u * u * t * (y + 0.4f) + 3 * u * t * t * (y + 0.5f) + t * t * t * (y + 0.72f);
+        const float px = u * u * u * (x + 0.12f) + 3 * u * u * t * (x + 0.2f) + 3 * u * t * t * (x + 0.35f) +
+                         t * t * t * (x + 0.42f);
+        const float py =
+            u * u * u * (y + 0.19f) + 3 * u * u * t * (y + 0.4f) + 3 * u * t * t * (y + 0.5f) + t * t * t * (y + 0.72f);
         FillCircle(c, px, py, 0.018f, Color::Hex(0xffe08a));
     }
 }
@@ -677,7 +682,8 @@ void Aviators(Canvas& c, Who who) {  // 5: teardrop lenses with a gradient tint
         c.CubicTo(x + s * 0.24f, kEyeY + 0.1f, x + s * 0.1f, kEyeY + 0.2f, x - s * 0.02f, kEyeY + 0.2f);
         c.CubicTo(x - s * 0.18f, kEyeY + 0.2f, x - s * 0.24f, kEyeY + 0.02f, x - s * 0.2f, kEyeY - 0.13f);
         c.ClosePath();
-        c.SetFill(Paint::Linear(0, kEyeY - 0.13f, 0, kEyeY + 0.2f, {{0, Alpha(top, 0.85f)}, {1, Alpha(bottom, 0.85f)}}));
+        c.SetFill(
+            Paint::Linear(0, kEyeY - 0.13f, 0, kEyeY + 0.2f, {{0, Alpha(top, 0.85f)}, {1, Alpha(bottom, 0.85f)}}));
         c.Fill();
         c.SetStroke(frame, 0.035f, eng::LineCap::Round, eng::LineJoin::Round);
         c.Stroke();
@@ -739,7 +745,8 @@ void BowTie(Canvas& c, Who who) {  // 1: a polka-dot bow for her, a black bow ti
             wing(s);
             c.Clip();
             for (float dx : {0.12f, 0.25f})
-                for (float dy : {-0.08f, 0.07f}) FillCircle(c, kCx + s * dx, y + dy + (dx > 0.2f ? 0.03f : 0.f), 0.03f, White(0.85f));
+                for (float dy : {-0.08f, 0.07f})
+                    FillCircle(c, kCx + s * dx, y + dy + (dx > 0.2f ? 0.03f : 0.f), 0.03f, White(0.85f));
             c.Restore();
         }
     }
@@ -855,7 +862,9 @@ void Necklace(Canvas& c, Who who) {  // 4: pearls for her, a gold chain with a b
         const float x = 0.5f + 0.9f * t;
         const float yy = y + 0.2f * std::sin(kPi * t);
         if (who == Who::Red) {
-            FillCircle(c, x, yy, 0.045f, BallPaint(x, yy, 0.05f, x - 0.015f, yy - 0.02f, White(), Color::Hex(0xf3eee6), Color::Hex(0xc8bfb8)));
+            FillCircle(
+                c, x, yy, 0.045f,
+                BallPaint(x, yy, 0.05f, x - 0.015f, yy - 0.02f, White(), Color::Hex(0xf3eee6), Color::Hex(0xc8bfb8)));
         } else {
             c.BeginPath();
             c.Ellipse(x, yy, 0.04f, 0.028f);
@@ -867,7 +876,9 @@ void Necklace(Canvas& c, Who who) {  // 4: pearls for her, a gold chain with a b
     if (who == Who::Red) {
         c.BeginPath();
         HeartPath(c, kCx, py + 0.04f, 0.2f);
-        FillAndOutline(c, BallPaint(kCx, py, 0.1f, kCx - 0.03f, py - 0.03f, Color::Hex(0xffb3cf), Color::Hex(0xff3d7f), Color::Hex(0xb01a50)),
+        FillAndOutline(c,
+                       BallPaint(kCx, py, 0.1f, kCx - 0.03f, py - 0.03f, Color::Hex(0xffb3cf), Color::Hex(0xff3d7f),
+                                 Color::Hex(0xb01a50)),
                        Color::Hex(0x7a0f35), 0.025f);
     } else {
         c.BeginPath();
@@ -878,8 +889,9 @@ void Necklace(Canvas& c, Who who) {  // 4: pearls for her, a gold chain with a b
         c.LineTo(kCx + 0.09f, py - 0.01f);
         c.LineTo(kCx + 0.015f, py - 0.01f);
         c.ClosePath();
-        FillAndOutline(c, Paint::Linear(0, py - 0.1f, 0, py + 0.16f, {{0, Color::Hex(0xfff3a0)}, {1, Color::Hex(0xf0a020)}}),
-                       Color::Hex(0x8a5200), 0.025f);
+        FillAndOutline(
+            c, Paint::Linear(0, py - 0.1f, 0, py + 0.16f, {{0, Color::Hex(0xfff3a0)}, {1, Color::Hex(0xf0a020)}}),
+            Color::Hex(0x8a5200), 0.025f);
     }
 }
 
@@ -898,7 +910,9 @@ void Medal(Canvas& c, Who who) {  // 5: a winner's medal on a ribbon
     const float my = y + 0.32f;
     c.BeginPath();
     c.Circle(kCx, my, 0.14f);
-    FillAndOutline(c, BallPaint(kCx, my, 0.15f, kCx - 0.05f, my - 0.06f, Color::Hex(0xfff3a0), Color::Hex(0xffc83a), Color::Hex(0xc07a10)),
+    FillAndOutline(c,
+                   BallPaint(kCx, my, 0.15f, kCx - 0.05f, my - 0.06f, Color::Hex(0xfff3a0), Color::Hex(0xffc83a),
+                             Color::Hex(0xc07a10)),
                    Color::Hex(0x8a5200), 0.03f);
     c.BeginPath();
     StarPath(c, kCx, my + 0.01f, 0.08f, 0.035f, 5);
@@ -950,7 +964,8 @@ void RegisterOutfits(const AddSprite& add) {
     using namespace charge;
     using Draw = void (*)(Canvas&);
     const Draw redHair[] = {RedPlain, RedPigtails, RedLongWavy, RedBun, RedPonytail, RedCurly, RedBob, RedTiara};
-    const Draw blueHair[] = {BluePlain, BlueSpiky, BlueSidePart, BlueMohawk, BlueCurls, BlueCap, BluePompadour, BlueCrown};
+    const Draw blueHair[] = {BluePlain, BlueSpiky, BlueSidePart,  BlueMohawk,
+                             BlueCurls, BlueCap,   BluePompadour, BlueCrown};
     using DrawFor = void (*)(Canvas&, Who);
     const DrawFor eyewear[] = {RoundGlasses, Sunglasses, ShapedGlasses, Monocle, Aviators, Glasses3D};
     const DrawFor necks[] = {BowTie, NeckTie, Scarf, Necklace, Medal, Bandana};
@@ -962,7 +977,8 @@ void RegisterOutfits(const AddSprite& add) {
         for (int i = 0; i < 6; ++i) {
             const DrawFor s = eyewear[i], n = necks[i];
             add(f + "Specs/" + std::to_string(i + 1), PartSprite(kBox, kBox, [s, who](Canvas& c) { s(c, who); }));
-            add(f + "Neck/" + std::to_string(i + 1), PartSprite(kNeckBox, kNeckBox, [n, who](Canvas& c) { n(c, who); }));
+            add(f + "Neck/" + std::to_string(i + 1),
+                PartSprite(kNeckBox, kNeckBox, [n, who](Canvas& c) { n(c, who); }));
         }
     }
 }

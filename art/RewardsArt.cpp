@@ -60,7 +60,8 @@ void DrawRim(Canvas& c) {
 void DrawHub(Canvas& c) {
     SoftShadowCircle(c, kC, kC + 0.06f, 0.55f, 0.15f, 0.35f);
     FillCircle(c, kC, kC, 0.55f, BallPaint(kC, kC, 0.55f, kC - 0.15f, kC - 0.2f, kGoldLight, kGold, kGoldDeep));
-    FillCircle(c, kC, kC, 0.28f, BallPaint(kC, kC, 0.28f, kC - 0.08f, kC - 0.1f, Color::Hex(0xffffff), kNavyLine, kNavy));
+    FillCircle(c, kC, kC, 0.28f,
+               BallPaint(kC, kC, 0.28f, kC - 0.08f, kC - 0.1f, Color::Hex(0xffffff), kNavyLine, kNavy));
 }
 
 void DrawPointer(Canvas& c) {
@@ -71,7 +72,8 @@ void DrawPointer(Canvas& c) {
     c.Arc(0.6f, 0.55f, 0.52f, kPi, 2 * kPi);
     c.CubicTo(1.12f, 0.8f, 0.85f, 1.0f, 0.6f, 1.45f);
     c.ClosePath();
-    FillAndOutline(c, VerticalPaint(0.f, 1.45f, {{0.f, kRed.light}, {0.5f, kRed.mid}, {1.f, kRed.dark}}), kRed.edge, 0.06f);
+    FillAndOutline(c, VerticalPaint(0.f, 1.45f, {{0.f, kRed.light}, {0.5f, kRed.mid}, {1.f, kRed.dark}}), kRed.edge,
+                   0.06f);
     FillCircle(c, 0.6f, 0.55f, 0.2f, White(0.9f));
 }
 
@@ -84,7 +86,8 @@ void DrawDot(Canvas& c) {
 
 void DrawSpinIcon(Canvas& c) {
     // Two arrows chasing each other round a circle, on a violet token.
-    FillCircle(c, 0.5f, 0.5f, 0.48f, BallPaint(0.5f, 0.5f, 0.48f, 0.38f, 0.32f, kViolet.light, kViolet.mid, kViolet.dark));
+    FillCircle(c, 0.5f, 0.5f, 0.48f,
+               BallPaint(0.5f, 0.5f, 0.48f, 0.38f, 0.32f, kViolet.light, kViolet.mid, kViolet.dark));
     c.SetStroke(White(), 0.09f);
     for (int i = 0; i < 2; ++i) {
         const float a0 = i * kPi + 0.3f, a1 = a0 + kPi - 0.7f;
@@ -215,7 +218,8 @@ Color SegmentColour(const std::string& colour) {
 void RegisterRewardsArt(const AddSprite& add) {
     for (const char* name : kColours) {
         const Candy* k = &CandyOf(name);
-        add(rewards::Wedge(name), MakeSprite(rewards::kWheelBox, rewards::kWheelBox, [k](Canvas& c) { DrawWedge(c, *k); }));
+        add(rewards::Wedge(name),
+            MakeSprite(rewards::kWheelBox, rewards::kWheelBox, [k](Canvas& c) { DrawWedge(c, *k); }));
     }
     add(rewards::kRim, MakeSprite(rewards::kWheelBox, rewards::kWheelBox, DrawRim));
     add(rewards::kHub, MakeSprite(rewards::kWheelBox, rewards::kWheelBox, DrawHub));

@@ -23,8 +23,8 @@ namespace {
 using namespace art::uikit;
 
 void BoltPath(Canvas& c, float cx, float cy, float size) {
-    static constexpr float kBolt[][2] = {{0.2f, -0.5f},   {-0.33f, 0.08f}, {-0.03f, 0.08f},
-                                         {-0.17f, 0.5f},  {0.34f, -0.12f}, {0.05f, -0.12f}};
+    static constexpr float kBolt[][2] = {{0.2f, -0.5f},  {-0.33f, 0.08f}, {-0.03f, 0.08f},
+                                         {-0.17f, 0.5f}, {0.34f, -0.12f}, {0.05f, -0.12f}};
     for (size_t i = 0; i < std::size(kBolt); ++i) {
         const float x = cx + kBolt[i][0] * size, y = cy + kBolt[i][1] * size;
         if (i == 0) c.MoveTo(x, y);
@@ -78,7 +78,8 @@ void DrawCandyButton(Canvas& c, float w, float h, const Candy& k) {
 
     c.BeginPath();
     c.RoundRect(x, y, bw, fh, r);
-    c.SetFill(VerticalPaint(y, y + fh, {{0.f, k.light}, {0.42f, k.mid}, {0.85f, k.dark}, {1.f, Darker(k.dark, 0.08f)}}));
+    c.SetFill(
+        VerticalPaint(y, y + fh, {{0.f, k.light}, {0.42f, k.mid}, {0.85f, k.dark}, {1.f, Darker(k.dark, 0.08f)}}));
     c.Fill();
     // A thin light rim along the inside of the face.
     c.BeginPath();
@@ -103,7 +104,6 @@ void DrawCandyButton(Canvas& c, float w, float h, const Candy& k) {
     c.SetStroke(Alpha(k.edge, 0.6f), 0.045f);
     c.Stroke();
 }
-
 
 void DrawChargerButton(Canvas& c) {
     const float size = 1.9f;
@@ -218,9 +218,10 @@ void DrawHintIcon(Canvas& c) {
     const float cx = 0.53f, cy = 0.44f, r = 0.3f;
     SoftEllipse(c, cx, cy, 0.5f, 0.5f, Alpha(Color::Hex(0xffe066), 0.55f));
     // Glass: a round top narrowing into the neck.
-    DrawBulbGlass(c, cx, cy, r, {.neck = 0.55f, .waistX = 0.6f, .waistY = 0.9f, .shoulderY = 0.55f}, Color::Hex(0xd98a0a), 0.06f,
-                  Paint::Radial(cx, cy, r * 1.35f, cx - r * 0.3f, cy - r * 0.4f,
-                                {{0.f, Color::Hex(0xfffbe0)}, {0.45f, Color::Hex(0xffe45a)}, {1.f, Color::Hex(0xffb21a)}}));
+    DrawBulbGlass(
+        c, cx, cy, r, {.neck = 0.55f, .waistX = 0.6f, .waistY = 0.9f, .shoulderY = 0.55f}, Color::Hex(0xd98a0a), 0.06f,
+        Paint::Radial(cx, cy, r * 1.35f, cx - r * 0.3f, cy - r * 0.4f,
+                      {{0.f, Color::Hex(0xfffbe0)}, {0.45f, Color::Hex(0xffe45a)}, {1.f, Color::Hex(0xffb21a)}}));
     // Filament: two wires and a coil between them.
     c.BeginPath();
     c.MoveTo(cx - 0.08f, cy + 0.34f);
@@ -234,10 +235,17 @@ void DrawHintIcon(Canvas& c) {
     c.Stroke();
     Gloss(c, cx - r * 0.35f, cy - r * 0.45f, r * 0.32f, r * 0.22f, -0.5f, 0.85f);
     // Screw base.
-    DrawScrewBase(c, cx, cy + r * 1.3f, r * 1.2f, {{0.f, Color::Hex(0x7d86a8)}, {0.35f, Color::Hex(0xe4e8f4)}, {1.f, Color::Hex(0x5d6688)}},
-                  {0.06f},
-                  {.raise = 0.01f, .height = 0.2f, .radius = 0.05f, .grooveHeight = 0.03f, .groove = Alpha(Color::Hex(0x3c4466), 0.6f),
-                   .capDrop = 0.18f, .capWidth = 0.6f, .capHeight = 0.08f, .cap = Color::Hex(0x4a5275)});
+    DrawScrewBase(c, cx, cy + r * 1.3f, r * 1.2f,
+                  {{0.f, Color::Hex(0x7d86a8)}, {0.35f, Color::Hex(0xe4e8f4)}, {1.f, Color::Hex(0x5d6688)}}, {0.06f},
+                  {.raise = 0.01f,
+                   .height = 0.2f,
+                   .radius = 0.05f,
+                   .grooveHeight = 0.03f,
+                   .groove = Alpha(Color::Hex(0x3c4466), 0.6f),
+                   .capDrop = 0.18f,
+                   .capWidth = 0.6f,
+                   .capHeight = 0.08f,
+                   .cap = Color::Hex(0x4a5275)});
     // Sparkle.
     c.BeginPath();
     TwinklePath(c, 0.92f, 0.2f, 0.15f);
@@ -252,13 +260,15 @@ void DrawChargeIcon(Canvas& c) {
     SoftShadowRect(c, x, y + 0.05f, w, h, 0.12f, 0.05f, 0.3f);
     c.BeginPath();
     c.RoundRect(0.43f, 0.11f, 0.24f, 0.16f, 0.05f);
-    c.SetFill(HorizontalPaint(0.43f, 0.67f, {{0.f, Color::Hex(0x8a92b2)}, {0.4f, Color::Hex(0xeef0f8)}, {1.f, Color::Hex(0x6a7292)}}));
+    c.SetFill(HorizontalPaint(
+        0.43f, 0.67f, {{0.f, Color::Hex(0x8a92b2)}, {0.4f, Color::Hex(0xeef0f8)}, {1.f, Color::Hex(0x6a7292)}}));
     c.Fill();
     c.BeginPath();
     c.RoundRect(x, y, w, h, 0.12f);
     c.SetStroke(kGreen.edge, 0.06f);
     c.Stroke();
-    c.SetFill(HorizontalPaint(x, x + w, {{0.f, kGreen.dark}, {0.3f, kGreen.light}, {0.6f, kGreen.mid}, {1.f, kGreen.lip}}));
+    c.SetFill(
+        HorizontalPaint(x, x + w, {{0.f, kGreen.dark}, {0.3f, kGreen.light}, {0.6f, kGreen.mid}, {1.f, kGreen.lip}}));
     c.Fill();
     c.BeginPath();
     c.RoundRect(x + 0.07f, y + 0.07f, 0.08f, h - 0.14f, 0.04f);
@@ -308,10 +318,12 @@ void DrawClockIcon(Canvas& c) {
     c.Fill();
     c.Restore();
     SoftShadowCircle(c, cx, cy + 0.04f, r, 0.06f, 0.3f);
-    FillCircle(c, cx, cy, r, Paint::Radial(cx, cy, r, cx - 0.1f, cy - 0.15f,
-                                           {{0.f, Color::Hex(0x8fc4ff)}, {0.7f, Color::Hex(0x3f7fe8)}, {1.f, Color::Hex(0x2552b8)}}));
+    FillCircle(c, cx, cy, r,
+               Paint::Radial(cx, cy, r, cx - 0.1f, cy - 0.15f,
+                             {{0.f, Color::Hex(0x8fc4ff)}, {0.7f, Color::Hex(0x3f7fe8)}, {1.f, Color::Hex(0x2552b8)}}));
     FillCircle(c, cx, cy, r * 0.76f,
-               Paint::Radial(cx, cy, r * 0.76f, cx - 0.06f, cy - 0.1f, {{0.f, White()}, {0.8f, Color::Hex(0xf2f4fb)}, {1.f, Color::Hex(0xc9cfe3)}}));
+               Paint::Radial(cx, cy, r * 0.76f, cx - 0.06f, cy - 0.1f,
+                             {{0.f, White()}, {0.8f, Color::Hex(0xf2f4fb)}, {1.f, Color::Hex(0xc9cfe3)}}));
     c.BeginPath();
     for (int i = 0; i < 12; ++i) {
         const float a = kPi * i / 6.f;
@@ -335,8 +347,8 @@ void DrawClockIcon(Canvas& c) {
 // A gold cup with handles on a navy plinth.
 void DrawTrophyIcon(Canvas& c) {
     const float cx = 0.55f;
-    const Paint gold = HorizontalPaint(cx - 0.34f, cx + 0.34f,
-                                       {{0.f, kGoldDeep}, {0.3f, kGoldLight}, {0.55f, kGold}, {1.f, Color::Hex(0xd9800a)}});
+    const Paint gold = HorizontalPaint(
+        cx - 0.34f, cx + 0.34f, {{0.f, kGoldDeep}, {0.3f, kGoldLight}, {0.55f, kGold}, {1.f, Color::Hex(0xd9800a)}});
     // Handles.
     c.BeginPath();
     c.MoveTo(cx - 0.28f, 0.24f);
@@ -396,8 +408,11 @@ void DrawTrophyIcon(Canvas& c) {
 void DrawTopBar(Canvas& c) {
     const float x = 0.05f, y = 0.05f, w = 10.3f, h = 1.4f, r = 0.56f;
     DrawGlassBar(c, x, y, w, h, r,
-                 {.top = Alpha(Color::Hex(0x28307a), 0.82f), .bottom = Alpha(kNavyDeep, 0.9f), .rim = Alpha(kNavyLine, 0.45f),
-                  .glossDrop = 0.08f, .glossAlpha = 0.14f});
+                 {.top = Alpha(Color::Hex(0x28307a), 0.82f),
+                  .bottom = Alpha(kNavyDeep, 0.9f),
+                  .rim = Alpha(kNavyLine, 0.45f),
+                  .glossDrop = 0.08f,
+                  .glossAlpha = 0.14f});
     // A thin light edge just inside the rim.
     c.BeginPath();
     c.RoundRect(x + 0.05f, y + 0.05f, w - 0.1f, h - 0.1f, r - 0.05f);
@@ -407,8 +422,13 @@ void DrawTopBar(Canvas& c) {
 
 void DrawTimerPill(Canvas& c) {
     DrawInsetPill(c, 0.05f, 0.05f, 2.9f, 1.f,
-                  {.top = Alpha(kNavyDeep, 0.92f), .bottom = Alpha(Color::Hex(0x232a6e), 0.92f), .rimWidth = 0.05f, .inset = 0.08f,
-                   .lightFrom = 0.8f, .light = 0.18f, .lipWidth = 0.04f});
+                  {.top = Alpha(kNavyDeep, 0.92f),
+                   .bottom = Alpha(Color::Hex(0x232a6e), 0.92f),
+                   .rimWidth = 0.05f,
+                   .inset = 0.08f,
+                   .lightFrom = 0.8f,
+                   .light = 0.18f,
+                   .lipWidth = 0.04f});
 }
 
 // A light popup card with a coloured header band and a soft shadow; its band stays plain.
@@ -444,7 +464,8 @@ void DrawArrow(Canvas& c) {
 }
 
 // A little charge for the logo: a glossy ball with its sign.
-void LogoCharge(Canvas& c, float cx, float cy, float r, const Color& light, const Color& mid, const Color& dark, bool plus) {
+void LogoCharge(Canvas& c, float cx, float cy, float r, const Color& light, const Color& mid, const Color& dark,
+                bool plus) {
     SoftEllipse(c, cx, cy, r * 1.7f, r * 1.7f, Alpha(mid, 0.45f));
     SoftShadowCircle(c, cx, cy + r * 0.1f, r, r * 0.12f, 0.35f);
     FillCircle(c, cx, cy, r, BallPaint(cx, cy, r, cx - r * 0.3f, cy - r * 0.4f, light, mid, dark));
@@ -506,9 +527,13 @@ void DrawLogo(Canvas& c) {
     c.Stroke();
 
     // Glass.
-    DrawBulbGlass(c, cx, cy, r, {.neck = 0.5f, .waistX = 0.55f, .waistY = 0.95f, .shoulderY = 0.6f}, Color::Hex(0xe08410), 0.09f,
+    DrawBulbGlass(c, cx, cy, r, {.neck = 0.5f, .waistX = 0.55f, .waistY = 0.95f, .shoulderY = 0.6f},
+                  Color::Hex(0xe08410), 0.09f,
                   Paint::Radial(cx, cy, r * 1.4f, cx - r * 0.25f, cy - r * 0.35f,
-                                {{0.f, Color::Hex(0xfffdf0)}, {0.35f, Color::Hex(0xfff08a)}, {0.8f, Color::Hex(0xffc22a)}, {1.f, Color::Hex(0xffa21a)}}));
+                                {{0.f, Color::Hex(0xfffdf0)},
+                                 {0.35f, Color::Hex(0xfff08a)},
+                                 {0.8f, Color::Hex(0xffc22a)},
+                                 {1.f, Color::Hex(0xffa21a)}}));
     SoftEllipse(c, cx, cy + 0.05f, r * 0.75f, r * 0.75f, White(0.6f));
     DrawBolt(c, cx + 0.02f, cy + 0.1f, 1.15f, Color::Hex(0xfffbe8), Alpha(Color::Hex(0xc06008), 0.4f),
              Color::Hex(0xffa21c), Color::Hex(0xf26a0a));
@@ -517,17 +542,27 @@ void DrawLogo(Canvas& c) {
 
     // Screw base.
     DrawScrewBase(c, cx, cy + r * 1.3f, r * 1.05f,
-                  {{0.f, Color::Hex(0x6c76a0)}, {0.35f, Color::Hex(0xf0f2fa)}, {0.6f, Color::Hex(0xb8bfd8)}, {1.f, Color::Hex(0x4e5780)}},
+                  {{0.f, Color::Hex(0x6c76a0)},
+                   {0.35f, Color::Hex(0xf0f2fa)},
+                   {0.6f, Color::Hex(0xb8bfd8)},
+                   {1.f, Color::Hex(0x4e5780)}},
                   {0.1f, 0.21f},
-                  {.raise = 0.02f, .height = 0.36f, .radius = 0.08f, .grooveHeight = 0.04f, .groove = Alpha(Color::Hex(0x343c66), 0.55f),
-                   .capDrop = 0.32f, .capWidth = 0.56f, .capHeight = 0.14f, .cap = Color::Hex(0x3a4270)});
+                  {.raise = 0.02f,
+                   .height = 0.36f,
+                   .radius = 0.08f,
+                   .grooveHeight = 0.04f,
+                   .groove = Alpha(Color::Hex(0x343c66), 0.55f),
+                   .capDrop = 0.32f,
+                   .capWidth = 0.56f,
+                   .capHeight = 0.14f,
+                   .cap = Color::Hex(0x3a4270)});
 
     LogoCharge(c, 1.35f, 1.95f, 0.55f, Color::Hex(0xffb0a8), Color::Hex(0xf5475a), Color::Hex(0xa8163a), true);
     LogoCharge(c, 6.65f, 1.95f, 0.55f, Color::Hex(0xb0e6ff), Color::Hex(0x3c92f5), Color::Hex(0x1a3ea0), false);
 
     c.SetFill(White());
-    const float twinkles[][3] = {{2.55f, 0.45f, 0.16f}, {5.55f, 0.35f, 0.2f}, {0.45f, 1.0f, 0.1f}, {7.55f, 1.05f, 0.12f},
-                                 {5.3f, 2.6f, 0.1f}};
+    const float twinkles[][3] = {
+        {2.55f, 0.45f, 0.16f}, {5.55f, 0.35f, 0.2f}, {0.45f, 1.0f, 0.1f}, {7.55f, 1.05f, 0.12f}, {5.3f, 2.6f, 0.1f}};
     for (const auto& t : twinkles) {
         c.BeginPath();
         TwinklePath(c, t[0], t[1], t[2]);
@@ -543,7 +578,10 @@ void RegisterUiArt(const std::function<void(const std::string& path, eng::Sprite
     const struct {
         const char* path;
         const Candy* candy;
-    } buttons[] = {{"UI/Button/Green", &kGreen}, {"UI/Button/Red", &kRed}, {"UI/Button/Blue", &kBlue}, {"UI/Button/Yellow", &kYellow}};
+    } buttons[] = {{"UI/Button/Green", &kGreen},
+                   {"UI/Button/Red", &kRed},
+                   {"UI/Button/Blue", &kBlue},
+                   {"UI/Button/Yellow", &kYellow}};
     for (const auto& b : buttons) {
         const Candy* k = b.candy;
         add(b.path, MakeSprite(4.2f, 1.5f, [k](Canvas& c) { DrawCandyButton(c, 4.2f, 1.5f, *k); }));
@@ -554,8 +592,11 @@ void RegisterUiArt(const std::function<void(const std::string& path, eng::Sprite
     const struct {
         const char* path;
         void (*glyph)(Canvas&, const Color&);
-    } glyphs[] = {{"UI/Icon/Pause", PauseGlyph}, {"UI/Icon/Replay", ReplayGlyph}, {"UI/Icon/Menu", MenuGlyph},
-                  {"UI/Icon/Sound", SoundGlyph}, {"UI/Icon/Music", MusicGlyph}};
+    } glyphs[] = {{"UI/Icon/Pause", PauseGlyph},
+                  {"UI/Icon/Replay", ReplayGlyph},
+                  {"UI/Icon/Menu", MenuGlyph},
+                  {"UI/Icon/Sound", SoundGlyph},
+                  {"UI/Icon/Music", MusicGlyph}};
     for (const auto& g : glyphs) {
         auto* glyph = g.glyph;
         add(g.path, MakeSprite(kIcon, kIcon, [glyph](Canvas& c) { WhiteIcon(c, glyph); }));

@@ -15,7 +15,8 @@ void DrawHeaderCard(Canvas& c, float W, float H, float band, int sparkles) {
     SoftShadowRect(c, x + 0.04f, y + 0.14f, w - 0.08f, h, r, 0.22f, 0.45f);
     c.BeginPath();
     c.RoundRect(x, y, w, h, r);
-    c.SetFill(VerticalPaint(y, y + h, {{0.f, Color::Hex(0xfbfcff)}, {0.6f, Color::Hex(0xeef1fc)}, {1.f, Color::Hex(0xdde3f6)}}));
+    c.SetFill(VerticalPaint(y, y + h,
+                            {{0.f, Color::Hex(0xfbfcff)}, {0.6f, Color::Hex(0xeef1fc)}, {1.f, Color::Hex(0xdde3f6)}}));
     c.Fill();
     c.Save();
     c.BeginPath();
@@ -23,7 +24,8 @@ void DrawHeaderCard(Canvas& c, float W, float H, float band, int sparkles) {
     c.Clip();
     c.BeginPath();
     c.Rect(x, y, w, band);
-    c.SetFill(VerticalPaint(y, y + band, {{0.f, Color::Hex(0x7b74f2)}, {0.55f, Color::Hex(0x5650d8)}, {1.f, Color::Hex(0x4340b8)}}));
+    c.SetFill(VerticalPaint(y, y + band,
+                            {{0.f, Color::Hex(0x7b74f2)}, {0.55f, Color::Hex(0x5650d8)}, {1.f, Color::Hex(0x4340b8)}}));
     c.Fill();
     c.BeginPath();
     c.RoundRect(x + 0.25f, y + 0.1f, w - 0.5f, band * 0.36f, band * 0.18f);
@@ -33,14 +35,16 @@ void DrawHeaderCard(Canvas& c, float W, float H, float band, int sparkles) {
     Dice dice(static_cast<uint32_t>(W * 100 + H * 10));
     for (int i = 0; i < sparkles; ++i) {
         c.BeginPath();
-        TwinklePath(c, x + 0.5f + dice.Next() * (w - 1.f), y + band * (0.25f + 0.5f * dice.Next()), 0.05f + 0.06f * dice.Next());
+        TwinklePath(c, x + 0.5f + dice.Next() * (w - 1.f), y + band * (0.25f + 0.5f * dice.Next()),
+                    0.05f + 0.06f * dice.Next());
         c.SetFill(White(0.25f + 0.25f * dice.Next()));
         c.Fill();
     }
     // The band's lower edge: a shade below it, a light line on it.
     c.BeginPath();
     c.Rect(x, y + band, w, 0.16f);
-    c.SetFill(VerticalPaint(y + band, y + band + 0.16f, {{0.f, Alpha(Color::Hex(0x2a2f7a), 0.22f)}, {1.f, Alpha(Color::Hex(0x2a2f7a), 0.f)}}));
+    c.SetFill(VerticalPaint(y + band, y + band + 0.16f,
+                            {{0.f, Alpha(Color::Hex(0x2a2f7a), 0.22f)}, {1.f, Alpha(Color::Hex(0x2a2f7a), 0.f)}}));
     c.Fill();
     c.BeginPath();
     c.Rect(x, y + band - 0.05f, w, 0.05f);
@@ -67,7 +71,8 @@ void DrawGlassBar(Canvas& c, float x, float y, float w, float h, float r, const 
     c.Stroke();
     c.BeginPath();
     c.RoundRect(x + 0.12f, y + k.glossDrop, w - 0.24f, h * 0.42f, h * 0.21f);
-    c.SetFill(VerticalPaint(y + k.glossDrop, y + k.glossDrop + h * 0.42f, {{0.f, White(k.glossAlpha)}, {1.f, White(0.02f)}}));
+    c.SetFill(
+        VerticalPaint(y + k.glossDrop, y + k.glossDrop + h * 0.42f, {{0.f, White(k.glossAlpha)}, {1.f, White(0.02f)}}));
     c.Fill();
 }
 
@@ -81,15 +86,19 @@ void DrawInsetPill(Canvas& c, float x, float y, float w, float h, const InsetPil
     const float i = k.inset;
     c.BeginPath();
     c.RoundRect(x + i, y + i, w - 2 * i, h - 2 * i, (h - 2 * i) * 0.5f);
-    c.SetStroke(Paint::Linear(0, y, 0, y + h, {{0.f, Black(0.35f)}, {0.5f, Black(0.f)}, {k.lightFrom, White(0.f)}, {1.f, White(k.light)}}),
-                k.lipWidth);
+    c.SetStroke(
+        Paint::Linear(0, y, 0, y + h,
+                      {{0.f, Black(0.35f)}, {0.5f, Black(0.f)}, {k.lightFrom, White(0.f)}, {1.f, White(k.light)}}),
+        k.lipWidth);
     c.Stroke();
 }
 
-void DrawSeal(Canvas& c, float cx, float cy, float r, float rim, const Color& light, const Color& mid, const Color& deep) {
+void DrawSeal(Canvas& c, float cx, float cy, float r, float rim, const Color& light, const Color& mid,
+              const Color& deep) {
     SoftShadowCircle(c, cx, cy + 0.03f, r, 0.05f, 0.35f);
     FillCircle(c, cx, cy, r + rim, White());
-    FillCircle(c, cx, cy, r, Paint::Radial(cx, cy, r, cx - 0.1f, cy - 0.14f, {{0.f, light}, {0.55f, mid}, {1.f, deep}}));
+    FillCircle(c, cx, cy, r,
+               Paint::Radial(cx, cy, r, cx - 0.1f, cy - 0.14f, {{0.f, light}, {0.55f, mid}, {1.f, deep}}));
 }
 
 void DrawBulbGlass(Canvas& c, float cx, float cy, float r, const BulbShape& s, const Color& edge, float edgeWidth,
@@ -98,7 +107,8 @@ void DrawBulbGlass(Canvas& c, float cx, float cy, float r, const BulbShape& s, c
     c.MoveTo(cx - r * s.neck, cy + r * 1.3f);
     c.CubicTo(cx - r * s.waistX, cy + r * s.waistY, cx - r * 1.02f, cy + r * s.shoulderY, cx - r, cy);
     c.Arc(cx, cy, r, kPi, 2 * kPi);
-    c.CubicTo(cx + r * 1.02f, cy + r * s.shoulderY, cx + r * s.waistX, cy + r * s.waistY, cx + r * s.neck, cy + r * 1.3f);
+    c.CubicTo(cx + r * 1.02f, cy + r * s.shoulderY, cx + r * s.waistX, cy + r * s.waistY, cx + r * s.neck,
+              cy + r * 1.3f);
     c.ClosePath();
     c.SetStroke(edge, edgeWidth);
     c.Stroke();

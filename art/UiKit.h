@@ -15,15 +15,15 @@ struct Candy {
 };
 
 inline const Candy kGreen{Color::Hex(0xc2f98a), Color::Hex(0x62d63f), Color::Hex(0x34a92c), Color::Hex(0x22782a),
-                   Color::Hex(0x14501c)};
+                          Color::Hex(0x14501c)};
 inline const Candy kRed{Color::Hex(0xffaaa6), Color::Hex(0xf8545e), Color::Hex(0xd92c46), Color::Hex(0x9a1a36),
-                 Color::Hex(0x661026)};
+                        Color::Hex(0x661026)};
 inline const Candy kBlue{Color::Hex(0xa6e4ff), Color::Hex(0x42a6f8), Color::Hex(0x2472de), Color::Hex(0x184ea4),
-                  Color::Hex(0x0f316c)};
+                         Color::Hex(0x0f316c)};
 inline const Candy kYellow{Color::Hex(0xfff4a8), Color::Hex(0xffd234), Color::Hex(0xffa914), Color::Hex(0xc8700a),
-                    Color::Hex(0x844406)};
+                           Color::Hex(0x844406)};
 inline const Candy kViolet{Color::Hex(0xcdbcff), Color::Hex(0x8d70f6), Color::Hex(0x6347d8), Color::Hex(0x42309c),
-                    Color::Hex(0x2a1f68)};
+                           Color::Hex(0x2a1f68)};
 
 inline const Color kNavy = Color::Hex(0x1b2250);
 inline const Color kNavyDeep = Color::Hex(0x10153a);
@@ -32,7 +32,6 @@ inline const Color kGoldLight = Color::Hex(0xfff5b0);
 inline const Color kGold = Color::Hex(0xffc928);
 inline const Color kGoldDeep = Color::Hex(0xf0950c);
 inline const Color kGoldEdge = Color::Hex(0xb8620a);
-
 
 // A shadow with a soft rim: the rectangle grown in a few steps, each step adding a little darkness.
 inline void SoftShadowRect(Canvas& c, float x, float y, float w, float h, float r, float spread, float alpha) {
@@ -126,7 +125,8 @@ struct InsetPillLook {
 void DrawInsetPill(Canvas& c, float x, float y, float w, float h, const InsetPillLook& k);
 
 // A small round seal on a soft shadow: a white ring `rim` wide around a glossy face lit from its upper left.
-void DrawSeal(Canvas& c, float cx, float cy, float r, float rim, const Color& light, const Color& mid, const Color& deep);
+void DrawSeal(Canvas& c, float cx, float cy, float r, float rim, const Color& light, const Color& mid,
+              const Color& deep);
 
 // The glass of a light bulb: a round top of radius r on (cx, cy) narrowing to a neck of half-width
 // `neck` * r at 1.3 r below the centre, the sides pulled through (`waistX`, `waistY`) * r and

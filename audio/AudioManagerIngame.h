@@ -70,11 +70,11 @@ public:
     bool m_insulatorVoicePlaying = false;
     bool m_chargeVoicePlaying = false;
 
-    static constexpr float VOICE_LOCK_TIME = 2.f;           // a voice holds the lock this long
-    static constexpr float CHARGE_VOICE_GAP_MIN = 4.f;      // charge voices are 4 to 6 s apart
+    static constexpr float VOICE_LOCK_TIME = 2.f;       // a voice holds the lock this long
+    static constexpr float CHARGE_VOICE_GAP_MIN = 4.f;  // charge voices are 4 to 6 s apart
     static constexpr float CHARGE_VOICE_GAP_MAX = 6.f;
-    static constexpr float ANGRY_VOICE_HOLD_TIME = 3.f;     // no angry insulator in the first 3 s
-    static constexpr float MUSIC_FADE_RATE = 1.4f;          // volume per second
+    static constexpr float ANGRY_VOICE_HOLD_TIME = 3.f;  // no angry insulator in the first 3 s
+    static constexpr float MUSIC_FADE_RATE = 1.4f;       // volume per second
 
     // ---- [lifecycle] --------------------------------------------------------------------------
     // Registers the instance and stamps both timestamps with the game clock.

@@ -82,10 +82,8 @@ void SoundPlayer::ApplyStoredSwitches() {
         music = progress->GetMusicStatus();
     }
     if (sfx == 0) SetSfxPlayerStatus(0);
-    if (music != 0)
-        PlayMusic();
-    else
-        SetMusicPlayerStatus(0);
+    if (music != 0) PlayMusic();
+    else SetMusicPlayerStatus(0);
 }
 
 }  // namespace game

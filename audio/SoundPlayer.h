@@ -20,7 +20,7 @@ public:
 
     static constexpr int TOTAL_MALE_CHARGE_VOICE = 3;
     static constexpr int TOTAL_FEMALE_CHARGE_VOICE = 3;
-    static constexpr int MALE_CHARGE_COLOR = 2;  // any other colour takes the female voices
+    static constexpr int MALE_CHARGE_COLOR = 2;                              // any other colour takes the female voices
     std::array<std::string, TOTAL_MALE_CHARGE_VOICE> m_maleChargeVoice;      // the blue charge
     std::array<std::string, TOTAL_FEMALE_CHARGE_VOICE> m_femaleChargeVoice;  // the red charge
 

@@ -25,21 +25,26 @@ void Battery::BuildLook() {
     m_rig = w.CreateObject("rig", object());
     int look = std::clamp(m_color, 1, 3);
     auto* glow = AddSprite(m_rig, "glow", "FX/Glow", "Batteries", -1, {}, 2.4f);
-    glow->color = look == 1 ? eng::Color::Hex(0xff6a7a, 0.35f) : look == 2 ? eng::Color::Hex(0x5ab8ff, 0.35f) : eng::Color::Grey(0.6f, 0.2f);
+    glow->color = look == 1   ? eng::Color::Hex(0xff6a7a, 0.35f)
+                  : look == 2 ? eng::Color::Hex(0x5ab8ff, 0.35f)
+                              : eng::Color::Grey(0.6f, 0.2f);
     m_glowFX_GO = glow->object();
     m_glowFX_GO->SetActive(false);
     m_body = AddSprite(m_rig, "body", "Battery/Body/" + std::to_string(look), "Batteries", 0);
     m_body->object()->SetActive(false);
     m_cutOut = AddSprite(m_rig, "cutout", "Battery/CutOut", "Batteries", 1);
-    m_cutOut->color = look == 1 ? eng::Color::Hex(0xff8a96) : look == 2 ? eng::Color::Hex(0x8ccbff) : eng::Color::Grey(0.8f);
+    m_cutOut->color = look == 1   ? eng::Color::Hex(0xff8a96)
+                      : look == 2 ? eng::Color::Hex(0x8ccbff)
+                                  : eng::Color::Grey(0.8f);
     m_cutOut->fill = 0;
     m_flash = AddSprite(m_rig, "flash", "Battery/Flash", "Batteries", 3);
     m_flash->color.a = 0;
     m_voltsGO = w.CreateObject("volts", m_rig);
-    
+
     for (int i = 1; i <= MAX_VOLTS; ++i) {
         // Pips sit side by side in the window across the body.
-        auto* pip = AddSprite(m_voltsGO, std::to_string(i), "Battery/Pip", "Batteries", 2, {(i - 3.5f) * 0.145f, -0.24f, 0});
+        auto* pip =
+            AddSprite(m_voltsGO, std::to_string(i), "Battery/Pip", "Batteries", 2, {(i - 3.5f) * 0.145f, -0.24f, 0});
         pip->object()->SetActive(false);
     }
     m_voltsGO->SetActive(false);
@@ -53,28 +58,29 @@ void Battery::Awake() {
     eng::SpriteRenderer* body = m_body;
     m_anim->AddState("hidden", {1.f, true, nullptr});
     m_anim->AddState("idle", {3.f, true, [rig](eng::Object&, float t) {
-                         float s = 1.f + std::sin(t / 3.f * 2 * eng::kPi) * 0.015f;
-                         rig->transform.scale = {s, s, 1};
-                     }});
+                                  float s = 1.f + std::sin(t / 3.f * 2 * eng::kPi) * 0.015f;
+                                  rig->transform.scale = {s, s, 1};
+                              }});
     m_anim->AddState("show_quick", {0.35f, false, [rig, body](eng::Object&, float t) {
-                         body->object()->SetActive(true);
-                         float k = std::min(t / 0.35f, 1.f);
-                         float s = k < 0.6f ? eng::Lerp(0.5f, 1.15f, k / 0.6f) : eng::Lerp(1.15f, 1.f, (k - 0.6f) / 0.4f);
-                         rig->transform.scale = {s, s, 1};
-                     }});
+                                        body->object()->SetActive(true);
+                                        float k = std::min(t / 0.35f, 1.f);
+                                        float s = k < 0.6f ? eng::Lerp(0.5f, 1.15f, k / 0.6f)
+                                                           : eng::Lerp(1.15f, 1.f, (k - 0.6f) / 0.4f);
+                                        rig->transform.scale = {s, s, 1};
+                                    }});
     m_anim->AddState("click", {0.25f, false, [rig](eng::Object&, float t) {
-                         float k = std::sin(std::min(t / 0.25f, 1.f) * eng::kPi);
-                         rig->transform.scale = {1.f - 0.12f * k, 1.f - 0.12f * k, 1};
-                     }});
+                                   float k = std::sin(std::min(t / 0.25f, 1.f) * eng::kPi);
+                                   rig->transform.scale = {1.f - 0.12f * k, 1.f - 0.12f * k, 1};
+                               }});
     m_anim->AddState("blink", {0.4f, false, [rig](eng::Object&, float t) {
-                         float k = std::sin(std::min(t / 0.4f, 1.f) * eng::kPi);
-                         rig->transform.scale = {1.f + 0.06f * k, 1.f + 0.06f * k, 1};
-                     }});
+                                   float k = std::sin(std::min(t / 0.4f, 1.f) * eng::kPi);
+                                   rig->transform.scale = {1.f + 0.06f * k, 1.f + 0.06f * k, 1};
+                               }});
     m_anim->AddState("death", {0.6f, false, [rig, body](eng::Object&, float t) {
-                         float k = std::min(t / 0.6f, 1.f);
-                         rig->transform.scale = {1.f - 0.1f * k, 1.f - 0.1f * k, 1};
-                         body->color = eng::LerpColor(eng::Color::White(), eng::Color::Grey(0.45f), k);
-                     }});
+                                   float k = std::min(t / 0.6f, 1.f);
+                                   rig->transform.scale = {1.f - 0.1f * k, 1.f - 0.1f * k, 1};
+                                   body->color = eng::LerpColor(eng::Color::White(), eng::Color::Grey(0.45f), k);
+                               }});
     m_anim->AddState("dead", {1.f, true, nullptr});
     m_anim->SetDefault("hidden");
     m_anim->AddTransition("", "show_quick", "show_quick", 0.f);

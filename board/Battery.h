@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "rules/BatteryRules.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderers.h"
+#include "rules/BatteryRules.h"
 
 namespace game {
 

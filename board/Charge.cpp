@@ -74,18 +74,19 @@ void Charge::BuildAnimator() {
     };
     // Idle: a slow breath.
     m_anim->AddState("anim_charge_idle", {2.4f, true, [=](eng::Object&, float t) {
-                         float s = std::sin(t / 2.4f * 2 * eng::kPi);
-                         rig->transform.position = {0, s * 0.04f, 0};
-                         rig->transform.scale = {1.f + s * 0.025f, 1.f - s * 0.025f, 1};
-                         rig->transform.euler = {};
-                         mouth->SetSprite(folder + "Mouth/Idle");
-                     }});
+                                              float s = std::sin(t / 2.4f * 2 * eng::kPi);
+                                              rig->transform.position = {0, s * 0.04f, 0};
+                                              rig->transform.scale = {1.f + s * 0.025f, 1.f - s * 0.025f, 1};
+                                              rig->transform.euler = {};
+                                              mouth->SetSprite(folder + "Mouth/Idle");
+                                          }});
     // Moves: squash toward the push and stretch back.
     auto squash = [=](float dx, float dy) {
         return eng::AnimClip{0.3f, false, [=](eng::Object&, float t) {
                                  float k = std::sin(std::min(t / 0.3f, 1.f) * eng::kPi);
                                  rig->transform.scale = {1.f - k * 0.12f * std::fabs(dx) + k * 0.08f * std::fabs(dy),
-                                                         1.f - k * 0.12f * std::fabs(dy) + k * 0.08f * std::fabs(dx), 1};
+                                                         1.f - k * 0.12f * std::fabs(dy) + k * 0.08f * std::fabs(dx),
+                                                         1};
                                  rig->transform.position = {dx * k * 0.1f, dy * k * 0.1f, 0};
                                  mouth->SetSprite(folder + "Mouth/Happy");
                              }};
@@ -95,19 +96,19 @@ void Charge::BuildAnimator() {
     m_anim->AddState(m_strUp, squash(0, 1));
     m_anim->AddState(m_strDown, squash(0, -1));
     m_anim->AddState(m_strSpin, {1.f, false, [=](eng::Object&, float t) {
-                         rig->transform.euler.y = t * 360.f;
-                         face("Eyes/Excited", "Mouth/Happy");
-                     }});
+                                     rig->transform.euler.y = t * 360.f;
+                                     face("Eyes/Excited", "Mouth/Happy");
+                                 }});
     m_anim->AddState(m_strExcited, {0.9f, false, [=](eng::Object&, float t) {
-                         float k = std::fabs(std::sin(t / 0.9f * 3 * eng::kPi));
-                         rig->transform.position = {0, k * 0.35f, 0};
-                         rig->transform.scale = {1.f + (1 - k) * 0.06f, 1.f - (1 - k) * 0.06f, 1};
-                         face(t < 0.85f ? "Eyes/Excited" : "Eyes/Open", "Mouth/Happy");
-                     }});
+                                        float k = std::fabs(std::sin(t / 0.9f * 3 * eng::kPi));
+                                        rig->transform.position = {0, k * 0.35f, 0};
+                                        rig->transform.scale = {1.f + (1 - k) * 0.06f, 1.f - (1 - k) * 0.06f, 1};
+                                        face(t < 0.85f ? "Eyes/Excited" : "Eyes/Open", "Mouth/Happy");
+                                    }});
     m_anim->AddState("anim_charge_shrink", {0.3f, false, [=](eng::Object&, float t) {
-                         float k = std::min(t / 0.3f, 1.f);
-                         rig->transform.scale = {1.f - 0.15f * k, 1.f - 0.15f * k, 1};
-                     }});
+                                                float k = std::min(t / 0.3f, 1.f);
+                                                rig->transform.scale = {1.f - 0.15f * k, 1.f - 0.15f * k, 1};
+                                            }});
     auto sad = [=](float droop) {
         return eng::AnimClip{1.5f, true, [=](eng::Object&, float t) {
                                  rig->transform.position = {std::sin(t * 9.f) * 0.04f * droop, -0.08f * droop, 0};
@@ -118,13 +119,14 @@ void Charge::BuildAnimator() {
     m_anim->AddState("anim_charge_sad", sad(1.f));
     m_anim->AddState("anim_charge_sad_2", sad(0.5f));
     m_anim->SetDefault("anim_charge_idle");
-    const char* triggers[][2] = {{"idle", "anim_charge_idle"}, {"left", "anim_charge_left"}, {"right", "anim_charge_right"},
-                                 {"up", "anim_charge_up"},     {"down", "anim_charge_down"}, {"spin", "anim_charge_spin"},
+    const char* triggers[][2] = {{"idle", "anim_charge_idle"},       {"left", "anim_charge_left"},
+                                 {"right", "anim_charge_right"},     {"up", "anim_charge_up"},
+                                 {"down", "anim_charge_down"},       {"spin", "anim_charge_spin"},
                                  {"excited", "anim_charge_excited"}, {"shrink", "anim_charge_shrink"},
-                                 {"sad", "anim_charge_sad"},   {"sad_2", "anim_charge_sad_2"}};
+                                 {"sad", "anim_charge_sad"},         {"sad_2", "anim_charge_sad_2"}};
     for (auto& t : triggers) m_anim->AddTransition("", t[0], t[1], t[0] == std::string("idle") ? 0.1f : 0.05f);
-    for (const char* s : {"anim_charge_left", "anim_charge_right", "anim_charge_up", "anim_charge_down", "anim_charge_spin",
-                          "anim_charge_excited", "anim_charge_shrink"})
+    for (const char* s : {"anim_charge_left", "anim_charge_right", "anim_charge_up", "anim_charge_down",
+                          "anim_charge_spin", "anim_charge_excited", "anim_charge_shrink"})
         m_anim->SetExit(s, "anim_charge_idle", 0.1f);
 }
 
@@ -162,7 +164,8 @@ void Charge::LateUpdate() {
     if (m_eyeBlinking) return;
     double now = eng::Time::time();
     float r = eng::Random::Global().Range(0.f, 2.f);
-    if (now - m_lastEyeBlinkTImestamp > 3.0 + r && !IsPlayingSpecialAnim() && m_anim && m_anim->IsInState("anim_charge_idle")) {
+    if (now - m_lastEyeBlinkTImestamp > 3.0 + r && !IsPlayingSpecialAnim() && m_anim &&
+        m_anim->IsInState("anim_charge_idle")) {
         m_lastEyeBlinkTImestamp = now;
         StartCoroutine(Blink());
     }
@@ -251,8 +254,7 @@ void Charge::FollowLeg(const rules::Leg& leg, float t) {
             break;
         }
         case rules::LegKind::Travel:
-        case rules::LegKind::HalfStep:
-            break;
+        case rules::LegKind::HalfStep: break;
     }
 }
 
@@ -276,8 +278,7 @@ void Charge::EndLeg(const rules::Leg& leg, bool last) {
                 if (m_anim) m_anim->SetTrigger("idle");
             }
             break;
-        case rules::LegKind::HalfStep:
-            break;
+        case rules::LegKind::HalfStep: break;
     }
     if (last) m_moving = false;
 }
@@ -343,9 +344,7 @@ bool Charge::IsPlayingSpecialAnim() const {
 }
 bool Charge::IsAnimationTransition() const { return m_anim && m_anim->IsInTransition(); }
 
-void Charge::GameEndTrigger() {
-    StartCoroutine(GameEndAnim());
-}
+void Charge::GameEndTrigger() { StartCoroutine(GameEndAnim()); }
 
 eng::Task Charge::GameEndAnim() {
     float s = 1.f;
@@ -434,7 +433,9 @@ eng::Task Charge::LineBreakFX() {
     float elapsed = 0;
     eng::Object* anchor = AnchorObject();
     while (elapsed < 0.8f) {
-        if (anchor && fx) fx->transform.position = eng::Lerp(anchor->position(), object()->position(), elapsed / 0.8f) + eng::Vec3{0, 0, -1};
+        if (anchor && fx)
+            fx->transform.position =
+                eng::Lerp(anchor->position(), object()->position(), elapsed / 0.8f) + eng::Vec3{0, 0, -1};
         elapsed = std::min(0.8f, elapsed + eng::Time::deltaTime());
         for (ChargeLine* cl : m_chargeLineScript) cl->m_rend->color = eng::Color::White().WithAlpha(1 - elapsed / 0.8f);
         co_await eng::NextFrame();

@@ -46,15 +46,17 @@ int FillerOrder(rules::FillerSide side) {
 // The level editor keeps its object, named "EditorTool", across scene loads while it is open.
 bool Dressing::EditorPresent() { return eng::World::Get().FindIncludingInactive("EditorTool") != nullptr; }
 
-int Dressing::DressingLocation() const { return rules::DressingLocation(Game::CurrentLocation(), m_game.m_gridType, EditorPresent()); }
+int Dressing::DressingLocation() const {
+    return rules::DressingLocation(Game::CurrentLocation(), m_game.m_gridType, EditorPresent());
+}
 
 void Dressing::CreateFillers() {
     const int location = DressingLocation();
     const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
     const float aspect = w > 0 && h > 0 ? w / h : 0.f;
     for (const rules::FillerPlace& p : rules::FillerPlaces(location, m_game.m_gridType, aspect)) {
-        auto* sr = AddSprite(nullptr, "filler", art::DressingFillerPath(location, p.side), "Background", FillerOrder(p.side),
-                             {p.x, p.y, 0});
+        auto* sr = AddSprite(nullptr, "filler", art::DressingFillerPath(location, p.side), "Background",
+                             FillerOrder(p.side), {p.x, p.y, 0});
         m_game.m_listBGParts.push_back(sr->object());
     }
 }
@@ -90,7 +92,8 @@ void Dressing::CreateProps() {
 void Dressing::SetBGPartsColor() {
     m_game.m_BGPartColor = rules::BGPartGreyLevel(DressingLocation());
     for (eng::Object* o : m_game.m_listBGParts)
-        if (auto* sr = o->GetComponent<eng::SpriteRenderer>()) sr->color = eng::Color::Grey(m_game.m_BGPartColor / 255.f);
+        if (auto* sr = o->GetComponent<eng::SpriteRenderer>())
+            sr->color = eng::Color::Grey(m_game.m_BGPartColor / 255.f);
 }
 
 void Dressing::CreateGuideTiles() {
@@ -99,8 +102,8 @@ void Dressing::CreateGuideTiles() {
     for (int i = 0; i < static_cast<int>(m_tilesColor_GO.size()); ++i) {
         const int pair = i / 2;
         const float side = i % 2 == 0 ? -1.f : 1.f;
-        auto* sr = AddSprite(m_game.m_tilesColorParent_GO, "tileColor_" + std::to_string(i), art::GUIDE_TILE, "Cells", 1,
-                             {side * (pair + 1) * m_game.CELL_SPACING, 0, 0});
+        auto* sr = AddSprite(m_game.m_tilesColorParent_GO, "tileColor_" + std::to_string(i), art::GUIDE_TILE, "Cells",
+                             1, {side * (pair + 1) * m_game.CELL_SPACING, 0, 0});
         // Every tile's arrow points inwards, to the bulb.
         sr->flipX = side > 0;
         sr->object()->SetActive(false);

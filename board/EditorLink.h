@@ -10,7 +10,7 @@ public:
     virtual bool Recording() const = 0;   // the board shows its red dot and reports taps
     virtual bool Simulating() const = 0;  // the board plays the level's stored hint by itself
     virtual void OnBatteryTapAccepted(int batteryIndex) = 0;
-    virtual void OnBoardLeaves() = 0;     // the board goes back to the editor
+    virtual void OnBoardLeaves() = 0;  // the board goes back to the editor
     virtual void OnReturnFromBoard() {}
     static thread_local EditorLink* Current;
 };

@@ -1,6 +1,6 @@
-#include "board/EditorLink.h"
-#include "board/BoardEvents.h"
 #include "board/Game.h"
+#include "board/BoardEvents.h"
+#include "board/EditorLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -441,8 +441,11 @@ void Game::BeginLeg(Charge& charge, const rules::Leg& leg) {
 }
 
 void Game::PlayEvent(const rules::TapEvent& e) {
-    if (e.stage >= 0 && e.stage < static_cast<int>(m_plan.stages.size())) m_board = m_plan.stages[static_cast<size_t>(e.stage)];
-    Charge* charge = e.charge >= 0 && e.charge < static_cast<int>(m_listCharge.size()) ? m_listCharge[static_cast<size_t>(e.charge)] : nullptr;
+    if (e.stage >= 0 && e.stage < static_cast<int>(m_plan.stages.size()))
+        m_board = m_plan.stages[static_cast<size_t>(e.stage)];
+    Charge* charge = e.charge >= 0 && e.charge < static_cast<int>(m_listCharge.size())
+                         ? m_listCharge[static_cast<size_t>(e.charge)]
+                         : nullptr;
     AudioManagerIngame* audio = AudioManagerIngame::Instance;
     for (const auto& family : m_families) family->OnEvent(e, charge);
     switch (e.kind) {
@@ -464,20 +467,12 @@ void Game::PlayEvent(const rules::TapEvent& e) {
             break;
         case rules::TapEventKind::Collected:
         case rules::TapEventKind::CageButton:
-        case rules::TapEventKind::LoneChargeSeized:
-            break;
-        case rules::TapEventKind::Tension:
-            ShowTension(e.index, e.flag);
-            break;
-        case rules::TapEventKind::Turned:
-            break;
+        case rules::TapEventKind::LoneChargeSeized: break;
+        case rules::TapEventKind::Tension: ShowTension(e.index, e.flag); break;
+        case rules::TapEventKind::Turned: break;
         case rules::TapEventKind::Landed:
-        case rules::TapEventKind::BumpEnded:
-            RestoreBulbOpacity();
-            break;
-        case rules::TapEventKind::Lost:
-            OnPlannedLoss(e);
-            break;
+        case rules::TapEventKind::BumpEnded: RestoreBulbOpacity(); break;
+        case rules::TapEventKind::Lost: OnPlannedLoss(e); break;
         case rules::TapEventKind::Won:
             // A win stands whatever the player does meanwhile (the charger spark included).
             if (m_gameState == GameState::CHARGING) StopCharger();
@@ -541,7 +536,6 @@ void Game::CheckAtRest() {
     m_restCheckedTo = m_levelClock;
 }
 
-
 void Game::SetStringColors() {
     auto colors = rules::StringColors(m_board);
     for (size_t i = 0; i < m_listNode.size() && i < colors.size(); ++i) {
@@ -592,7 +586,6 @@ eng::Task Game::CheckLengthForFlicker() {
     }
 }
 
-
 // ---- [end] --------------------------------------------------------------------------------------
 
 void Game::SetCableSound() {
@@ -625,7 +618,8 @@ void Game::WinSequence() {
         if (m_events) m_events->OnClickNextLeveDelayed();
     } else {
         if (m_events) m_events->ShowScoreboardWon(m_starsCollected);
-        if (m_gameProgressScript) unlocks::CheckUnlockAfterGameWon(*m_gameProgressScript, CurrentLevel(), CurrentObjective());
+        if (m_gameProgressScript)
+            unlocks::CheckUnlockAfterGameWon(*m_gameProgressScript, CurrentLevel(), CurrentObjective());
     }
     DestroyPulsars();
     Invoke("ShowBulbFinal", 0.4f, [this] { ShowBulbFinal(); });
@@ -726,7 +720,8 @@ void Game::GameLostVideoNoContinue() {
         else if (m_redChargeScript) m_redChargeScript->TriggerSad2();
     } else if (m_chargeDied == 1) {
         RedChargeExplode();
-        if (m_scoreboardEnemy == ScoreBoard_Enemy::INSULATOR && m_redChargeScript) m_redChargeScript->DestroyLinesDelayed(1.2f);
+        if (m_scoreboardEnemy == ScoreBoard_Enemy::INSULATOR && m_redChargeScript)
+            m_redChargeScript->DestroyLinesDelayed(1.2f);
         if (m_bothChargesExplode) BlueChargeExplode(m_scoreboardEnemy);
         else if (m_blueChargeScript) m_blueChargeScript->TriggerSad2();
     }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "board/ElementFamily.h"
+#include "board/MatchSetup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/Renderers.h"
@@ -25,8 +27,6 @@
 #include "rules/Outcome.h"
 #include "rules/StringRules.h"
 #include "rules/TapPlan.h"
-#include "board/ElementFamily.h"
-#include "board/MatchSetup.h"
 
 namespace game {
 

@@ -35,12 +35,14 @@ std::optional<rules::LevelError> LevelLoader::LoadLevel(Game* gameScript, const 
     using K = rules::RecordKeyword;
     for (const rules::LevelRecord& rec : m_level.records) {
         auto I = [&](const char* f) { return rec.Int(f); };
-            switch (rec.keyword) {
+        switch (rec.keyword) {
             case K::GRID_TYPE: g.CreateGrid(I("gridType")); break;
             case K::BULB: g.CreateBulb(I("row"), I("col")); break;
             case K::CHARGE: g.CreateCharge(I("color"), I("row"), I("col")); break;
             case K::NODE: g.CreateNode(I("row"), I("col"), I("redRow"), I("redCol"), I("blueRow"), I("blueCol")); break;
-            case K::EMPTY_NODE: g.CreateEmptyNode(I("row"), I("col"), I("redRow"), I("redCol"), I("blueRow"), I("blueCol")); break;
+            case K::EMPTY_NODE:
+                g.CreateEmptyNode(I("row"), I("col"), I("redRow"), I("redCol"), I("blueRow"), I("blueCol"));
+                break;
             default:
                 // Every other record belongs to an element family.
                 if (ElementFamily* family = g.FamilyFor(rec.keyword)) family->Build(rec);

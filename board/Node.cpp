@@ -17,7 +17,8 @@ Node::Node(Game* game, int index, bool loose) : m_gameScript(game), m_nodeIndex(
 }
 
 eng::Object* Node::AnchorObject() const {
-    if (m_loose || m_nodeIndex < 0 || m_nodeIndex >= static_cast<int>(m_gameScript->m_board.nodes.size())) return nullptr;
+    if (m_loose || m_nodeIndex < 0 || m_nodeIndex >= static_cast<int>(m_gameScript->m_board.nodes.size()))
+        return nullptr;
     return m_gameScript->AnchorObject(m_gameScript->m_board.nodes[m_nodeIndex].anchor);
 }
 
@@ -112,7 +113,8 @@ eng::Task Node::LineBreakFX() {
     float elapsed = 0;
     while (elapsed < 0.8f) {
         if (AnchorObject() && blue && fx)
-            fx->transform.position = eng::Lerp(object()->position(), blue->position(), elapsed / 0.8f) + eng::Vec3{0, 0, -1};
+            fx->transform.position =
+                eng::Lerp(object()->position(), blue->position(), elapsed / 0.8f) + eng::Vec3{0, 0, -1};
         elapsed = std::min(0.8f, elapsed + eng::Time::deltaTime());
         for (auto* lr : m_listChildLineRenderers) lr->color = eng::Color::White().WithAlpha(1 - elapsed / 0.8f);
         co_await eng::NextFrame();

@@ -13,7 +13,9 @@
 namespace game {
 
 namespace {
-bool MatchOver(const Game* g) { return !g || g->m_gameState == Game::GameState::WON || g->m_gameState == Game::GameState::LOST; }
+bool MatchOver(const Game* g) {
+    return !g || g->m_gameState == Game::GameState::WON || g->m_gameState == Game::GameState::LOST;
+}
 }  // namespace
 
 void Pulsar::Start() {
@@ -41,7 +43,8 @@ eng::Task Pulsar::Run() {
         float t = 0;
         while (t < 0.8f && !MatchOver(g)) {
             float k = t / 0.8f;
-            object()->transform.position = eng::Lerp(a, b, k) + eng::Vec3{rng.Range(-0.1f, 0.1f), rng.Range(-0.1f, 0.1f), 0};
+            object()->transform.position =
+                eng::Lerp(a, b, k) + eng::Vec3{rng.Range(-0.1f, 0.1f), rng.Range(-0.1f, 0.1f), 0};
             if (m_renderer) m_renderer->color.a = (k < 0.5f ? k : 1 - k) * 2 * 0.5f;
             t += eng::Time::deltaTime();
             co_await eng::NextFrame();

@@ -12,9 +12,9 @@ namespace game {
 class SegmentLine : public eng::Behaviour {
 public:
     float m_scrollSpeed = 0.38f;
-    bool m_frontLine = true;          // drawn from the end toward the anchor (else the other way)
+    bool m_frontLine = true;  // drawn from the end toward the anchor (else the other way)
     eng::LineRenderer* m_rend = nullptr;
-    eng::Object* m_endGO = nullptr;   // the charge or bead the segment belongs to
+    eng::Object* m_endGO = nullptr;          // the charge or bead the segment belongs to
     std::function<eng::Object*()> m_anchor;  // what the chain ties it to now, or null
     float m_offset = 0;
     bool m_fast = false;

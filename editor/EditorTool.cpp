@@ -9,9 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Ui.h"
 #include "engine/render/Resources.h"
 #include "engine/services/Files.h"
+#include "engine/ui/Ui.h"
 #include "rules/Board.h"
 #include "rules/Grid.h"
 #include "rules/Solver.h"
@@ -124,15 +124,19 @@ void EditorTool::Changed() {
 // ---- [geometry] ---------------------------------------------------------------------------------
 
 eng::Vec3 EditorTool::GetPosFromRowCol(int row, int col) const {
-    return {TOP_LEFT_X + static_cast<float>(col - 1) * CELL_SPACING, TOP_LEFT_Y - static_cast<float>(row - 1) * CELL_SPACING, 0};
+    return {TOP_LEFT_X + static_cast<float>(col - 1) * CELL_SPACING,
+            TOP_LEFT_Y - static_cast<float>(row - 1) * CELL_SPACING, 0};
 }
 
-bool EditorTool::IsValidCell(int row, int col) const { return row >= 1 && row <= MAX_ROWS && col >= 1 && col <= MAX_COLUMNS; }
+bool EditorTool::IsValidCell(int row, int col) const {
+    return row >= 1 && row <= MAX_ROWS && col >= 1 && col <= MAX_COLUMNS;
+}
 
 eng::Vec3 EditorTool::PositionOf(const EditorHandle& h) const {
     if (h.place >= 0) {
         auto places = rules::BatteryPlaces(m_gridType);
-        if (h.place < static_cast<int>(places.size())) return {places[static_cast<size_t>(h.place)].x, places[static_cast<size_t>(h.place)].y, 0};
+        if (h.place < static_cast<int>(places.size()))
+            return {places[static_cast<size_t>(h.place)].x, places[static_cast<size_t>(h.place)].y, 0};
         return {};
     }
     switch (h.rec.keyword) {
@@ -142,11 +146,13 @@ eng::Vec3 EditorTool::PositionOf(const EditorHandle& h) const {
             return h.name == "button" ? GetPosFromRowCol(h.I("buttonRow"), h.I("buttonCol"))
                                       : GetPosFromRowCol(h.I("cageRow"), h.I("cageCol"));
         case K::BLOCKER_2: {
-            const eng::Vec3 a = GetPosFromRowCol(h.I("row"), h.I("col")), b = GetPosFromRowCol(h.I("row2"), h.I("col2"));
+            const eng::Vec3 a = GetPosFromRowCol(h.I("row"), h.I("col")),
+                            b = GetPosFromRowCol(h.I("row2"), h.I("col2"));
             return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, 0};
         }
         case K::BLOCKER_4: {
-            const eng::Vec3 a = GetPosFromRowCol(h.I("row"), h.I("col")), b = GetPosFromRowCol(h.I("row") + 1, h.I("col") + 1);
+            const eng::Vec3 a = GetPosFromRowCol(h.I("row"), h.I("col")),
+                            b = GetPosFromRowCol(h.I("row") + 1, h.I("col") + 1);
             return {(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f, 0};
         }
         default: return GetPosFromRowCol(h.I("row"), h.I("col"));
@@ -164,9 +170,10 @@ std::vector<EditorHandle*> EditorTool::AllHandles() const {
     for (const HandleList* l : {&m_listNode, &m_listBlockers2, &m_listBlockers4, &m_listCollectable}) add(*l);
     if (m_cageGO) all.push_back(m_cageGO.get());
     if (m_buttonGO) all.push_back(m_buttonGO.get());
-    for (const HandleList* l : {&m_listCageOnly, &m_listEmptyNode, &m_listLoneStatic, &m_listLoneVary, &m_listInsStatic,
-                                &m_listInsVary, &m_listCondSingle, &m_listCondFiller, &m_listCondTrans, &m_listCondBend,
-                                &m_listCondFace, &m_listSemiSingle, &m_listSemiFiller, &m_listSemiTrans, &m_listSemiBody})
+    for (const HandleList* l :
+         {&m_listCageOnly, &m_listEmptyNode, &m_listLoneStatic, &m_listLoneVary, &m_listInsStatic, &m_listInsVary,
+          &m_listCondSingle, &m_listCondFiller, &m_listCondTrans, &m_listCondBend, &m_listCondFace, &m_listSemiSingle,
+          &m_listSemiFiller, &m_listSemiTrans, &m_listSemiBody})
         add(*l);
     return all;
 }
@@ -238,7 +245,8 @@ void EditorTool::CreateCharges() {
 }
 
 EditorHandle* EditorTool::CreateCharge(int color, int row, int col) {
-    return Add(m_listCharge, NewHandle(color == 1 ? "charge_red" : "charge_blue", MakeRecord(K::CHARGE, {color, row, col})));
+    return Add(m_listCharge,
+               NewHandle(color == 1 ? "charge_red" : "charge_blue", MakeRecord(K::CHARGE, {color, row, col})));
 }
 
 EditorHandle* EditorTool::CreateBulb(int row, int col) {
@@ -249,8 +257,8 @@ EditorHandle* EditorTool::CreateBulb(int row, int col) {
 }
 
 namespace {
-std::unique_ptr<EditorHandle> NodeHandle(const char* name, K keyword, int row, int col, int redRow, int redCol, int blueRow,
-                                         int blueCol) {
+std::unique_ptr<EditorHandle> NodeHandle(const char* name, K keyword, int row, int col, int redRow, int redCol,
+                                         int blueRow, int blueCol) {
     auto h = NewHandle(name, MakeRecord(keyword, {row, col, redRow, redCol, blueRow, blueCol}));
     h->redAngle = AngleToCell(row, col, redRow, redCol);
     h->blueAngle = AngleToCell(row, col, blueRow, blueCol);
@@ -279,7 +287,8 @@ EditorHandle* EditorTool::CreateBlocker4(int row, int col) {
 }
 
 EditorHandle* EditorTool::CreateCollectableColored(int row, int col, int color, int points) {
-    return Add(m_listCollectable, NewHandle("collectable", MakeRecord(K::COLLECTABLE_COLORED, {row, col, color, points})));
+    return Add(m_listCollectable,
+               NewHandle("collectable", MakeRecord(K::COLLECTABLE_COLORED, {row, col, color, points})));
 }
 
 EditorHandle* EditorTool::CreateButtonCage(int btnRow, int btnCol, int cageRow, int cageCol, int color) {
@@ -296,20 +305,24 @@ EditorHandle* EditorTool::CreateCageOnly(int cageRow, int cageCol, int color) {
 }
 
 EditorHandle* EditorTool::CreateLoneStatic(int row, int col, int color, float fieldStrength) {
-    return Add(m_listLoneStatic, NewHandle("lone_static", MakeRecord(K::LONE_CHARGE_STATIC, {row, col, color}, {fieldStrength})));
+    return Add(m_listLoneStatic,
+               NewHandle("lone_static", MakeRecord(K::LONE_CHARGE_STATIC, {row, col, color}, {fieldStrength})));
 }
 
 EditorHandle* EditorTool::CreateLoneVary(int row, int col, int color, float start, float end) {
-    return Add(m_listLoneVary, NewHandle("lone_vary", MakeRecord(K::LONE_CHARGE_VARY_FIELD, {row, col, color}, {start, end})));
+    return Add(m_listLoneVary,
+               NewHandle("lone_vary", MakeRecord(K::LONE_CHARGE_VARY_FIELD, {row, col, color}, {start, end})));
 }
 
 EditorHandle* EditorTool::CreateInsulatorStatic(int row, int col) {
     return Add(m_listInsStatic, NewHandle("insulator_static", MakeRecord(K::INSULATOR_STATIC, {row, col})));
 }
 
-EditorHandle* EditorTool::CreateInsulatorVary(int row, int col, int targetRow, int targetCol, float speed, float waitTime) {
-    return Add(m_listInsVary, NewHandle("insulator_vary", MakeRecord(K::INSULATOR_TWO_POINT, {row, col, targetRow, targetCol},
-                                                                     {speed, waitTime})));
+EditorHandle* EditorTool::CreateInsulatorVary(int row, int col, int targetRow, int targetCol, float speed,
+                                              float waitTime) {
+    return Add(m_listInsVary,
+               NewHandle("insulator_vary",
+                         MakeRecord(K::INSULATOR_TWO_POINT, {row, col, targetRow, targetCol}, {speed, waitTime})));
 }
 
 EditorHandle* EditorTool::CreateConductorSingle(int row, int col) {
@@ -317,18 +330,20 @@ EditorHandle* EditorTool::CreateConductorSingle(int row, int col) {
 }
 
 EditorHandle* EditorTool::CreateConductorFiller(int row, int col, int angle, int type) {
-    return Add(m_listCondFiller, NewHandle("conductor_filler", MakeRecord(K::CONDUCTOR_BLOCKER, {row, col, angle, type})));
+    return Add(m_listCondFiller,
+               NewHandle("conductor_filler", MakeRecord(K::CONDUCTOR_BLOCKER, {row, col, angle, type})));
 }
 
 EditorHandle* EditorTool::CreateConductorTranslator(int row, int col, int targetRow, int targetCol, int angle) {
-    return Add(m_listCondTrans,
-               NewHandle("conductor_translator", MakeRecord(K::CONDUCTOR_TRANSLATOR, {row, col, targetRow, targetCol, angle})));
+    return Add(m_listCondTrans, NewHandle("conductor_translator", MakeRecord(K::CONDUCTOR_TRANSLATOR,
+                                                                             {row, col, targetRow, targetCol, angle})));
 }
 
-EditorHandle* EditorTool::CreateConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol,
-                                                int angle) {
-    return Add(m_listCondBend, NewHandle("conductor_bender", MakeRecord(K::CONDUCTOR_BENDER, {row, col, benderRow, benderCol,
-                                                                                                targetRow, targetCol, angle})));
+EditorHandle* EditorTool::CreateConductorBender(int row, int col, int benderRow, int benderCol, int targetRow,
+                                                int targetCol, int angle) {
+    return Add(m_listCondBend,
+               NewHandle("conductor_bender", MakeRecord(K::CONDUCTOR_BENDER, {row, col, benderRow, benderCol, targetRow,
+                                                                              targetCol, angle})));
 }
 
 EditorHandle* EditorTool::CreateConductorFace(float x, float y, float angle) {
@@ -346,8 +361,8 @@ EditorHandle* EditorTool::CreateSemiconductorFiller(int row, int col) {
 EditorHandle* EditorTool::CreateSemiconductorTranslator(int row, int col, int targetRow, int targetCol, int dir) {
     (void)dir;  // the handle derives its direction from its cells
     const int derived = col == targetCol ? rules::DIR_VERTICAL : rules::DIR_HORIZONTAL;
-    return Add(m_listSemiTrans,
-               NewHandle("semi_translator", MakeRecord(K::SEMICONDUCTOR_TRANSLATOR, {row, col, targetRow, targetCol, derived})));
+    return Add(m_listSemiTrans, NewHandle("semi_translator", MakeRecord(K::SEMICONDUCTOR_TRANSLATOR,
+                                                                        {row, col, targetRow, targetCol, derived})));
 }
 
 EditorHandle* EditorTool::CreateSemiconductorBody(float x, float y, float angle, int type) {
@@ -406,7 +421,8 @@ bool EditorTool::CheckTapButtons(const std::string& n) {
             if (c->I("color") == (n == "btn_node_blue" ? 2 : 1)) charge = c.get();
         if (!charge) return false;
         const int r = charge->I("row"), c = charge->I("col");
-        made = n == "btn_node_blue" ? CreateNodeBlue(r, c, r, c + 1, r + 1, c) : CreateNodeRed(r, c, r, c + 1, r + 1, c);
+        made =
+            n == "btn_node_blue" ? CreateNodeBlue(r, c, r, c + 1, r + 1, c) : CreateNodeRed(r, c, r, c + 1, r + 1, c);
         SetAnchors();
     } else if (n == "btn_blocker2") made = CreateBlocker2(1, 1, 2, 1);
     else if (n == "btn_blocker4") made = CreateBlocker4(1, 1);
@@ -507,7 +523,8 @@ void EditorTool::MoveSelectedObject(int pushX, int pushY) {
     }
     for (const char* f : {"collectable", "cage", "button", "lone_static", "lone_vary", "insulator_static"})
         if (s->Is(f)) plain(*s);
-    for (const char* f : {"insulator_vary", "conductor_single", "conductor_filler", "conductor_translator", "conductor_bender"})
+    for (const char* f :
+         {"insulator_vary", "conductor_single", "conductor_filler", "conductor_translator", "conductor_bender"})
         if (s->Is(f)) plain(*s);
     if (s->Is("conductor_face") || s->Is("semi_body")) {
         s->SetF("x", Clamp(s->F("x") + static_cast<float>(pushX), TOP_LEFT_X, -TOP_LEFT_X));
@@ -578,13 +595,15 @@ void EditorTool::HandleFunctionKey(int key) {
             }
             if (s->Is("node")) turnMarker(s->blueAngle, "blueRow", "blueCol");
             if (s->Is("lone_static")) s->SetF("fieldStrength", StepTenth(s->F("fieldStrength"), 0.1f, 0.5f, 3.f));
-            if (s->Is("lone_vary")) s->SetF("fieldStrengthTarget", StepTenth(s->F("fieldStrengthTarget"), 0.1f, 0.5f, 3.f));
+            if (s->Is("lone_vary"))
+                s->SetF("fieldStrengthTarget", StepTenth(s->F("fieldStrengthTarget"), 0.1f, 0.5f, 3.f));
             if (targeted) moveTarget("targetRow", "targetCol", -1, 0);
             if (bender) moveTarget("benderRow", "benderCol", -1, 0);
             break;
         case 3:
             if (s->Is("lone_static")) s->SetF("fieldStrength", StepTenth(s->F("fieldStrength"), -0.1f, 0.5f, 3.f));
-            if (s->Is("lone_vary")) s->SetF("fieldStrengthTarget", StepTenth(s->F("fieldStrengthTarget"), -0.1f, 0.5f, 3.f));
+            if (s->Is("lone_vary"))
+                s->SetF("fieldStrengthTarget", StepTenth(s->F("fieldStrengthTarget"), -0.1f, 0.5f, 3.f));
             if (targeted) moveTarget("targetRow", "targetCol", 0, 1);
             if (bender) moveTarget("benderRow", "benderCol", 0, 1);
             break;
@@ -592,10 +611,18 @@ void EditorTool::HandleFunctionKey(int key) {
             if (targeted) moveTarget("targetRow", "targetCol", 0, -1);
             if (bender) moveTarget("benderRow", "benderCol", 0, -1);
             break;
-        case 5: if (bender) moveTarget("targetRow", "targetCol", 1, 0); break;
-        case 6: if (bender) moveTarget("targetRow", "targetCol", -1, 0); break;
-        case 7: if (bender) moveTarget("targetRow", "targetCol", 0, 1); break;
-        case 8: if (bender) moveTarget("targetRow", "targetCol", 0, -1); break;
+        case 5:
+            if (bender) moveTarget("targetRow", "targetCol", 1, 0);
+            break;
+        case 6:
+            if (bender) moveTarget("targetRow", "targetCol", -1, 0);
+            break;
+        case 7:
+            if (bender) moveTarget("targetRow", "targetCol", 0, 1);
+            break;
+        case 8:
+            if (bender) moveTarget("targetRow", "targetCol", 0, -1);
+            break;
         case 11:
             if (s->Is("conductor_filler")) s->SetI("type", s->I("type") > 0 ? 0 : 1);
             if (s->Is("semi_body")) s->SetI("type", (s->I("type") + 1) % 3);
@@ -647,10 +674,10 @@ void EditorTool::DeleteAll() {
     m_selectedGO = nullptr;
     m_newlyCreated_GO = nullptr;
     m_gridPresent = false;
-    for (HandleList* l : {&m_listBatteries, &m_listCharge, &m_listNode, &m_listBlockers2, &m_listBlockers4,
-                          &m_listCollectable, &m_listCageOnly, &m_listEmptyNode, &m_listLoneStatic, &m_listLoneVary,
-                          &m_listInsStatic, &m_listInsVary, &m_listCondSingle, &m_listCondFiller, &m_listCondTrans,
-                          &m_listCondBend, &m_listCondFace, &m_listSemiSingle, &m_listSemiFiller, &m_listSemiTrans,
+    for (HandleList* l : {&m_listBatteries,   &m_listCharge,   &m_listNode,       &m_listBlockers2,  &m_listBlockers4,
+                          &m_listCollectable, &m_listCageOnly, &m_listEmptyNode,  &m_listLoneStatic, &m_listLoneVary,
+                          &m_listInsStatic,   &m_listInsVary,  &m_listCondSingle, &m_listCondFiller, &m_listCondTrans,
+                          &m_listCondBend,    &m_listCondFace, &m_listSemiSingle, &m_listSemiFiller, &m_listSemiTrans,
                           &m_listSemiBody})
         l->clear();
     m_bulbGO.reset();
@@ -665,7 +692,8 @@ void EditorTool::DeleteAll() {
 
 bool EditorTool::IsValidLevelName(const std::string& name) {
     if (name.empty() || name.size() > MAX_NAME_LENGTH) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 std::string EditorTool::PathOfLevel(const std::string& name) const { return m_strDirLevels + "/" + name + ".txt"; }
@@ -705,16 +733,18 @@ std::optional<rules::LevelData> EditorTool::ToLevelData() const {
     d.batteryVolts = m_batteryVolts;
     d.bulb = rules::BulbRecord{m_bulbGO->I("row"), m_bulbGO->I("col"), 0};
     auto node = [](const EditorHandle& h) {
-        return rules::NodeRecord{h.I("row"), h.I("col"), h.I("redRow"), h.I("redCol"), h.I("blueRow"), h.I("blueCol"), 0};
+        return rules::NodeRecord{h.I("row"),     h.I("col"), h.I("redRow"), h.I("redCol"), h.I("blueRow"),
+                                 h.I("blueCol"), 0};
     };
     for (const auto& n : m_listNode) d.nodes.push_back(node(*n));
     for (const auto& n : m_listEmptyNode) d.emptyNodes.push_back(node(*n));
     for (const HandleList* l : {&m_listBlockers2, &m_listBlockers4, &m_listCollectable})
         for (const auto& h : *l) d.elements.push_back(h->rec);
     if (m_cageGO) d.elements.push_back(m_cageGO->rec);
-    for (const HandleList* l : {&m_listCageOnly, &m_listLoneStatic, &m_listLoneVary, &m_listInsStatic, &m_listInsVary,
-                                &m_listCondSingle, &m_listCondFiller, &m_listCondTrans, &m_listCondBend, &m_listCondFace,
-                                &m_listSemiSingle, &m_listSemiFiller, &m_listSemiTrans, &m_listSemiBody})
+    for (const HandleList* l :
+         {&m_listCageOnly, &m_listLoneStatic, &m_listLoneVary, &m_listInsStatic, &m_listInsVary, &m_listCondSingle,
+          &m_listCondFiller, &m_listCondTrans, &m_listCondBend, &m_listCondFace, &m_listSemiSingle, &m_listSemiFiller,
+          &m_listSemiTrans, &m_listSemiBody})
         for (const auto& h : *l) d.elements.push_back(h->rec);
     FillHints(d);
     return d;
@@ -765,7 +795,8 @@ bool EditorTool::LoadGameFromFile() {
     DeleteAll();
     if (!IsValidLevelName(m_strLevelFileToLoad)) {
         m_levelLoaded = false;
-        Message("Cannot load '" + rules::ShownText(m_strLevelFileToLoad) + "': a name is 1 to 12 letters, digits or '_'.");
+        Message("Cannot load '" + rules::ShownText(m_strLevelFileToLoad) +
+                "': a name is 1 to 12 letters, digits or '_'.");
         return false;
     }
     const std::string path = PathOfLevel(m_strLevelFileToLoad);
@@ -799,8 +830,12 @@ bool EditorTool::LoadFromText(const std::string& text, const std::string& fileNa
             case K::GRID_TYPE: CreateGrid(I("gridType")); break;
             case K::BULB: CreateBulb(I("row"), I("col")); break;
             case K::CHARGE: CreateCharge(I("color"), I("row"), I("col")); break;
-            case K::NODE: CreateNodeBlue(I("row"), I("col"), I("redRow"), I("redCol"), I("blueRow"), I("blueCol")); break;
-            case K::EMPTY_NODE: CreateEmptyNode(I("row"), I("col"), I("redRow"), I("redCol"), I("blueRow"), I("blueCol")); break;
+            case K::NODE:
+                CreateNodeBlue(I("row"), I("col"), I("redRow"), I("redCol"), I("blueRow"), I("blueCol"));
+                break;
+            case K::EMPTY_NODE:
+                CreateEmptyNode(I("row"), I("col"), I("redRow"), I("redCol"), I("blueRow"), I("blueCol"));
+                break;
             case K::BLOCKER_2: CreateBlocker2(I("row"), I("col"), I("row2"), I("col2")); break;
             case K::BLOCKER_4: CreateBlocker4(I("row"), I("col")); break;
             case K::COLLECTABLE_COLORED: CreateCollectableColored(I("row"), I("col"), I("color"), I("points")); break;
@@ -822,8 +857,8 @@ bool EditorTool::LoadFromText(const std::string& text, const std::string& fileNa
                 CreateConductorTranslator(I("row"), I("col"), I("targetRow"), I("targetCol"), I("angle"));
                 break;
             case K::CONDUCTOR_BENDER:
-                CreateConductorBender(I("row"), I("col"), I("benderRow"), I("benderCol"), I("targetRow"), I("targetCol"),
-                                      I("angle"));
+                CreateConductorBender(I("row"), I("col"), I("benderRow"), I("benderCol"), I("targetRow"),
+                                      I("targetCol"), I("angle"));
                 break;
             case K::CONDUCTOR_FACE: CreateConductorFace(F("x"), F("y"), F("angle")); break;
             case K::SEMICONDUCTOR_SINGLE: CreateSemiconductorSingle(I("row"), I("col")); break;
@@ -967,9 +1002,11 @@ bool EditorTool::StartSolve() {
         job->ok = s.status == rules::SolveStatus::Solved;
         if (s.cancelled) job->result = "Solve cancelled after " + std::to_string(s.states) + " positions.";
         else if (job->ok)
-            job->result = "Solved in " + std::to_string(s.taps.size()) + " taps (" + std::to_string(s.states) + " positions).";
+            job->result =
+                "Solved in " + std::to_string(s.taps.size()) + " taps (" + std::to_string(s.states) + " positions).";
         else if (s.status == rules::SolveStatus::NoSolution)
-            job->result = "No solution with " + std::to_string(s.starsRequired) + " stars (" + std::to_string(s.states) + " positions).";
+            job->result = "No solution with " + std::to_string(s.starsRequired) + " stars (" +
+                          std::to_string(s.states) + " positions).";
         else job->result = "No solution within the solver's bounds (" + std::to_string(s.states) + " positions).";
         job->done = true;
     });
@@ -1052,7 +1089,8 @@ void EditorTool::Update() {
     if (eng::Camera* cam = eng::Camera::main()) {
         // Portrait windows taller than the design get more height; a wide window never shows less
         // than the whole board.
-        const float aspect = eng::Screen::height() > 0 ? static_cast<float>(eng::Screen::width()) / eng::Screen::height() : 0.f;
+        const float aspect =
+            eng::Screen::height() > 0 ? static_cast<float>(eng::Screen::width()) / eng::Screen::height() : 0.f;
         float half = aspect > 0 ? 12.8f + (1.f / aspect - 1.6f) * 7.894737f : 12.8f;
         cam->orthographicSize = std::max(half, 12.8f);
     }
@@ -1062,8 +1100,8 @@ void EditorTool::Update() {
 }
 
 void EditorTool::CheckInput() {
-    using eng::Input::GetKeyDown;
     using eng::Key;
+    using eng::Input::GetKeyDown;
     if (m_textFieldFocused) return;  // the keys are typing a name
     if (m_levelLoaded && !m_mouseOverOverlay && eng::Input::touchCount() > 0) {
         const eng::Touch& t = eng::Input::GetTouch(0);
@@ -1076,7 +1114,8 @@ void EditorTool::CheckInput() {
     else if (GetKeyDown(Key::Letter, 's') || GetKeyDown(Key::Down)) MoveSelectedObject(0, 1);
     else if (GetKeyDown(Key::Letter, 'a') || GetKeyDown(Key::Left)) MoveSelectedObject(-1, 0);
     else if (GetKeyDown(Key::Letter, 'd') || GetKeyDown(Key::Right)) MoveSelectedObject(1, 0);
-    static const Key kF[] = {Key::F1, Key::F2, Key::F3, Key::F4, Key::F5, Key::F6, Key::F7, Key::F8, Key::F11, Key::F12};
+    static const Key kF[] = {Key::F1, Key::F2, Key::F3, Key::F4,  Key::F5,
+                             Key::F6, Key::F7, Key::F8, Key::F11, Key::F12};
     static const int kNumber[] = {1, 2, 3, 4, 5, 6, 7, 8, 11, 12};
     for (size_t i = 0; i < std::size(kF); ++i)
         if (GetKeyDown(kF[i])) HandleFunctionKey(kNumber[i]);

@@ -35,14 +35,14 @@ namespace game {
 // is saved is what the handle holds. Charges, the bulb and beads carry CHARGE, BULB and NODE /
 // EMPTY_NODE records; batteries carry their place and read colour and volts from the editor.
 struct EditorHandle {
-    std::string name;          // the kind name: "charge_red", "node", "blocker2", "cage", ...
-    rules::LevelRecord rec;    // the record's fields
-    int place = -1;            // batteries: the battery place
+    std::string name;              // the kind name: "charge_red", "node", "blocker2", "cage", ...
+    rules::LevelRecord rec;        // the record's fields
+    int place = -1;                // batteries: the battery place
     EditorHandle* cage = nullptr;  // the button of a button cage: the cage handle holding the record
-    float redAngle = 0;        // beads: the release markers' angles in degrees (0 right, 90 up)
+    float redAngle = 0;            // beads: the release markers' angles in degrees (0 right, 90 up)
     float blueAngle = 270;
-    float x = 0, y = 0;        // faces and semiconductor bodies: free placement (also in rec)
-    eng::Object* go = nullptr; // the handle's picture (rebuilt when the level changes)
+    float x = 0, y = 0;         // faces and semiconductor bodies: free placement (also in rec)
+    eng::Object* go = nullptr;  // the handle's picture (rebuilt when the level changes)
 
     int I(std::string_view f) const { return rec.Int(f); }
     void SetI(std::string_view f, int v);
@@ -80,9 +80,9 @@ public:
 
     HandleList m_listBatteries;
     std::vector<int> m_batteryColors, m_batteryVolts;  // one per battery place
-    HandleList m_listCharge;  // 0 red, 1 blue
+    HandleList m_listCharge;                           // 0 red, 1 blue
     std::unique_ptr<EditorHandle> m_bulbGO;
-    HandleList m_listNode;    // red end to blue end
+    HandleList m_listNode;  // red end to blue end
     HandleList m_listBlockers2, m_listBlockers4, m_listCollectable;
     std::unique_ptr<EditorHandle> m_cageGO, m_buttonGO;
     HandleList m_listCageOnly, m_listEmptyNode, m_listLoneStatic, m_listLoneVary, m_listInsStatic, m_listInsVary;
@@ -107,10 +107,10 @@ public:
     bool m_hintsRecording = false;
     bool m_simulation = false;
     std::vector<Hints> m_listHints;
-    bool m_hintsInFileRecorded = false;   // the loaded HINTS was the file's last text (written back so)
+    bool m_hintsInFileRecorded = false;  // the loaded HINTS was the file's last text (written back so)
     std::vector<int> m_hintsInFileValues;
-    std::string m_savedAs;                // the name the open level was last saved or loaded as
-    bool m_textFieldFocused = false;      // a name field takes the keys
+    std::string m_savedAs;            // the name the open level was last saved or loaded as
+    bool m_textFieldFocused = false;  // a name field takes the keys
 
     // ---- [creation] -----------------------------------------------------------------------------
     void CreateGrid(int gridType);
@@ -222,9 +222,9 @@ public:
     // Plays a level headless on the board and reports a line with the outcome and the stars; set by
     // the scenes (the board's simulation session lives there). Gets the level text and its hints
     // as single taps; `cancel` is polled, `progress` counts frames.
-    using Verifier = std::function<std::string(const std::string& levelText, const std::vector<int>& taps,
-                                               const std::atomic<bool>& cancel, std::atomic<long>& progress,
-                                               bool& won, int& stars)>;
+    using Verifier =
+        std::function<std::string(const std::string& levelText, const std::vector<int>& taps,
+                                  const std::atomic<bool>& cancel, std::atomic<long>& progress, bool& won, int& stars)>;
     static Verifier s_verifier;
     std::unique_ptr<Job> m_job;
     Job::Kind m_lastJobKind = Job::Kind::None;  // the last job that ended, and how

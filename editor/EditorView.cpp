@@ -26,7 +26,8 @@ eng::Color LengthColor(float d) {
     return eng::Color{0, 1, 0, 1};
 }
 
-eng::LineRenderer* Line(eng::Object* parent, const std::string& name, std::vector<eng::Vec3> pts, eng::Color c, float width) {
+eng::LineRenderer* Line(eng::Object* parent, const std::string& name, std::vector<eng::Vec3> pts, eng::Color c,
+                        float width) {
     auto* o = eng::World::Get().CreateObject(name, parent);
     auto* l = o->AddComponent<eng::LineRenderer>();
     l->SetSortingLayer("Effects");
@@ -91,7 +92,9 @@ void EditorTool::RefreshView() {
             continue;
         }
         switch (h->rec.keyword) {
-            case K::CHARGE: sprite(h->I("color") == 1 ? "Charges/Red/Body" : "Charges/Blue/Body", "Charges", 0, 0.9f); break;
+            case K::CHARGE:
+                sprite(h->I("color") == 1 ? "Charges/Red/Body" : "Charges/Blue/Body", "Charges", 0, 0.9f);
+                break;
             case K::BULB:
                 sprite("Bulb/Base", "Elements", 0);
                 sprite("Bulb/Glass", "Elements", 1);
@@ -119,7 +122,8 @@ void EditorTool::RefreshView() {
                 if (h->name == "button") sprite("Cage/Button", "Elements", 1);
                 else {
                     auto* s = sprite("Cage/Floor", "Elements", 0);
-                    s->color = h->I("chargeColor") == 1 ? eng::Color{1, 0.3f, 0.3f, 0.5f} : eng::Color{0.3f, 0.5f, 1, 0.5f};
+                    s->color =
+                        h->I("chargeColor") == 1 ? eng::Color{1, 0.3f, 0.3f, 0.5f} : eng::Color{0.3f, 0.5f, 1, 0.5f};
                 }
                 break;
             case K::CAGE_ONLY: {
@@ -129,14 +133,16 @@ void EditorTool::RefreshView() {
             }
             case K::LONE_CHARGE_STATIC:
             case K::LONE_CHARGE_VARY_FIELD: {
-                const float strength = h->rec.keyword == K::LONE_CHARGE_STATIC ? h->F("fieldStrength") : h->F("fieldStrengthTarget");
+                const float strength =
+                    h->rec.keyword == K::LONE_CHARGE_STATIC ? h->F("fieldStrength") : h->F("fieldStrengthTarget");
                 sprite(h->I("color") == 1 ? "LoneCharge/Red" : "LoneCharge/Blue", "Elements", 2, strength);
                 break;
             }
             case K::INSULATOR_STATIC: sprite("Insulator/Static/Body", "Elements"); break;
             case K::INSULATOR_TWO_POINT:
                 sprite("Insulator/Moving/Body", "Elements");
-                Line(m_viewRoot, "path", {p, GetPosFromRowCol(h->I("targetRow"), h->I("targetCol"))}, eng::Color::Hex(0xffe060), 0.1f);
+                Line(m_viewRoot, "path", {p, GetPosFromRowCol(h->I("targetRow"), h->I("targetCol"))},
+                     eng::Color::Hex(0xffe060), 0.1f);
                 break;
             case K::CONDUCTOR_SINGLE: sprite("Conductors/Single", "Elements"); break;
             case K::CONDUCTOR_BLOCKER:
@@ -146,7 +152,8 @@ void EditorTool::RefreshView() {
             case K::CONDUCTOR_TRANSLATOR:
                 sprite("Conductors/Translator", "Elements");
                 o->transform.euler.z = static_cast<float>(h->I("angle"));
-                Line(m_viewRoot, "path", {p, GetPosFromRowCol(h->I("targetRow"), h->I("targetCol"))}, eng::Color::Hex(0x60ffe0), 0.1f);
+                Line(m_viewRoot, "path", {p, GetPosFromRowCol(h->I("targetRow"), h->I("targetCol"))},
+                     eng::Color::Hex(0x60ffe0), 0.1f);
                 break;
             case K::CONDUCTOR_BENDER: {
                 sprite("Conductors/Bender", "Elements");
@@ -168,7 +175,8 @@ void EditorTool::RefreshView() {
             case K::SEMICONDUCTOR_BLOCKER: sprite("Semiconductors/Core", "Elements"); break;
             case K::SEMICONDUCTOR_TRANSLATOR:
                 sprite("Semiconductors/Translator", "Elements");
-                Line(m_viewRoot, "path", {p, GetPosFromRowCol(h->I("targetRow"), h->I("targetCol"))}, eng::Color::Hex(0xc080ff), 0.1f);
+                Line(m_viewRoot, "path", {p, GetPosFromRowCol(h->I("targetRow"), h->I("targetCol"))},
+                     eng::Color::Hex(0xc080ff), 0.1f);
                 break;
             case K::SEMICONDUCTOR_BODY:
                 sprite("Semiconductors/Body/" + std::to_string(h->I("type") + 2), "Elements", 4);

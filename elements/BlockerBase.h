@@ -15,7 +15,8 @@ public:
     eng::Object* m_GO = nullptr;  // its picture, one of the board's background parts
     Game* m_GameScript = nullptr;
 
-    BlockerBase(Game* game, rules::BlockerType type, int row, int col) : m_type(type), m_row(row), m_col(col), m_GameScript(game) {}
+    BlockerBase(Game* game, rules::BlockerType type, int row, int col)
+        : m_type(type), m_row(row), m_col(col), m_GameScript(game) {}
     virtual ~BlockerBase() = default;
     BlockerBase(const BlockerBase&) = delete;
     BlockerBase& operator=(const BlockerBase&) = delete;

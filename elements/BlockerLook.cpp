@@ -11,8 +11,9 @@ constexpr const char* LAYER = "Elements";
 constexpr float HALF_CELL = 1.f;
 
 eng::Color CageTint(int chargeColor) {
-    return chargeColor == 2 ? eng::Color::Hex(0x5ab8ff) : chargeColor == 1 ? eng::Color::Hex(0xff6a7a)
-                                                                          : eng::Color::Hex(0xd8dde8);
+    return chargeColor == 2   ? eng::Color::Hex(0x5ab8ff)
+           : chargeColor == 1 ? eng::Color::Hex(0xff6a7a)
+                              : eng::Color::Hex(0xd8dde8);
 }
 
 eng::Object* AddWall(eng::Object* root, const char* name, eng::Vec3 at, float angle) {

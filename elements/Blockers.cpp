@@ -18,7 +18,8 @@ Blockers& Blockers::Of(Game& game) { return *game.Family<Blockers>(); }
 
 void Blockers::Register() {
     using K = rules::RecordKeyword;
-    RegisterFamily({"blockers and cages", [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<Blockers>(g); },
+    RegisterFamily({"blockers and cages",
+                    [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<Blockers>(g); },
                     {K::BLOCKER_2, K::BLOCKER_4, K::BUTTON_CAGE, K::CAGE_ONLY}});
 }
 
@@ -28,7 +29,8 @@ void Blockers::Build(const rules::LevelRecord& r) {
         case K::BLOCKER_2: CreateBlocker2(r.Int("row"), r.Int("col"), r.Int("row2"), r.Int("col2")); break;
         case K::BLOCKER_4: CreateBlocker4(r.Int("row"), r.Int("col")); break;
         case K::BUTTON_CAGE:
-            CreateButtonCage(r.Int("buttonRow"), r.Int("buttonCol"), r.Int("cageRow"), r.Int("cageCol"), r.Int("chargeColor"));
+            CreateButtonCage(r.Int("buttonRow"), r.Int("buttonCol"), r.Int("cageRow"), r.Int("cageCol"),
+                             r.Int("chargeColor"));
             break;
         case K::CAGE_ONLY: CreateCageOnly(r.Int("row"), r.Int("col"), r.Int("color")); break;
         default: break;
@@ -50,7 +52,8 @@ void Blockers::CreateBlocker4(int row, int col) {
 void Blockers::CreateButtonCage(int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor) {
     // A later button cage replaces the earlier one, pictures and all: only the last one acts.
     if (m_buttonCage) m_buttonCage->DestroyPictures();
-    m_buttonCage = ElementKeeper::On(*m_game.object()).Make<ButtonCage>(&m_game, buttonRow, buttonCol, cageRow, cageCol, chargeColor);
+    m_buttonCage = ElementKeeper::On(*m_game.object())
+                       .Make<ButtonCage>(&m_game, buttonRow, buttonCol, cageRow, cageCol, chargeColor);
 }
 
 void Blockers::CreateCageOnly(int row, int col, int color) {
@@ -72,7 +75,9 @@ void Blockers::SetCageBorders() {
         drop(keep.bottom, bottom);
         drop(keep.left, left);
     };
-    if (m_buttonCage) apply(plan.cage, m_buttonCage->m_topGO, m_buttonCage->m_rightGO, m_buttonCage->m_bottomGO, m_buttonCage->m_leftGO);
+    if (m_buttonCage)
+        apply(plan.cage, m_buttonCage->m_topGO, m_buttonCage->m_rightGO, m_buttonCage->m_bottomGO,
+              m_buttonCage->m_leftGO);
     for (size_t i = 0; i < m_listCageOnly.size() && i < plan.cageOnly.size(); ++i) {
         CageOnly* c = m_listCageOnly[i];
         apply(plan.cageOnly[i], c->m_topGO, c->m_rightGO, c->m_bottomGO, c->m_leftGO);

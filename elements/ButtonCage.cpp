@@ -2,8 +2,8 @@
 
 #include "audio/AudioManagerIngame.h"
 #include "board/Game.h"
-#include "elements/Blockers.h"
 #include "elements/BlockerLook.h"
+#include "elements/Blockers.h"
 #include "elements/CageOnly.h"
 #include "engine/core/World.h"
 

@@ -6,7 +6,8 @@
 
 namespace game {
 
-CageOnly::CageOnly(Game* game, int row, int col, int color) : m_row(row), m_col(col), m_color(color), m_gameScript(game) {
+CageOnly::CageOnly(Game* game, int row, int col, int color)
+    : m_row(row), m_col(col), m_color(color), m_gameScript(game) {
     CagePicture p = BuildCagePicture("cage_only", color, game->GetPosFromRowCol(row, col));
     m_GO = p.root;
     m_topGO = p.top;

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "audio/AudioManagerIngame.h"
-#include "board/Charge.h"
 #include "board/BoardEvents.h"
+#include "board/Charge.h"
 #include "board/Game.h"
-#include "elements/Collectables.h"
 #include "elements/CollectableLook.h"
+#include "elements/Collectables.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/time/Random.h"
@@ -110,7 +110,8 @@ void CollectableColored::DestroyCollectable() {
     m_GO = nullptr;
     m_anim = nullptr;
     m_starPick_FX = nullptr;
-    if (m_GameScript) std::erase(Collectables::Of(*m_GameScript).m_listCollectables, static_cast<CollectableBase*>(this));
+    if (m_GameScript)
+        std::erase(Collectables::Of(*m_GameScript).m_listCollectables, static_cast<CollectableBase*>(this));
 }
 
 void CollectableColored::RemoveMemento() {

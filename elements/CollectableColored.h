@@ -8,10 +8,10 @@ namespace game {
 
 class CollectableColored : public CollectableBase {
 public:
-    int m_color = 0;   // kind code
-    int m_points = 0;  // from the level file; no effect on play
-    int m_ID = 0;      // 1 for the first collectable of the level file, 2 for the second, ...
-    eng::Animator* m_anim = nullptr;      // stars and photographs
+    int m_color = 0;                       // kind code
+    int m_points = 0;                      // from the level file; no effect on play
+    int m_ID = 0;                          // 1 for the first collectable of the level file, 2 for the second, ...
+    eng::Animator* m_anim = nullptr;       // stars and photographs
     eng::Object* m_starPick_FX = nullptr;  // stars: the pick effect inside the picture
     bool m_pickedAlready = false;
 

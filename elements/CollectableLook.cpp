@@ -130,8 +130,8 @@ void AddStarAnimator(CollectablePicture& p, eng::Object* rig, eng::SpriteRendere
                                        rig->transform.scale = {1.f + 0.12f * squash, 1.f - 0.12f * squash, 1};
                                    }});
     anim->SetDefault("star_idle");
-    const char* triggers[][2] = {{"intro", "star_intro"}, {"idle_2", "star_idle_2"}, {"idle_3", "star_idle_3"},
-                                 {"idle_4", "star_idle_4"}};
+    const char* triggers[][2] = {
+        {"intro", "star_intro"}, {"idle_2", "star_idle_2"}, {"idle_3", "star_idle_3"}, {"idle_4", "star_idle_4"}};
     for (auto& tr : triggers) {
         anim->AddTransition("", tr[0], tr[1], 0.f);
         anim->SetExit(tr[1], "star_idle", 0.f);
@@ -139,7 +139,8 @@ void AddStarAnimator(CollectablePicture& p, eng::Object* rig, eng::SpriteRendere
     p.anim = anim;
 }
 
-void AddMementoAnimator(CollectablePicture& p, eng::Object* rig, eng::SpriteRenderer* frame, eng::SpriteRenderer* photo) {
+void AddMementoAnimator(CollectablePicture& p, eng::Object* rig, eng::SpriteRenderer* frame,
+                        eng::SpriteRenderer* photo) {
     auto* anim = p.root->AddComponent<eng::Animator>();
     auto view = [rig](float grow, float rise) {
         const float sc = 1.f + (MEMENTO_VIEW_SCALE - 1.f) * grow;

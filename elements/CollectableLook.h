@@ -19,8 +19,8 @@ namespace game {
 
 struct CollectablePicture {
     eng::Object* root = nullptr;
-    eng::Animator* anim = nullptr;       // stars and photographs
-    eng::Object* starPickFx = nullptr;   // stars
+    eng::Animator* anim = nullptr;      // stars and photographs
+    eng::Object* starPickFx = nullptr;  // stars
 };
 
 // The picture of kind `code` at the world point `at`; `id` names it.

@@ -15,7 +15,8 @@ namespace game {
 Collectables& Collectables::Of(Game& game) { return *game.Family<Collectables>(); }
 
 void Collectables::Register() {
-    RegisterFamily({"collectables", [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<Collectables>(g); },
+    RegisterFamily({"collectables",
+                    [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<Collectables>(g); },
                     {rules::RecordKeyword::COLLECTABLE_COLORED}});
 }
 
@@ -73,7 +74,8 @@ void Collectables::RemoveAlreadyCollectedCollectable() {
     for (size_t i = m_listCollectables.size(); i-- > 0;) {
         auto* c = static_cast<CollectableColored*>(m_listCollectables[i]);
         bool taken = false;
-        if (c->m_color == rules::COLLECTABLE_SPIN_TOKEN) taken = gp->GetInvisibleCoinCollected(level, objective, c->m_ID) == 1;
+        if (c->m_color == rules::COLLECTABLE_SPIN_TOKEN)
+            taken = gp->GetInvisibleCoinCollected(level, objective, c->m_ID) == 1;
         else if (c->m_color == rules::COLLECTABLE_VOLTS) taken = gp->GetVoltCollected(level, objective, c->m_ID) == 1;
         else if (rules::IsPhotograph(c->m_color)) taken = gp->GetMementoCollected(level, c->m_ID) == 1;
         if (!taken) continue;

@@ -52,12 +52,14 @@ ConductorTranslator::ConductorTranslator(int row, int col, int targetRow, int ta
     RotateTo(static_cast<float>(angle));
 }
 
-ConductorBlocker::ConductorBlocker(int row, int col, int angle, int type) : ConductorBase(ConductorType::BLOCKER, row, col) {
+ConductorBlocker::ConductorBlocker(int row, int col, int angle, int type)
+    : ConductorBase(ConductorType::BLOCKER, row, col) {
     SetPicture(CreateConductorFillerPicture(type));
     if (type == 1) RotateTo(static_cast<float>(angle));
 }
 
-ConductorBender::ConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle)
+ConductorBender::ConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol,
+                                 int angle)
     : ConductorBase(ConductorType::BENDER, row, col),
       m_benderRow(benderRow),
       m_benderCol(benderCol),

@@ -30,10 +30,10 @@ public:
 
     ConductorType m_type;
     int m_row = 0, m_col = 0;
-    eng::Object* m_GO = nullptr;        // the picture, on the cell's centre; owned
-    Game* m_GameScript = nullptr;       // the board, found by its object name "Game"; not owned
-    eng::Animator* m_anim = nullptr;    // the picture's animator, or none
-    double m_lastPassTimestamp = 0;     // game clock of the last "pass"; the creation time at first
+    eng::Object* m_GO = nullptr;      // the picture, on the cell's centre; owned
+    Game* m_GameScript = nullptr;     // the board, found by its object name "Game"; not owned
+    eng::Animator* m_anim = nullptr;  // the picture's animator, or none
+    double m_lastPassTimestamp = 0;   // game clock of the last "pass"; the creation time at first
 
     // Turns the picture about the view axis to `angle` degrees, keeping its other two angles.
     void RotateTo(float angle);

@@ -36,27 +36,27 @@ eng::Object* BuildPicture(const char* name, const char* bodySprite) {
     auto* anim = root->AddComponent<eng::Animator>();
     // A slow shimmer of the energy inside.
     anim->AddState("conductor_idle", {2.4f, true, [=](eng::Object&, float t) {
-                       bodyObj->transform.scale = {1, 1, 1};
-                       glow->color.a = 0.f;
-                       shine->color.a = kIdleShine + 0.12f * std::sin(t / 2.4f * 2.f * 3.14159265f);
-                   }});
+                                          bodyObj->transform.scale = {1, 1, 1};
+                                          glow->color.a = 0.f;
+                                          shine->color.a = kIdleShine + 0.12f * std::sin(t / 2.4f * 2.f * 3.14159265f);
+                                      }});
     // Powering up: a bounce and a flash of light.
     anim->AddState("conductor_intro", {0.6f, false, [=](eng::Object&, float t) {
-                       const float k = Clamp01(t / 0.6f);
-                       const float bounce = std::sin(k * 3.14159265f) * (1.f - k * 0.5f);
-                       const float s = 1.f + 0.16f * bounce;
-                       bodyObj->transform.scale = {s, s, 1};
-                       glow->color.a = 0.9f * std::sin(k * 3.14159265f);
-                       shine->color.a = kIdleShine + (1.f - kIdleShine) * std::sin(k * 3.14159265f);
-                   }});
+                                           const float k = Clamp01(t / 0.6f);
+                                           const float bounce = std::sin(k * 3.14159265f) * (1.f - k * 0.5f);
+                                           const float s = 1.f + 0.16f * bounce;
+                                           bodyObj->transform.scale = {s, s, 1};
+                                           glow->color.a = 0.9f * std::sin(k * 3.14159265f);
+                                           shine->color.a = kIdleShine + (1.f - kIdleShine) * std::sin(k * 3.14159265f);
+                                       }});
     // A charge rushing through: a flash that fades and a small kick.
     anim->AddState("conductor_pass", {0.5f, false, [=](eng::Object&, float t) {
-                       const float k = Clamp01(t / 0.5f);
-                       const float s = 1.f + 0.08f * (1.f - k);
-                       bodyObj->transform.scale = {s, s, 1};
-                       glow->color.a = 0.95f * (1.f - k) * (1.f - k);
-                       shine->color.a = kIdleShine + (1.f - kIdleShine) * (1.f - k);
-                   }});
+                                          const float k = Clamp01(t / 0.5f);
+                                          const float s = 1.f + 0.08f * (1.f - k);
+                                          bodyObj->transform.scale = {s, s, 1};
+                                          glow->color.a = 0.95f * (1.f - k) * (1.f - k);
+                                          shine->color.a = kIdleShine + (1.f - kIdleShine) * (1.f - k);
+                                      }});
     anim->SetDefault("conductor_idle");
     anim->AddTransition("", "intro", "conductor_intro", 0.f);
     anim->AddTransition("", "pass", "conductor_pass", 0.f);

@@ -20,8 +20,10 @@ Conductors& Conductors::Of(Game& game) { return *game.Family<Conductors>(); }
 
 void Conductors::Register() {
     using K = rules::RecordKeyword;
-    RegisterFamily({"conductors", [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<Conductors>(g); },
-                    {K::CONDUCTOR_SINGLE, K::CONDUCTOR_TRANSLATOR, K::CONDUCTOR_BLOCKER, K::CONDUCTOR_BENDER, K::CONDUCTOR_FACE}});
+    RegisterFamily(
+        {"conductors",
+         [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<Conductors>(g); },
+         {K::CONDUCTOR_SINGLE, K::CONDUCTOR_TRANSLATOR, K::CONDUCTOR_BLOCKER, K::CONDUCTOR_BENDER, K::CONDUCTOR_FACE}});
 }
 
 void Conductors::Build(const rules::LevelRecord& r) {
@@ -29,12 +31,15 @@ void Conductors::Build(const rules::LevelRecord& r) {
     switch (r.keyword) {
         case K::CONDUCTOR_SINGLE: CreateConductorSingle(r.Int("row"), r.Int("col")); break;
         case K::CONDUCTOR_TRANSLATOR:
-            CreateConductorTranslator(r.Int("row"), r.Int("col"), r.Int("targetRow"), r.Int("targetCol"), r.Int("angle"));
+            CreateConductorTranslator(r.Int("row"), r.Int("col"), r.Int("targetRow"), r.Int("targetCol"),
+                                      r.Int("angle"));
             break;
-        case K::CONDUCTOR_BLOCKER: CreateConductorBlocker(r.Int("row"), r.Int("col"), r.Int("angle"), r.Int("type")); break;
+        case K::CONDUCTOR_BLOCKER:
+            CreateConductorBlocker(r.Int("row"), r.Int("col"), r.Int("angle"), r.Int("type"));
+            break;
         case K::CONDUCTOR_BENDER:
-            CreateConductorBender(r.Int("row"), r.Int("col"), r.Int("benderRow"), r.Int("benderCol"), r.Int("targetRow"),
-                                  r.Int("targetCol"), r.Int("angle"));
+            CreateConductorBender(r.Int("row"), r.Int("col"), r.Int("benderRow"), r.Int("benderCol"),
+                                  r.Int("targetRow"), r.Int("targetCol"), r.Int("angle"));
             break;
         case K::CONDUCTOR_FACE: CreateConductorFace(r.Float("x"), r.Float("y"), r.Float("angle")); break;
         default: break;
@@ -76,7 +81,8 @@ void Conductors::CreateConductorFace(float x, float y, float angle) {
 void Conductors::OnLeg(Charge& charge, const rules::Leg& leg) {
     (void)charge;
     if (!leg.first || (leg.kind != rules::LegKind::Conduct && leg.kind != rules::LegKind::Travel)) return;
-    if (leg.kind == rules::LegKind::Conduct && leg.element >= 0 && leg.element < static_cast<int>(m_listConductors.size()))
+    if (leg.kind == rules::LegKind::Conduct && leg.element >= 0 &&
+        leg.element < static_cast<int>(m_listConductors.size()))
         m_listConductors[static_cast<size_t>(leg.element)]->TryAnimPass();
     PlayConductorTeleport();
 }

@@ -16,11 +16,11 @@ namespace {
 struct InsectLook {
     const char* name;
     float scale;
-    float wingX, wingY;       // the left wing's root on the body (the right wing mirrors it)
-    int wingOrder;            // against the body's order 10
-    float flapsPerSecond;     // in flight
-    float restFlaps;          // while it sits (0: wings folded)
-    float foldedWing;         // wing stretch when folded
+    float wingX, wingY;    // the left wing's root on the body (the right wing mirrors it)
+    int wingOrder;         // against the body's order 10
+    float flapsPerSecond;  // in flight
+    float restFlaps;       // while it sits (0: wings folded)
+    float foldedWing;      // wing stretch when folded
 };
 
 const InsectLook& LookOf(Insect::Kind kind) {

@@ -32,14 +32,15 @@ InsulatorBase::InsulatorBase(Game* game, InsulatorType type, int row, int col)
 void InsulatorBase::CheckDistanceWithCharges() {
     Game* g = m_gameScript;
     if (!m_GO) return;
-    if (g->m_gameState == Game::GameState::LOST || g->m_gameState == Game::GameState::WON || g->m_videoContinueShown) return;
+    if (g->m_gameState == Game::GameState::LOST || g->m_gameState == Game::GameState::WON || g->m_videoContinueShown)
+        return;
     const eng::Vec3 at = m_GO->position();
     std::array<float, 2> distances{};
     const std::size_t count = std::min(g->m_listCharge.size(), distances.size());
     for (std::size_t i = 0; i < count; ++i) distances[i] = FlatDistance(at, g->m_listCharge[i]->object()->position());
 
-    const rules::InsulatorCheck check =
-        rules::CheckInsulatorDistances(m_animType == 1, std::span<const float>(distances.data(), count), g->m_hintsMode);
+    const rules::InsulatorCheck check = rules::CheckInsulatorDistances(
+        m_animType == 1, std::span<const float>(distances.data(), count), g->m_hintsMode);
     if (check.turnsAngry) {
         m_animType = 1;
         if (m_anim) m_anim->SetTrigger("angry");

@@ -1,8 +1,8 @@
 #include "elements/InsulatorCreator.h"
 
 #include "board/Game.h"
-#include "elements/Insulators.h"
 #include "elements/InsulatorBase.h"
+#include "elements/Insulators.h"
 #include "engine/core/World.h"
 #include "engine/time/Random.h"
 

@@ -65,36 +65,36 @@ eng::Object* BuildInsulatorPicture(bool moving) {
     const eng::Color flushed = eng::Color(1.f, 0.78f, 0.74f, 1.f);
 
     anim->AddState("idle", {4.f, true, [=](eng::Object&, float t) {
-                       const float s = std::sin(t / 2.f * kTau);
-                       pose({0, s * 0.03f, 0}, 1.f + s * 0.02f, 1.f - s * 0.02f, 0);
-                       body->color = calm;
-                       // A blink, then a sideways glance of the second idle face.
-                       if (t > 1.5f && t < 1.63f) look("Closed", "Idle");
-                       else if (t > 2.5f && t < 3.5f) look("Idle_2", "Idle_2");
-                       else look("Idle", "Idle");
-                   }});
+                                const float s = std::sin(t / 2.f * kTau);
+                                pose({0, s * 0.03f, 0}, 1.f + s * 0.02f, 1.f - s * 0.02f, 0);
+                                body->color = calm;
+                                // A blink, then a sideways glance of the second idle face.
+                                if (t > 1.5f && t < 1.63f) look("Closed", "Idle");
+                                else if (t > 2.5f && t < 3.5f) look("Idle_2", "Idle_2");
+                                else look("Idle", "Idle");
+                            }});
     anim->AddState("hidden", {1.f, true, [=](eng::Object&, float) { pose({}, 0, 0, 0); }});
     anim->AddState("intro", {0.55f, false, [=](eng::Object&, float t) {
-                        const float k = std::min(t / 0.55f, 1.f);
-                        const float s = std::max(0.f, EaseOutBack(k));
-                        pose({0, (1.f - k) * 0.3f, 0}, s * (1.f + 0.08f * std::sin(k * 3.f * kTau / 2)), s, 0);
-                        body->color = calm;
-                        look(k < 0.55f ? "Closed" : "Idle", "Idle");
-                    }});
+                                 const float k = std::min(t / 0.55f, 1.f);
+                                 const float s = std::max(0.f, EaseOutBack(k));
+                                 pose({0, (1.f - k) * 0.3f, 0}, s * (1.f + 0.08f * std::sin(k * 3.f * kTau / 2)), s, 0);
+                                 body->color = calm;
+                                 look(k < 0.55f ? "Closed" : "Idle", "Idle");
+                             }});
     anim->AddState("angry", {0.6f, true, [=](eng::Object&, float t) {
-                        const float pulse = std::fabs(std::sin(t / 0.6f * kTau));
-                        pose({std::sin(t * 57.f) * 0.035f, 0, 0}, 1.f + pulse * 0.05f, 1.f + pulse * 0.03f,
-                             std::sin(t * 31.f) * 3.5f);
-                        body->color = flushed;
-                        look("Angry", "Angry");
-                    }});
+                                 const float pulse = std::fabs(std::sin(t / 0.6f * kTau));
+                                 pose({std::sin(t * 57.f) * 0.035f, 0, 0}, 1.f + pulse * 0.05f, 1.f + pulse * 0.03f,
+                                      std::sin(t * 31.f) * 3.5f);
+                                 body->color = flushed;
+                                 look("Angry", "Angry");
+                             }});
     anim->AddState("happy", {0.42f, true, [=](eng::Object&, float t) {
-                        const float hop = std::fabs(std::sin(t / 0.42f * kTau / 2));
-                        pose({0, hop * 0.2f, 0}, 1.f + (1.f - hop) * 0.07f, 1.f - (1.f - hop) * 0.07f,
-                             std::sin(t / 0.42f * kTau) * 5.f);
-                        body->color = calm;
-                        look("Happy", "Happy");
-                    }});
+                                 const float hop = std::fabs(std::sin(t / 0.42f * kTau / 2));
+                                 pose({0, hop * 0.2f, 0}, 1.f + (1.f - hop) * 0.07f, 1.f - (1.f - hop) * 0.07f,
+                                      std::sin(t / 0.42f * kTau) * 5.f);
+                                 body->color = calm;
+                                 look("Happy", "Happy");
+                             }});
     anim->SetDefault("idle");
     for (const char* trigger : {"intro", "angry", "idle", "happy"}) anim->AddTransition("", trigger, trigger, 0.05f);
     anim->SetExit("intro", "idle", 0.05f);

@@ -43,7 +43,8 @@ void InsulatorTwoPoint::Update() {
     data.target = {m_targetRow, m_targetCol};
     data.speed = m_speed;
     data.waitTime = m_totalWaitTime;
-    const eng::Vec3 at = m_gameScript->WorldFromRules(rules::TwoPointInsulatorAt(m_gameScript->m_board, data, m_gameScript->m_levelClock));
+    const eng::Vec3 at = m_gameScript->WorldFromRules(
+        rules::TwoPointInsulatorAt(m_gameScript->m_board, data, m_gameScript->m_levelClock));
     m_GO->transform.position = {at.x, at.y, m_GO->transform.position.z};
     CheckDistanceWithCharges();
 }

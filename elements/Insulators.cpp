@@ -13,7 +13,8 @@ Insulators& Insulators::Of(Game& game) { return *game.Family<Insulators>(); }
 
 void Insulators::Register() {
     using K = rules::RecordKeyword;
-    RegisterFamily({"insulators", [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<Insulators>(g); },
+    RegisterFamily({"insulators",
+                    [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<Insulators>(g); },
                     {K::INSULATOR_STATIC, K::INSULATOR_TWO_POINT}});
 }
 
@@ -31,7 +32,8 @@ void Insulators::CreateInsulatorStatic(int row, int col) {
 }
 
 void Insulators::CreateInsulatorTwoPoint(int row, int col, int targetRow, int targetCol, float speed, float waitTime) {
-    m_listInsulators.push_back(std::make_shared<InsulatorTwoPoint>(&m_game, row, col, targetRow, targetCol, speed, waitTime));
+    m_listInsulators.push_back(
+        std::make_shared<InsulatorTwoPoint>(&m_game, row, col, targetRow, targetCol, speed, waitTime));
     if (m_game.m_gameState == Game::GameState::INITIALIZING) InsulatorCreator::Ensure(&m_game);
 }
 
@@ -41,7 +43,8 @@ void Insulators::Update() {
 
 void Insulators::OnEvent(const rules::TapEvent& e, Charge* charge) {
     (void)charge;
-    if (e.kind == rules::TapEventKind::Lost && e.loss.enemy == rules::ScoreBoard_Enemy::INSULATOR) m_insulatorKiller = InsulatorAt(e.index);
+    if (e.kind == rules::TapEventKind::Lost && e.loss.enemy == rules::ScoreBoard_Enemy::INSULATOR)
+        m_insulatorKiller = InsulatorAt(e.index);
 }
 
 void Insulators::OnLoss(int charge, rules::ScoreBoard_Enemy enemy) {

@@ -22,7 +22,7 @@ public:
 
     LoneChargeType m_type;
     int m_row, m_col;
-    int m_color;  // 1 red; any other value looks blue
+    int m_color;            // 1 red; any other value looks blue
     float m_fieldStrength;  // in cells
     eng::Object* m_GO = nullptr;
     eng::Object* m_fieldGO = nullptr;

@@ -13,7 +13,8 @@ LoneCharges& LoneCharges::Of(Game& game) { return *game.Family<LoneCharges>(); }
 
 void LoneCharges::Register() {
     using K = rules::RecordKeyword;
-    RegisterFamily({"lone charges", [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<LoneCharges>(g); },
+    RegisterFamily({"lone charges",
+                    [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<LoneCharges>(g); },
                     {K::LONE_CHARGE_STATIC, K::LONE_CHARGE_VARY_FIELD}});
 }
 
@@ -29,7 +30,8 @@ void LoneCharges::CreateLoneChargeStatic(int row, int col, int color, float fiel
     m_listLoneCharges.push_back(std::make_shared<LoneChargeStatic>(&m_game, row, col, color, fieldStrength));
 }
 
-void LoneCharges::CreateLoneChargeVaryField(int row, int col, int color, float fieldStrengthStart, float fieldStrengthTarget) {
+void LoneCharges::CreateLoneChargeVaryField(int row, int col, int color, float fieldStrengthStart,
+                                            float fieldStrengthTarget) {
     m_listLoneCharges.push_back(
         std::make_shared<LoneChargeVaryField>(&m_game, row, col, color, fieldStrengthStart, fieldStrengthTarget));
 }
@@ -41,7 +43,8 @@ void LoneCharges::Update() {
 void LoneCharges::OnEvent(const rules::TapEvent& e, Charge* charge) {
     (void)charge;
     if (e.kind != rules::TapEventKind::LoneChargeSeized) return;
-    if (AudioManagerIngame* audio = AudioManagerIngame::Instance) e.flag ? audio->PlayLoneChargeAttract() : audio->PlayLoneChargeRepel();
+    if (AudioManagerIngame* audio = AudioManagerIngame::Instance)
+        e.flag ? audio->PlayLoneChargeAttract() : audio->PlayLoneChargeRepel();
 }
 
 void LoneCharges::DestroyLoneCharge(LoneChargeBase* loneCharge) {

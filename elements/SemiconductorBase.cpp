@@ -35,10 +35,14 @@ void SemiconductorBase::DestroySemiconductor() {
 
 SemiconductorSingle::SemiconductorSingle(int row, int col) : SemiconductorBase(SemiconductorType::SINGLE, row, col) {}
 
-SemiconductorBlocker::SemiconductorBlocker(int row, int col) : SemiconductorBase(SemiconductorType::BLOCKER, row, col) {}
+SemiconductorBlocker::SemiconductorBlocker(int row, int col)
+    : SemiconductorBase(SemiconductorType::BLOCKER, row, col) {}
 
 SemiconductorTranslator::SemiconductorTranslator(int row, int col, int targetRow, int targetCol, int dir)
-    : SemiconductorBase(SemiconductorType::TRANSLATOR, row, col), m_targetRow(targetRow), m_targetCol(targetCol), m_dir(dir) {}
+    : SemiconductorBase(SemiconductorType::TRANSLATOR, row, col),
+      m_targetRow(targetRow),
+      m_targetCol(targetCol),
+      m_dir(dir) {}
 
 std::string_view SemiconductorTriggerFor(int deltasCovered, int semiconductionDir) {
     const int n = std::abs(deltasCovered);

@@ -66,18 +66,19 @@ eng::Object* BuildPicture(const char* name, const char* sprite) {
     };
     const float o = kSemiconductorPartOffset;
     anim->AddState("semi_idle", {2.4f, true, [=](eng::Object&, float t) {
-                       slide->Catch(t, coreObj, core);
-                       core->color.a = slide->fromAlpha * (1.f - Clamp01(t / kSlide));  // fades where it was
-                       const float s = std::sin(t / 2.4f * 2.f * kPi) * 0.015f;
-                       pieceObj->transform.scale = {1.f + s, 1.f - s, 1};
-                   }});
+                                     slide->Catch(t, coreObj, core);
+                                     core->color.a =
+                                         slide->fromAlpha * (1.f - Clamp01(t / kSlide));  // fades where it was
+                                     const float s = std::sin(t / 2.4f * 2.f * kPi) * 0.015f;
+                                     pieceObj->transform.scale = {1.f + s, 1.f - s, 1};
+                                 }});
     anim->AddState("semi_intro", {0.7f, false, [=](eng::Object&, float t) {
-                       const float k = Clamp01(t / 0.7f);
-                       const float w = std::sin(k * 3.f * kPi) * (1.f - k) * 0.18f;
-                       pieceObj->transform.scale = {1.f - w, 1.f + w, 1};
-                       coreObj->transform.position = {};
-                       core->color.a = 0.7f * std::sin(k * kPi);
-                   }});
+                                      const float k = Clamp01(t / 0.7f);
+                                      const float w = std::sin(k * 3.f * kPi) * (1.f - k) * 0.18f;
+                                      pieceObj->transform.scale = {1.f - w, 1.f + w, 1};
+                                      coreObj->transform.position = {};
+                                      core->color.a = 0.7f * std::sin(k * kPi);
+                                  }});
     anim->AddState("semi_left", part(-o, 0, 0.85f, 1));
     anim->AddState("semi_right", part(o, 0, 0.85f, 1));
     anim->AddState("semi_top", part(0, o, 0.85f, -1));
@@ -104,8 +105,8 @@ eng::Object* CreateSemiconductorPicture(rules::SemiconductorType type) {
 
 eng::Object* CreateSemiconductorBodyPicture(int type) {
     const bool known = type >= 0 && type <= 2;
-    eng::SpriteRenderer* sr = AddSprite(nullptr, "semi_body", known ? kSemiconductorBodySprite + std::to_string(type) : "",
-                                        kLayer, kBodyOrder);
+    eng::SpriteRenderer* sr = AddSprite(
+        nullptr, "semi_body", known ? kSemiconductorBodySprite + std::to_string(type) : "", kLayer, kBodyOrder);
     auto* body = sr->object()->AddComponent<SemiconductorBody>();
     body->m_type = type;
     return sr->object();

@@ -11,9 +11,10 @@ Semiconductors& Semiconductors::Of(Game& game) { return *game.Family<Semiconduct
 
 void Semiconductors::Register() {
     using K = rules::RecordKeyword;
-    RegisterFamily({"semiconductors",
-                    [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<Semiconductors>(g); },
-                    {K::SEMICONDUCTOR_SINGLE, K::SEMICONDUCTOR_BLOCKER, K::SEMICONDUCTOR_TRANSLATOR, K::SEMICONDUCTOR_BODY}});
+    RegisterFamily(
+        {"semiconductors",
+         [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<Semiconductors>(g); },
+         {K::SEMICONDUCTOR_SINGLE, K::SEMICONDUCTOR_BLOCKER, K::SEMICONDUCTOR_TRANSLATOR, K::SEMICONDUCTOR_BODY}});
 }
 
 void Semiconductors::Build(const rules::LevelRecord& r) {
@@ -22,9 +23,12 @@ void Semiconductors::Build(const rules::LevelRecord& r) {
         case K::SEMICONDUCTOR_SINGLE: CreateSemiconductorSingle(r.Int("row"), r.Int("col")); break;
         case K::SEMICONDUCTOR_BLOCKER: CreateSemiconductorBlocker(r.Int("row"), r.Int("col")); break;
         case K::SEMICONDUCTOR_TRANSLATOR:
-            CreateSemiconductorTranslator(r.Int("row"), r.Int("col"), r.Int("targetRow"), r.Int("targetCol"), r.Int("dir"));
+            CreateSemiconductorTranslator(r.Int("row"), r.Int("col"), r.Int("targetRow"), r.Int("targetCol"),
+                                          r.Int("dir"));
             break;
-        case K::SEMICONDUCTOR_BODY: CreateSemiconductorBody(r.Float("x"), r.Float("y"), r.Float("angle"), r.Int("type")); break;
+        case K::SEMICONDUCTOR_BODY:
+            CreateSemiconductorBody(r.Float("x"), r.Float("y"), r.Float("angle"), r.Int("type"));
+            break;
         default: break;
     }
 }

@@ -2,8 +2,8 @@
 
 #include "audio/AudioManagerIngame.h"
 #include "board/Game.h"
-#include "elements/Collectables.h"
 #include "elements/CollectableBase.h"
+#include "elements/Collectables.h"
 #include "engine/core/World.h"
 #include "engine/time/Random.h"
 

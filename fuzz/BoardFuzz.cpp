@@ -68,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The level's first hint steps, then a sweep over the batteries: a handful of taps in all.
   std::vector<int> taps;
-  for (std::size_t i = 0; i + 1 < read.level.hints.size() && taps.size() < 3; i += 2) taps.push_back(read.level.hints[i]);
+  for (std::size_t i = 0; i + 1 < read.level.hints.size() && taps.size() < 3; i += 2)
+    taps.push_back(read.level.hints[i]);
   for (int b = 0; b < batteries && taps.size() < 6; b += 3) taps.push_back(b);
 
   int tried = 0;

@@ -1,13 +1,13 @@
 // The hint player's side of the board: the hint button, launching hints, the expected-battery gate,
 // the replay prompt and the editor's play-through.
-#include "board/EditorLink.h"
-#include "board/Battery.h"
 #include "guidance/HintsOnBoard.h"
+#include "board/Battery.h"
+#include "board/EditorLink.h"
 
+#include "audio/AudioManagerIngame.h"
 #include "board/BoardEvents.h"
 #include "board/Game.h"
 #include "board/LevelLoader.h"
-#include "audio/AudioManagerIngame.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "guidance/Hints.h"
@@ -18,7 +18,8 @@ namespace game {
 HintsOnBoard& HintsOnBoard::Of(Game& game) { return *game.Family<HintsOnBoard>(); }
 
 void HintsOnBoard::Register() {
-    RegisterFamily({"hints", [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<HintsOnBoard>(g); },
+    RegisterFamily({"hints",
+                    [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<HintsOnBoard>(g); },
                     {rules::RecordKeyword::HINTS}});
 }
 
@@ -105,7 +106,8 @@ void HintsOnBoard::CheckReplayCountForHintsPrompt() {
         return;
     }
     if (!m_game.m_gameProgressScript) return;
-    if (CountStartForHintsPrompt(*m_game.m_gameProgressScript, Game::m_strLevelToPlay, Game::CurrentLocation()) && m_game.m_events)
+    if (CountStartForHintsPrompt(*m_game.m_gameProgressScript, Game::m_strLevelToPlay, Game::CurrentLocation()) &&
+        m_game.m_events)
         m_game.m_events->AnimateHintsButton("prompt");
 }
 
@@ -120,7 +122,8 @@ eng::Task HintsOnBoard::SimulateHints() {
     while (m_game.m_gameState == Game::GameState::PLAYING) {
         co_await eng::Wait(1.f);
         if (m_game.m_gameState != Game::GameState::PLAYING) break;
-        if (m_hintsScript && m_hintsScript->m_currentBatteryGO) m_game.OnClickBattery(m_hintsScript->m_currentBatteryGO->object());
+        if (m_hintsScript && m_hintsScript->m_currentBatteryGO)
+            m_game.OnClickBattery(m_hintsScript->m_currentBatteryGO->object());
     }
 }
 

@@ -48,8 +48,8 @@ eng::Object* Fill(eng::Object* parent, const std::string& name) {
     return o;
 }
 
-eng::UiImage* Image(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Color color, eng::Vec2 size,
-                    eng::Vec2 pos, eng::Vec2 anchor = {0.5f, 0.5f}) {
+eng::UiImage* Image(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Color color,
+                    eng::Vec2 size, eng::Vec2 pos, eng::Vec2 anchor = {0.5f, 0.5f}) {
     auto* img = Rect(parent, name, anchor, size, pos)->AddComponent<eng::UiImage>(sprite);
     img->color = color;
     img->raycastTarget = false;
@@ -65,8 +65,8 @@ eng::UiText* Text(eng::Object* parent, const std::string& name, const std::strin
     return t;
 }
 
-eng::UiButton* Button(eng::Object* parent, const std::string& name, const std::string& label, eng::Vec2 size, eng::Vec2 pos,
-                      eng::Vec2 anchor = {0.5f, 0.5f}) {
+eng::UiButton* Button(eng::Object* parent, const std::string& name, const std::string& label, eng::Vec2 size,
+                      eng::Vec2 pos, eng::Vec2 anchor = {0.5f, 0.5f}) {
     eng::Object* o = Rect(parent, name, anchor, size, pos);
     o->AddComponent<eng::UiImage>("UI/Button/Green");
     auto* b = o->AddComponent<eng::UiButton>();
@@ -113,7 +113,8 @@ std::string TutorialManager::CardTitle(int level) {
 TutorialManager::~TutorialManager() = default;
 
 void TutorialManager::Register() {
-    RegisterFamily({"tutorial", [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<TutorialManager>(g); },
+    RegisterFamily({"tutorial",
+                    [](Game& g) -> std::unique_ptr<ElementFamily> { return std::make_unique<TutorialManager>(g); },
                     {}});
 }
 
@@ -151,7 +152,8 @@ void TutorialManager::Update() {
         m_voltsSeen[i] = batteries[i].volts;
         if (!died || m_game.m_hintsMode || HandShown()) continue;
         GameProgress* gp = m_game.m_gameProgressScript;
-        if (gp && gp->GetBatteryChargedOnce() == 0 && i < m_game.m_listBattery.size()) AnimateHandToCharger(*m_game.m_listBattery[i]);
+        if (gp && gp->GetBatteryChargedOnce() == 0 && i < m_game.m_listBattery.size())
+            AnimateHandToCharger(*m_game.m_listBattery[i]);
     }
 }
 
@@ -262,7 +264,8 @@ void TutorialManager::BuildLevelA() {
     m_page2GO->SetActive(false);
     m_page1TxtGO = Rect(m_newTutBlackScreenGO, "mainDesc", {0.5f, 0.5f}, {980, 700}, {0, -60});
     m_txtMainDesc = Text(m_page1TxtGO, "txtMainDesc", t.m_strGameGoal, 60, {960, 680}, {0, 0});
-    m_txtTapContinue = Text(m_newTutBlackScreenGO, "txtTapContinue", t.m_strTapContinue, 56, {900, 100}, {0, 260}, {0.5f, 0.f});
+    m_txtTapContinue =
+        Text(m_newTutBlackScreenGO, "txtTapContinue", t.m_strTapContinue, 56, {900, 100}, {0, 260}, {0.5f, 0.f});
     m_txtTapContinue->color = kYellow;
     for (int i = 0; i < 2; ++i) {
         Panel& p = m_panels[static_cast<size_t>(i)];
@@ -272,7 +275,8 @@ void TutorialManager::BuildLevelA() {
         p.desc = Text(p.root, i == 0 ? "txtDesc1" : "txtDesc2", "", 50, {940, 210}, {0, 45});
         p.force = Text(p.root, i == 0 ? "txtForceType1" : "txtForceType2", "", 58, {600, 80}, {0, -115});
         p.force->color = kYellow;
-        p.mask = Rect(m_canvas, i == 0 ? "maskAttractRect1" : "maskAttractRect2", {0.5f, 0.5f}, {1080, 1080}, {0, -120});
+        p.mask =
+            Rect(m_canvas, i == 0 ? "maskAttractRect1" : "maskAttractRect2", {0.5f, 0.5f}, {1080, 1080}, {0, -120});
         auto* mask = p.mask->AddComponent<eng::UiImage>();
         mask->color = eng::Color::Hex(0xffff00, 0.12f);
         mask->raycastTarget = false;
@@ -299,15 +303,17 @@ void TutorialManager::BuildLevelB() {
         const int place = pair < hints.size() ? hints[pair] : -1;
         if (place >= 0 && place < static_cast<int>(m_game.m_board.batteries.size())) {
             const rules::BatteryState& b = m_game.m_board.batteries[static_cast<size_t>(place)];
-            const eng::Color tint = b.color == rules::COLOR_RED ? eng::Color::Hex(0xff6a6a, 0.55f) : eng::Color::Hex(0x6ab8ff, 0.55f);
+            const eng::Color tint =
+                b.color == rules::COLOR_RED ? eng::Color::Hex(0xff6a6a, 0.55f) : eng::Color::Hex(0x6ab8ff, 0.55f);
             for (int r = b.top; r <= b.bottom; ++r)
                 for (int c = b.left; c <= b.right; ++c)
-                    AddSprite(region, "cell", "Cell/Highlight", "Cells", 2, m_game.GetPosFromRowCol(r, c))->color = tint;
+                    AddSprite(region, "cell", "Cell/Highlight", "Cells", 2, m_game.GetPosFromRowCol(r, c))->color =
+                        tint;
         }
         region->SetActive(false);
         m_newTut2RegionsGO[static_cast<size_t>(i)] = region;
-        m_newTut2RegionsTxt[static_cast<size_t>(i)] = Text(m_canvas, "newTut2RegionTxt" + std::to_string(i + 1), t.m_strNewTut2, 54,
-                                                           {980, 260}, {0, -300}, {0.5f, 1.f});
+        m_newTut2RegionsTxt[static_cast<size_t>(i)] = Text(m_canvas, "newTut2RegionTxt" + std::to_string(i + 1),
+                                                           t.m_strNewTut2, 54, {980, 260}, {0, -300}, {0.5f, 1.f});
         m_newTut2RegionsTxt[static_cast<size_t>(i)]->object()->SetActive(false);
     }
 }
@@ -361,16 +367,15 @@ void TutorialManager::WatchTapToContinue() {
             m_touchTracked = true;
             return;
         case eng::TouchPhase::Moved:
-        case eng::TouchPhase::Stationary:
-            lp = touch.position;
-            return;
+        case eng::TouchPhase::Stationary: lp = touch.position; return;
         case eng::TouchPhase::Ended: {
             m_touchTracked = false;
             lp = touch.position;
             const float dx = lp.x - fp.x, dy = lp.y - fp.y;
             if (std::fabs(dx) > dragDistance || std::fabs(dy) > dragDistance) {
                 // Screen y grows downwards.
-                if (std::fabs(dx) > std::fabs(dy)) eng::Log(eng::LogLevel::Debug, dx > 0 ? "Right Swipe" : "Left Swipe");
+                if (std::fabs(dx) > std::fabs(dy))
+                    eng::Log(eng::LogLevel::Debug, dx > 0 ? "Right Swipe" : "Left Swipe");
                 else eng::Log(eng::LogLevel::Debug, dy < 0 ? "Up Swipe" : "Down Swipe");
                 return;
             }

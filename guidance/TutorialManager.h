@@ -33,8 +33,8 @@ namespace game {
 class TutorialManager : public ElementFamily {
 public:
     static constexpr float INVOKE_BUTTON_DELAY = 0.25f;
-    static constexpr float CARD_DELAY = 2.f;          // before a card comes up
-    static constexpr float WOBBLE = 0.13f;            // the OK wobble's change of scale
+    static constexpr float CARD_DELAY = 2.f;  // before a card comes up
+    static constexpr float WOBBLE = 0.13f;    // the OK wobble's change of scale
     static constexpr int REGION_COUNT = 4;
     // The levels that show a card, and the title of each.
     static bool HasCard(int level);
@@ -55,8 +55,8 @@ public:
     // A tap to continue is awaited.
     static thread_local bool m_waitForTap;
     bool m_tapped = false;
-    eng::Vec2 fp, lp;            // where the touch began and was last seen (screen pixels)
-    float dragDistance = 0;      // 15% of the screen height: a longer travel is a swipe
+    eng::Vec2 fp, lp;        // where the touch began and was last seen (screen pixels)
+    float dragDistance = 0;  // 15% of the screen height: a longer travel is a swipe
     int m_newTut2ActiveRegionIndex = -1;
     // The steps of the first teaching level reached so far (1 after the play button, 11 at the end).
     int m_step = 0;

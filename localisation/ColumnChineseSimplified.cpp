@@ -142,31 +142,38 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kChineseSimplifie
     // m_strBlueNegative
     "BLUE-",
     // m_strGameGoal
-    "These are <color=#ffff00ff>RED(positive)</color> and <color=#ffff00ff>BLUE(negative)</color> charges. Please help them <color=#ffff00ff>reach the bulb</color>",
+    "These are <color=#ffff00ff>RED(positive)</color> and <color=#ffff00ff>BLUE(negative)</color> charges. Please help "
+    "them <color=#ffff00ff>reach the bulb</color>",
     // m_strBatteryMoveCharge
     "The <color=#ffff00ff>BATTERIES</color> will help you <color=#ffff00ff>move the charges</color> towards the bulb",
     // m_strTapContinue
     "TAP TO CONTINUE",
     // m_strTrickyPart
-    "<color=#ffff00ff>HERE COMES THE TRICKY PART\n\nSAME COLOR</color> battery and charge <color=#ffff00ff>REPEL\n\nOPPOSITE COLOR</color> battery and charge <color=#ffff00ff>ATTRACT</color>",
+    "<color=#ffff00ff>HERE COMES THE TRICKY PART\n\nSAME COLOR</color> battery and charge "
+    "<color=#ffff00ff>REPEL\n\nOPPOSITE COLOR</color> battery and charge <color=#ffff00ff>ATTRACT</color>",
     // m_strLetsTryLawAttraction
     "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF ATTRACTION</color>",
     // m_strTapBlueAttractRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>ATTRACT</color> the <color=#ffff00ff>RED CHARGE</color>",
+    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>ATTRACT</color> "
+    "the <color=#ffff00ff>RED CHARGE</color>",
     // m_strAttract
     "ATTRACT",
     // m_strTapRedAttractBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>ATTRACT</color> the <color=#ffff00ff>BLUE CHARGE</color>",
+    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>ATTRACT</color> the "
+    "<color=#ffff00ff>BLUE CHARGE</color>",
     // m_strRepel
     "REPEL",
     // m_strLetsTryLawRepulsion
     "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF REPULSION</color>",
     // m_strTapRedRepelRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>REPEL</color> the <color=#ffff00ff>RED CHARGE</color>",
+    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
+    "<color=#ffff00ff>RED CHARGE</color>",
     // m_strTapBlueRepelBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>REPEL</color> the <color=#ffff00ff>BLUE CHARGE</color>",
+    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
+    "<color=#ffff00ff>BLUE CHARGE</color>",
     // m_strNewTut2
-    "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> these charges.",
+    "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> these "
+    "charges.",
 };
 
 }  // namespace game::loc

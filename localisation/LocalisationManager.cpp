@@ -13,7 +13,8 @@ thread_local LocalisationManager* LocalisationManager::Instance = nullptr;
 
 namespace {
 
-#define VOLTINA_FIELD(name) {&LocalisationManager::name, #name}
+#define VOLTINA_FIELD(name) \
+    { &LocalisationManager::name, #name }
 struct FieldEntry {
     LocalisationManager::Field field;
     const char* name;
@@ -103,8 +104,8 @@ const std::array<FieldEntry, LocalisationManager::TEXT_COUNT> kFields = {{
 }};
 #undef VOLTINA_FIELD
 
-const char* const kFolders[LocalisationManager::TOTAL_LANGUAGES] = {"English", "German", "French", "Spanish",
-                                                                     "Russian", "Japanese", "Chinese_Simplified"};
+const char* const kFolders[LocalisationManager::TOTAL_LANGUAGES] = {
+    "English", "German", "French", "Spanish", "Russian", "Japanese", "Chinese_Simplified"};
 
 }  // namespace
 

@@ -149,32 +149,40 @@ public:
     std::string m_strRedPositive = "RED+";
     std::string m_strBlueNegative = "BLUE-";
     std::string m_strGameGoal =
-        "These are <color=#ffff00ff>RED(positive)</color> and <color=#ffff00ff>BLUE(negative)</color> charges. Please help "
+        "These are <color=#ffff00ff>RED(positive)</color> and <color=#ffff00ff>BLUE(negative)</color> charges. Please "
+        "help "
         "them <color=#ffff00ff>reach the bulb</color>";
     std::string m_strBatteryMoveCharge =
-        "The <color=#ffff00ff>BATTERIES</color> will help you <color=#ffff00ff>move the charges</color> towards the bulb";
+        "The <color=#ffff00ff>BATTERIES</color> will help you <color=#ffff00ff>move the charges</color> towards the "
+        "bulb";
     std::string m_strTapContinue = "TAP TO CONTINUE";
     std::string m_strTrickyPart =
-        "<color=#ffff00ff>HERE COMES THE TRICKY PART\n\nSAME COLOR</color> battery and charge <color=#ffff00ff>REPEL\n\n"
+        "<color=#ffff00ff>HERE COMES THE TRICKY PART\n\nSAME COLOR</color> battery and charge "
+        "<color=#ffff00ff>REPEL\n\n"
         "OPPOSITE COLOR</color> battery and charge <color=#ffff00ff>ATTRACT</color>";
     std::string m_strLetsTryLawAttraction = "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF ATTRACTION</color>";
     std::string m_strTapBlueAttractRed =
-        " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>ATTRACT</color> the "
+        " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to "
+        "<color=#ffff00ff>ATTRACT</color> the "
         "<color=#ffff00ff>RED CHARGE</color>";
     std::string m_strAttract = "ATTRACT";
     std::string m_strTapRedAttractBlue =
-        " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>ATTRACT</color> the "
+        " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>ATTRACT</color> "
+        "the "
         "<color=#ffff00ff>BLUE CHARGE</color>";
     std::string m_strRepel = "REPEL";
     std::string m_strLetsTryLawRepulsion = "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF REPULSION</color>";
     std::string m_strTapRedRepelRed =
-        " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
+        " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>REPEL</color> "
+        "the "
         "<color=#ffff00ff>RED CHARGE</color>";
     std::string m_strTapBlueRepelBlue =
-        " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
+        " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>REPEL</color> "
+        "the "
         "<color=#ffff00ff>BLUE CHARGE</color>";
     std::string m_strNewTut2 =
-        "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> these "
+        "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> "
+        "these "
         "charges.";
 
     // ---- [components] of the first tutorial level (game scene) ------------------------------

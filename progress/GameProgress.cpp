@@ -66,10 +66,8 @@ void GameProgress::Awake() {
         eng::LogWarning(m_storeProblem);
     }
 
-    if (!m_store->HasKey(KEY_RUN_COUNT))
-        FirstRunSetup();
-    else
-        AddInt(KEY_RUN_COUNT, 1);
+    if (!m_store->HasKey(KEY_RUN_COUNT)) FirstRunSetup();
+    else AddInt(KEY_RUN_COUNT, 1);
 
     world.DontDestroyOnLoad(object());
     bObjectExists = true;
@@ -207,21 +205,37 @@ void GameProgress::SetHintsLeft(int hintsLeft) { SetInt(KEY_HINTS_LEFT, hintsLef
 void GameProgress::AddHintsLeftBy(int hintsAdd) { AddInt(KEY_HINTS_LEFT, hintsAdd); }
 
 int GameProgress::GetMaleHair() const { return GetInt(KEY_MALE_HAIR); }
-void GameProgress::SetMaleHair(int num) { SetInt(KEY_MALE_HAIR, num); Save(); }
-int GameProgress::GetMaleEye() const { return GetInt(KEY_MALE_EYE); }
-void GameProgress::SetMaleEye(int num) { SetInt(KEY_MALE_EYE, num); Save(); }
-int GameProgress::GetMaleNeck() const { return GetInt(KEY_MALE_NECK); }
-void GameProgress::SetMaleNeck(int num) { SetInt(KEY_MALE_NECK, num); Save(); }
-int GameProgress::GetFemaleHair() const { return GetInt(KEY_FEMALE_HAIR); }
-void GameProgress::SetFemaleHair(int num) { SetInt(KEY_FEMALE_HAIR, num); Save(); }
-int GameProgress::GetFemaleEye() const { return GetInt(KEY_FEMALE_EYE); }
-void GameProgress::SetFemaleEye(int num) { SetInt(KEY_FEMALE_EYE, num); Save(); }
-int GameProgress::GetFemaleNeck() const { return GetInt(KEY_FEMALE_NECK); }
-void GameProgress::SetFemaleNeck(int num) { SetInt(KEY_FEMALE_NECK, num); Save(); }
-
-void GameProgress::SaveCurrentDateTime() {
-    m_store->SetString(KEY_DATE_TIME, eng::DateTime::Now().ToBinaryText());
+void GameProgress::SetMaleHair(int num) {
+    SetInt(KEY_MALE_HAIR, num);
+    Save();
 }
+int GameProgress::GetMaleEye() const { return GetInt(KEY_MALE_EYE); }
+void GameProgress::SetMaleEye(int num) {
+    SetInt(KEY_MALE_EYE, num);
+    Save();
+}
+int GameProgress::GetMaleNeck() const { return GetInt(KEY_MALE_NECK); }
+void GameProgress::SetMaleNeck(int num) {
+    SetInt(KEY_MALE_NECK, num);
+    Save();
+}
+int GameProgress::GetFemaleHair() const { return GetInt(KEY_FEMALE_HAIR); }
+void GameProgress::SetFemaleHair(int num) {
+    SetInt(KEY_FEMALE_HAIR, num);
+    Save();
+}
+int GameProgress::GetFemaleEye() const { return GetInt(KEY_FEMALE_EYE); }
+void GameProgress::SetFemaleEye(int num) {
+    SetInt(KEY_FEMALE_EYE, num);
+    Save();
+}
+int GameProgress::GetFemaleNeck() const { return GetInt(KEY_FEMALE_NECK); }
+void GameProgress::SetFemaleNeck(int num) {
+    SetInt(KEY_FEMALE_NECK, num);
+    Save();
+}
+
+void GameProgress::SaveCurrentDateTime() { m_store->SetString(KEY_DATE_TIME, eng::DateTime::Now().ToBinaryText()); }
 std::optional<eng::DateTime> GameProgress::GetSavedDateTime() const {
     return eng::DateTime::FromBinaryText(m_store->GetString(KEY_DATE_TIME));
 }
@@ -245,9 +259,7 @@ int GameProgress::GetInvisibleCoinCollected(int level, int objective, int ID) co
 void GameProgress::SetInvisibleCoinCollected(int level, int objective, int ID) {
     SetInt(ProgressKeys::InvisibleCoin(level, objective, ID), 1);
 }
-int GameProgress::GetMementoCollected(int level, int ID) const {
-    return GetInt(ProgressKeys::Memento(level, ID));
-}
+int GameProgress::GetMementoCollected(int level, int ID) const { return GetInt(ProgressKeys::Memento(level, ID)); }
 void GameProgress::SetMementoCollected(int level, int ID) { SetInt(ProgressKeys::Memento(level, ID), 1); }
 int GameProgress::GetVoltCollected(int level, int objective, int ID) const {
     return GetInt(ProgressKeys::CollectableVolts(level, objective, ID));

@@ -26,8 +26,8 @@ namespace game {
 class GameProgress : public eng::Behaviour {
 public:
     // ---- [keys] -------------------------------------------------------------------------------
-    static constexpr int NOT_EXISTING_KEY = 0;  // what an absent integer key reads
-    static constexpr int MAX_LEVELS = 105;      // highest level; "levels_unlocked" never exceeds it
+    static constexpr int NOT_EXISTING_KEY = 0;                   // what an absent integer key reads
+    static constexpr int MAX_LEVELS = 105;                       // highest level; "levels_unlocked" never exceeds it
     static constexpr int64_t CHARGE_NOTIFICATION_DELAY = 86400;  // one day in seconds
 
     static constexpr int LOCATION_COUNT = 7;   // level sets / locations

@@ -98,9 +98,9 @@ void RewardedVideoOffer::OnClickNo() {
 
 namespace {
 
-RewardedVideoOffer MakeStockOffer(GameProgress& progress, void (GameProgress::*add)(int), int (GameProgress::*get)() const,
-                                  std::function<void(int)> refresh, std::function<void()> closed,
-                                  std::function<void()> beforeShow) {
+RewardedVideoOffer MakeStockOffer(GameProgress& progress, void (GameProgress::*add)(int),
+                                  int (GameProgress::*get)() const, std::function<void(int)> refresh,
+                                  std::function<void()> closed, std::function<void()> beforeShow) {
     RewardedVideoOffer::Actions a;
     a.grant = [&progress, add, get, refresh, closed] {
         (progress.*add)(1);
@@ -120,8 +120,8 @@ RewardedVideoOffer MakeHintOffer(GameProgress& progress, std::function<void(int)
                           std::move(closed), std::move(beforeShow));
 }
 
-RewardedVideoOffer MakeChargeOffer(GameProgress& progress, std::function<void(int)> refresh, std::function<void()> closed,
-                                   std::function<void()> beforeShow) {
+RewardedVideoOffer MakeChargeOffer(GameProgress& progress, std::function<void(int)> refresh,
+                                   std::function<void()> closed, std::function<void()> beforeShow) {
     return MakeStockOffer(progress, &GameProgress::AddBatteryChargerBy, &GameProgress::GetBatteryCharger,
                           std::move(refresh), std::move(closed), std::move(beforeShow));
 }

@@ -107,10 +107,10 @@ bool UnlockLevelSet(GameProgress& progress, int set);
 // ---- [menu] -----------------------------------------------------------------------------------
 struct LevelButtonView {
     int level = 0;
-    bool visited = false;     // the refresh reached this button (it stops at the first locked one)
+    bool visited = false;  // the refresh reached this button (it stops at the first locked one)
     bool available = false;
-    bool lineWhite = false;   // the line leading to this button (none for button 1 of locations 2-7)
-    bool trophy = false;      // all three objectives at 3: the trophy shows, the progress group hides
+    bool lineWhite = false;                // the line leading to this button (none for button 1 of locations 2-7)
+    bool trophy = false;                   // all three objectives at 3: the trophy shows, the progress group hides
     std::array<bool, OBJECTIVES> ticks{};  // tick k shows when objective k stands at 3
 };
 

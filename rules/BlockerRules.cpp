@@ -48,8 +48,9 @@ void BuildBlockers(BoardState& state) {
         break;
       case RecordKeyword::BUTTON_CAGE:
         // A second button cage replaces the first.
-        blockers.buttonCage = ButtonCageState{RecordCell(record, "buttonRow", "buttonCol"),
-                                              RecordCell(record, "cageRow", "cageCol"), record.Int("chargeColor"), false};
+        blockers.buttonCage =
+            ButtonCageState{RecordCell(record, "buttonRow", "buttonCol"), RecordCell(record, "cageRow", "cageCol"),
+                            record.Int("chargeColor"), false};
         break;
       case RecordKeyword::CAGE_ONLY:
         blockers.cageOnly.push_back(CageOnlyState{RecordCell(record, "row", "col"), record.Int("color")});

@@ -13,10 +13,10 @@ namespace {
 // 6x6 board, top-left y 5: the top pair one cell above row 1, the bottom pair mirrored, the side
 // batteries one cell outside the columns at 1.5 cells above the centre and 3 cells lower.
 constexpr BatteryPlace kPlacesLess[] = {
-    {-3, 7, 0, 1, 3, 1, 6, DIR_VERTICAL},     {3, 7, 0, 4, 6, 1, 6, DIR_VERTICAL},
-    {-3, -7, 180, 1, 3, 1, 6, DIR_VERTICAL},  {3, -7, 180, 4, 6, 1, 6, DIR_VERTICAL},
-    {-7, 3, 90, 1, 6, 1, 3, DIR_HORIZONTAL},  {-7, -3, 90, 1, 6, 4, 6, DIR_HORIZONTAL},
-    {7, 3, 270, 1, 6, 1, 3, DIR_HORIZONTAL},  {7, -3, 270, 1, 6, 4, 6, DIR_HORIZONTAL},
+    {-3, 7, 0, 1, 3, 1, 6, DIR_VERTICAL},    {3, 7, 0, 4, 6, 1, 6, DIR_VERTICAL},
+    {-3, -7, 180, 1, 3, 1, 6, DIR_VERTICAL}, {3, -7, 180, 4, 6, 1, 6, DIR_VERTICAL},
+    {-7, 3, 90, 1, 6, 1, 3, DIR_HORIZONTAL}, {-7, -3, 90, 1, 6, 4, 6, DIR_HORIZONTAL},
+    {7, 3, 270, 1, 6, 1, 3, DIR_HORIZONTAL}, {7, -3, 270, 1, 6, 4, 6, DIR_HORIZONTAL},
 };
 
 // 9x6 board, top-left y 8: the side batteries at 3 cells above the centre, then 3 cells lower each.

@@ -46,9 +46,9 @@ struct ChargeState {
 
 // A bead of the string (`m_listNode`), in the order of the NODE records.
 struct NodeState {
-  Cell cell;          // fixed
-  Cell redRelease;    // the cell the red charge steps to, from this bead, to release it
-  Cell blueRelease;   // the same for the blue charge
+  Cell cell;                // fixed
+  Cell redRelease;          // the cell the red charge steps to, from this bead, to release it
+  Cell blueRelease;         // the same for the blue charge
   bool isDiagonal = false;  // a second release cell per colour, set by a pick-up next to a bead
   Cell redRelease2;         // in another row and column
   Cell blueRelease2;
@@ -97,7 +97,6 @@ struct BatteryState {
   float x = 0;
   float y = 0;
 };
-
 
 struct BoardState {
   int gridType = 1;

@@ -14,8 +14,8 @@ enum class ConductorType : int32_t { SINGLE = 0, TRANSLATOR = 1, BLOCKER = 2, BE
 struct ConductorState {
   ConductorType type = ConductorType::SINGLE;
   Cell cell;
-  Cell bend;    // benders: the cell the charge turns on
-  Cell target;  // translators and benders: the cell the charge ends on
+  Cell bend;           // benders: the cell the charge turns on
+  Cell target;         // translators and benders: the cell the charge ends on
   int angle = 0;       // degrees the picture is turned (translators, benders, straight fillers)
   int fillerType = 0;  // conductor blockers: 0 an angle piece, 1 a straight piece
 };

@@ -16,13 +16,13 @@
 namespace rules {
 
 struct ElementState {
-    std::vector<LevelRecord> records;  // the element records as read, in file order
-    ConductorsState conductors;
-    SemiconductorsState semiconductors;
-    InsulatorsState insulators;
-    LoneChargesState loneCharges;
-    CollectablesState collectables;
-    BlockersState blockers;
+  std::vector<LevelRecord> records;  // the element records as read, in file order
+  ConductorsState conductors;
+  SemiconductorsState semiconductors;
+  InsulatorsState insulators;
+  LoneChargesState loneCharges;
+  CollectablesState collectables;
+  BlockersState blockers;
 };
 
 }  // namespace rules

@@ -51,9 +51,10 @@ int FindInsulatorTouching(const BoardState& state, Cell from, Cell to) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const InsulatorData& insulator = list[i];
     const Point at = CellCentre(state, insulator.cell);
-    const bool met = insulator.type == InsulatorType::STATIC
-                         ? EntryAlongPath(a, b, at, INSULATOR_COLLISION_DIST).has_value()
-                         : EntryAlongPath(at, CellCentre(state, insulator.target), b, INSULATOR_COLLISION_DIST).has_value();
+    const bool met =
+        insulator.type == InsulatorType::STATIC
+            ? EntryAlongPath(a, b, at, INSULATOR_COLLISION_DIST).has_value()
+            : EntryAlongPath(at, CellCentre(state, insulator.target), b, INSULATOR_COLLISION_DIST).has_value();
     if (met) return static_cast<int>(i);
   }
   return -1;

@@ -42,13 +42,20 @@ Family FamilyOf(RecordKeyword keyword) {
 
 const char* FamilyName(Family family) {
   switch (family) {
-    case Family::Conductor: return "conductors";
-    case Family::Semiconductor: return "semiconductors";
-    case Family::Blocker: return "blockers";
-    case Family::LoneCharge: return "lone charges";
-    case Family::Insulator: return "insulators";
-    case Family::CageOnly: return "cage cells";
-    case Family::None: break;
+    case Family::Conductor:
+      return "conductors";
+    case Family::Semiconductor:
+      return "semiconductors";
+    case Family::Blocker:
+      return "blockers";
+    case Family::LoneCharge:
+      return "lone charges";
+    case Family::Insulator:
+      return "insulators";
+    case Family::CageOnly:
+      return "cage cells";
+    case Family::None:
+      break;
   }
   return "elements";
 }
@@ -186,15 +193,16 @@ std::vector<LayoutProblem> CheckLayout(const LevelData& level) {
                             std::string(KeywordName(b.keyword)) + " of line " + std::to_string(b.line) + ": two " +
                             FamilyName(a.family) + " on one cell, only the first acts");
       } else if (semiUnderConductor) {
-        problem(a.line, "a conductor and a semiconductor share " + CellText(a.cell) +
-                            " (line " + std::to_string(b.line) + "): the semiconductor never acts");
+        problem(a.line, "a conductor and a semiconductor share " + CellText(a.cell) + " (line " +
+                            std::to_string(b.line) + "): the semiconductor never acts");
       }
     }
   }
   // What a charge must reach, under a blocker. The charges' own start cells are already reached.
   auto isStart = [&](Cell cell) {
-    return std::any_of(level.charges.begin(), level.charges.end(),
-                       [&](const ChargeRecord& c) { return Cell{c.row, c.col} == cell; });
+    return std::any_of(level.charges.begin(), level.charges.end(), [&](const ChargeRecord& c) {
+      return Cell{c.row, c.col} == cell;
+    });
   };
   auto underBlocker = [&](Cell cell, int line, const std::string& what) {
     for (const Placed& b : blocked) {

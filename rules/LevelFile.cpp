@@ -34,10 +34,8 @@ constexpr FieldKind F = FieldKind::Float;
 constexpr FieldSpec kGridType[] = {{"gridType", I}};
 constexpr FieldSpec kRowCol[] = {{"row", I}, {"col", I}};
 constexpr FieldSpec kCharge[] = {{"color", I}, {"row", I}, {"col", I}};
-constexpr FieldSpec kNode[] = {{"row", I},    {"col", I},     {"redRow", I},
-                               {"redCol", I}, {"blueRow", I}, {"blueCol", I}};
-constexpr FieldSpec kConductorTranslator[] = {
-    {"row", I}, {"col", I}, {"targetRow", I}, {"targetCol", I}, {"angle", I}};
+constexpr FieldSpec kNode[] = {{"row", I}, {"col", I}, {"redRow", I}, {"redCol", I}, {"blueRow", I}, {"blueCol", I}};
+constexpr FieldSpec kConductorTranslator[] = {{"row", I}, {"col", I}, {"targetRow", I}, {"targetCol", I}, {"angle", I}};
 constexpr FieldSpec kConductorBlocker[] = {{"row", I}, {"col", I}, {"angle", I}, {"type", I}};
 constexpr FieldSpec kConductorBender[] = {{"row", I},       {"col", I},       {"benderRow", I}, {"benderCol", I},
                                           {"targetRow", I}, {"targetCol", I}, {"angle", I}};
@@ -278,7 +276,7 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
 }
 
 class Reader {
- public:
+public:
   explicit Reader(std::string fileName) { level_.fileName = std::move(fileName); }
 
   LevelResult Run(std::string_view text) {
@@ -307,7 +305,7 @@ class Reader {
     return result;
   }
 
- private:
+private:
   void Fail(int line, std::string_view record, std::string field, std::string message) {
     if (error_) return;
     error_ = LevelError{level_.fileName, line, std::string(record), std::move(field), std::move(message)};
@@ -320,8 +318,9 @@ class Reader {
 
     int& seen = recordsSeen_[static_cast<std::size_t>(*keyword)];
     if (++seen > MAX_RECORDS_PER_KEYWORD) {
-      Fail(lineNumber, KeywordName(*keyword), "",
-           "more than " + std::to_string(MAX_RECORDS_PER_KEYWORD) + " records of this kind, more than a level can hold");
+      Fail(
+          lineNumber, KeywordName(*keyword), "",
+          "more than " + std::to_string(MAX_RECORDS_PER_KEYWORD) + " records of this kind, more than a level can hold");
       return;
     }
 
@@ -407,7 +406,8 @@ class Reader {
       int value = 0;
       const NumberFault fault = ParseInt(fields[static_cast<std::size_t>(k) + 1], value);
       if (fault != NumberFault::None) {
-        Fail(record.line, name, fieldName, NumberMessage(fault, FieldKind::Int, fields[static_cast<std::size_t>(k) + 1]));
+        Fail(record.line, name, fieldName,
+             NumberMessage(fault, FieldKind::Int, fields[static_cast<std::size_t>(k) + 1]));
         return false;
       }
       record.ints.push_back(value);
@@ -501,8 +501,7 @@ class Reader {
     if (voltsLine_ == 0) return Fail(0, "BATTERY_VOLTS", "", "missing record");
     if (!level_.bulb) return Fail(0, "BULB", "", "missing record");
     if (level_.charges.size() < 2) {
-      return Fail(0, "CHARGE", "",
-                  "the level has " + std::to_string(level_.charges.size()) + " charges, it needs two");
+      return Fail(0, "CHARGE", "", "the level has " + std::to_string(level_.charges.size()) + " charges, it needs two");
     }
 
     const int gridType = *level_.gridType;  // the battery records cannot be read without one
@@ -710,13 +709,12 @@ std::string WriteLevelFile(const LevelData& level) {
   if (buttonCage) WriteRecord(out, *buttonCage);
   WriteElements(out, level, RecordKeyword::CAGE_ONLY);
   for (const NodeRecord& node : level.emptyNodes) WriteNode(out, "EMPTY_NODE", node);
-  for (RecordKeyword keyword : {RecordKeyword::LONE_CHARGE_STATIC, RecordKeyword::LONE_CHARGE_VARY_FIELD,
-                                RecordKeyword::CONDUCTOR_SINGLE, RecordKeyword::CONDUCTOR_BLOCKER,
-                                RecordKeyword::CONDUCTOR_TRANSLATOR, RecordKeyword::CONDUCTOR_BENDER,
-                                RecordKeyword::CONDUCTOR_FACE, RecordKeyword::SEMICONDUCTOR_SINGLE,
-                                RecordKeyword::SEMICONDUCTOR_BLOCKER, RecordKeyword::SEMICONDUCTOR_TRANSLATOR,
-                                RecordKeyword::SEMICONDUCTOR_BODY, RecordKeyword::INSULATOR_STATIC,
-                                RecordKeyword::INSULATOR_TWO_POINT}) {
+  for (RecordKeyword keyword :
+       {RecordKeyword::LONE_CHARGE_STATIC, RecordKeyword::LONE_CHARGE_VARY_FIELD, RecordKeyword::CONDUCTOR_SINGLE,
+        RecordKeyword::CONDUCTOR_BLOCKER, RecordKeyword::CONDUCTOR_TRANSLATOR, RecordKeyword::CONDUCTOR_BENDER,
+        RecordKeyword::CONDUCTOR_FACE, RecordKeyword::SEMICONDUCTOR_SINGLE, RecordKeyword::SEMICONDUCTOR_BLOCKER,
+        RecordKeyword::SEMICONDUCTOR_TRANSLATOR, RecordKeyword::SEMICONDUCTOR_BODY, RecordKeyword::INSULATOR_STATIC,
+        RecordKeyword::INSULATOR_TWO_POINT}) {
     WriteElements(out, level, keyword);
   }
   switch (level.hintsForm) {

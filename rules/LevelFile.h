@@ -89,7 +89,7 @@ enum class RecordKeyword {
 inline constexpr int RECORD_KEYWORD_COUNT = 26;
 
 inline constexpr std::size_t MAX_LEVEL_FILE_BYTES = 64 * 1024;  // shipped levels are under 1 KiB
-inline constexpr int MAX_RECORDS_PER_KEYWORD = 256;              // a 9x6 grid has 54 cells
+inline constexpr int MAX_RECORDS_PER_KEYWORD = 256;             // a 9x6 grid has 54 cells
 inline constexpr int MAX_CELL_DISTANCE = 99;
 inline constexpr int MAX_HINT_TAPS = 200;
 
@@ -161,17 +161,17 @@ struct LevelData {
   std::vector<LevelRecord> records;
 
   // Views, filled by the reader; the writer writes from these (the editor fills them to save).
-  std::optional<int> gridType;      // the last GRID_TYPE
-  std::optional<BulbRecord> bulb;   // the last BULB
+  std::optional<int> gridType;     // the last GRID_TYPE
+  std::optional<BulbRecord> bulb;  // the last BULB
   std::vector<ChargeRecord> charges;
   std::vector<NodeRecord> nodes;       // NODE records, in string order (red end to blue end)
   std::vector<NodeRecord> emptyNodes;  // EMPTY_NODE records
   std::vector<int> batteryColors;      // one per battery place of the final grid, place order
   std::vector<int> batteryVolts;
-  std::vector<int> hints;              // pairs of (battery index, tap count)
+  std::vector<int> hints;  // pairs of (battery index, tap count)
   HintsForm hintsForm = HintsForm::None;
-  std::string hintsLine;               // Kept: the HINTS line as read, without its line end
-  std::vector<LevelRecord> elements;   // element records, in file order
+  std::string hintsLine;              // Kept: the HINTS line as read, without its line end
+  std::vector<LevelRecord> elements;  // element records, in file order
 };
 
 struct LevelError {
@@ -187,7 +187,7 @@ struct LevelError {
 };
 
 struct LevelResult {
-  LevelData level;                  // meaningful only when there is no error
+  LevelData level;  // meaningful only when there is no error
   std::optional<LevelError> error;
   bool ok() const { return !error.has_value(); }
 };

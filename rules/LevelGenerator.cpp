@@ -186,7 +186,8 @@ public:
     if (Has(GenElement::Rewards)) {
       AddAt(level, RecordKeyword::COLLECTABLE_COLORED, {COLLECTABLE_SPIN_TOKEN, 0}, {}, true);
       AddAt(level, RecordKeyword::COLLECTABLE_COLORED, {COLLECTABLE_VOLTS, 0}, {}, true);
-      AddAt(level, RecordKeyword::COLLECTABLE_COLORED, {m_random.Range(COLLECTABLE_PHOTO_FIRST, COLLECTABLE_PHOTO_LAST), 0}, {}, true);
+      AddAt(level, RecordKeyword::COLLECTABLE_COLORED,
+            {m_random.Range(COLLECTABLE_PHOTO_FIRST, COLLECTABLE_PHOTO_LAST), 0}, {}, true);
     }
     return level;
   }
@@ -316,7 +317,8 @@ private:
       Use(*a);
       Use(bend);
       Use(target);
-      AddRecord(level, RecordKeyword::CONDUCTOR_BENDER, {a->row, a->col, bend.row, bend.col, target.row, target.col, 0}, {});
+      AddRecord(level, RecordKeyword::CONDUCTOR_BENDER, {a->row, a->col, bend.row, bend.col, target.row, target.col, 0},
+                {});
       return;
     }
   }

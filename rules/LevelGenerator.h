@@ -28,23 +28,23 @@ private:
 
 // What a random layout may hold, by family name.
 enum class GenElement {
-  Blocker2,       // "blocker2"
-  Blocker4,       // "blocker4"
-  Cage,           // "cage": a button cage around one charge's start cell
-  Stars,          // "stars": three stars of the objective's kind
-  Conductor,      // "conductor": single conductors
-  Semiconductor,  // "semiconductor": single semiconductors
-  LoneCharge,     // "lone-charge": static lone charges
-  Insulator,      // "insulator": static insulators
-  Volts,          // "volts": some batteries with 1 to 4 volts
-  Translator,     // "translator": translator conductors
-  Bender,         // "bender": bender conductors
-  ConductorBlocker,       // "conductor-blocker"
+  Blocker2,                 // "blocker2"
+  Blocker4,                 // "blocker4"
+  Cage,                     // "cage": a button cage around one charge's start cell
+  Stars,                    // "stars": three stars of the objective's kind
+  Conductor,                // "conductor": single conductors
+  Semiconductor,            // "semiconductor": single semiconductors
+  LoneCharge,               // "lone-charge": static lone charges
+  Insulator,                // "insulator": static insulators
+  Volts,                    // "volts": some batteries with 1 to 4 volts
+  Translator,               // "translator": translator conductors
+  Bender,                   // "bender": bender conductors
+  ConductorBlocker,         // "conductor-blocker"
   SemiconductorTranslator,  // "semiconductor-translator"
-  SemiconductorBlocker,   // "semiconductor-blocker"
-  MovingInsulator,  // "moving-insulator": two-point insulators
-  VaryingField,   // "varying-field": lone charges whose field swings
-  Rewards,        // "rewards": a spin token, a volts pick-up and a photograph
+  SemiconductorBlocker,     // "semiconductor-blocker"
+  MovingInsulator,          // "moving-insulator": two-point insulators
+  VaryingField,             // "varying-field": lone charges whose field swings
+  Rewards,                  // "rewards": a spin token, a volts pick-up and a photograph
 };
 
 // "blocker2,stars" -> the elements; record keywords (BLOCKER_2, COLLECTABLE_COLORED...) are
@@ -68,11 +68,11 @@ struct GenerateOptions {
   int minLength = 1;
   int maxLength = 20;
   SolveBounds bounds{60, 200000};  // for each layout tried; the depth is at most maxLength
-  int attempts = 2000;              // layouts tried for one level
+  int attempts = 2000;             // layouts tried for one level
 };
 
 struct GeneratedLevel {
-  LevelData level;       // with the HINTS record of `solution`
+  LevelData level;  // with the HINTS record of `solution`
   std::vector<int> solution;
   int triedLayouts = 0;
   std::size_t states = 0;

@@ -88,7 +88,8 @@ LoneChargeRun TraceLoneCharges(const BoardState& state, int chargeIndex, Cell fr
     int seizing = -1;
     float earliest = 2.f;
     for (std::size_t i = 0; i < list.size(); ++i) {
-      std::optional<float> t = EntryAlongPath(a, b, CellCentre(state, list[i].cell), LoneChargeReach(list[i].fieldStrength));
+      std::optional<float> t =
+          EntryAlongPath(a, b, CellCentre(state, list[i].cell), LoneChargeReach(list[i].fieldStrength));
       if (t && *t < earliest) {
         earliest = *t;
         seizing = static_cast<int>(i);

@@ -13,9 +13,9 @@ enum class LoneChargeType : int32_t { STATIC = 0, STATIC_VARYING_FIELD = 1 };
 struct LoneChargeData {
   LoneChargeType type = LoneChargeType::STATIC;
   Cell cell;
-  int color = COLOR_RED;             // as the record gives it; the charge of this colour is repelled
-  float fieldStrength = 0;           // in cells; a varying field starts at its start strength
-  float fieldStrengthStart = 0;      // varying field: the two ends of its swing
+  int color = COLOR_RED;         // as the record gives it; the charge of this colour is repelled
+  float fieldStrength = 0;       // in cells; a varying field starts at its start strength
+  float fieldStrengthStart = 0;  // varying field: the two ends of its swing
   float fieldStrengthTarget = 0;
 };
 

@@ -95,7 +95,8 @@ void Match::StartPlan(TapPlan plan, BoardState after) {
 }
 
 void Match::Advance() {
-  while (m_next < m_plan.events.size() && m_plan.events[m_next].time <= m_planTime + 1e-5f) Fire(m_plan.events[m_next++]);
+  while (m_next < m_plan.events.size() && m_plan.events[m_next].time <= m_planTime + 1e-5f)
+    Fire(m_plan.events[m_next++]);
   if (m_planTime + 1e-5f < m_plan.end || m_next < m_plan.events.size()) return;
   m_running = false;
   m_board = std::move(m_after);
@@ -137,7 +138,8 @@ void Match::Play(const std::vector<int>& taps) {
     if (m_offer && m_options.onLoss != OnLossChoice::Leave) AnswerContinue(m_options.onLoss == OnLossChoice::Continue);
   };
   auto over = [&] {
-    return m_state == MatchState::Won || m_state == MatchState::Lost || (m_offer && m_options.onLoss == OnLossChoice::Leave);
+    return m_state == MatchState::Won || m_state == MatchState::Lost ||
+           (m_offer && m_options.onLoss == OnLossChoice::Leave);
   };
   // The scene's first frame runs before anyone taps.
   if (m_frames == 0) Frame();

@@ -18,10 +18,10 @@ enum class OnLossChoice { Leave, Decline, Continue };
 
 struct MatchOptions {
   float frameTime = 1.f / 60.f;
-  float tapGap = 0.5f;   // seconds the board has been ready before the next tap
-  float after = 2.f;     // seconds played on after the last tap or the end
+  float tapGap = 0.5f;  // seconds the board has been ready before the next tap
+  float after = 2.f;    // seconds played on after the last tap or the end
   OnLossChoice onLoss = OnLossChoice::Leave;
-  int timeLimit = -1;    // seconds of a timed objective, -1 for none
+  int timeLimit = -1;  // seconds of a timed objective, -1 for none
   bool hintsMode = false;
 };
 

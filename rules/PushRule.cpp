@@ -5,8 +5,7 @@
 namespace rules {
 
 bool IsInRegion(const BatteryState& battery, Cell cell) {
-  return battery.left <= cell.col && cell.col <= battery.right && battery.top <= cell.row &&
-         cell.row <= battery.bottom;
+  return battery.left <= cell.col && cell.col <= battery.right && battery.top <= cell.row && cell.row <= battery.bottom;
 }
 
 int PushSign(const BoardState& state, const BatteryState& battery, const ChargeState& charge) {

@@ -45,7 +45,7 @@ struct SolveGoal {
 int RequiredStars(const BoardState& start, const SolveGoal& goal);
 
 struct SolveBounds {
-  int maxDepth = 60;                 // taps
+  int maxDepth = 60;                // taps
   std::size_t maxStates = 2000000;  // distinct positions kept
 };
 

@@ -52,8 +52,8 @@ void DisconnectNode(BoardState& state, int chargeIndex, int node);
 // are handled one after the other, in the order their movements end. No effect or sound.
 
 struct PickUp {
-  int node = -1;            // the bead picked up, or -1
-  int previous = -1;        // blue end: the bead before it (toward the red end), or -1
+  int node = -1;              // the bead picked up, or -1
+  int previous = -1;          // blue end: the bead before it (toward the red end), or -1
   bool segmentShown = false;  // the bead now shows the picking end's segment colour
 };
 

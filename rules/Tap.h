@@ -39,7 +39,7 @@ struct TapResult {
   bool snapshotTaken = false;         // the tap's snapshot, taken before its first change
   ChainSnapshot snapshot;
   bool won = false;
-  int stars = 0;  // stars taken on the way
+  int stars = 0;             // stars taken on the way
   std::optional<Loss> loss;  // the first loss the tap causes
 };
 

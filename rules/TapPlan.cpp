@@ -89,9 +89,9 @@ struct Action {
   int charge = 0;
   int seq = 0;
   ActionKind kind = ActionKind::LegEnd;
-  Cell cell;            // Turn: the turning cell; Land / HalfStepEnd with landing: where it lands
-  Cell exitCell;        // Turn: the release is looked for toward this cell
-  bool landing = false; // HalfStepEnd: the step ends the crossing
+  Cell cell;             // Turn: the turning cell; Land / HalfStepEnd with landing: where it lands
+  Cell exitCell;         // Turn: the release is looked for toward this cell
+  bool landing = false;  // HalfStepEnd: the step ends the crossing
 };
 
 // The first thing found on the way, in the board's order for one moment: the string, the
@@ -310,7 +310,8 @@ private:
     const Point to = Lerp(CellCentre(m_state, entryCell), CellCentre(m_state, exitCell), f);
     if (semiconductor < 0) {
       // The semiconductor lies one cell from the entry cell toward the exit.
-      const Cell inside{entryCell.row + GetSign(exitCell.row - entryCell.row), entryCell.col + GetSign(exitCell.col - entryCell.col)};
+      const Cell inside{entryCell.row + GetSign(exitCell.row - entryCell.row),
+                        entryCell.col + GetSign(exitCell.col - entryCell.col)};
       semiconductor = FindSemiconductor(m_state, inside);
     }
     AddLeg(charge, LegKind::HalfStep, to, 0, HALF_STEP_TIME, entering, semiconductor);
@@ -593,11 +594,13 @@ private:
     if (redAnchor >= 0) {
       const float t = Exceeds(RED_CHARGE, t0, t1, CellCentre(s, s.nodes[static_cast<std::size_t>(redAnchor)].cell),
                               VIBRATION_BREAK_LENGTH);
-      if (found.Better(t, FoundKind::Break, RED_CHARGE)) found = Found{t, FoundKind::Break, RED_CHARGE, -1, false, Loss{1, ScoreBoard_Enemy::STRING, -1}};
+      if (found.Better(t, FoundKind::Break, RED_CHARGE))
+        found = Found{t, FoundKind::Break, RED_CHARGE, -1, false, Loss{1, ScoreBoard_Enemy::STRING, -1}};
     } else if (redAnchor == ANCHOR_BLUE_CHARGE) {
       OnGrid(t0, t1, [&](float g) {
         if (Distance(PointAt(RED_CHARGE, g), PointAt(BLUE_CHARGE, g)) <= VIBRATION_BREAK_LENGTH) return false;
-        if (found.Better(g, FoundKind::Break, RED_CHARGE)) found = Found{g, FoundKind::Break, RED_CHARGE, -1, false, Loss{1, ScoreBoard_Enemy::STRING, -1}};
+        if (found.Better(g, FoundKind::Break, RED_CHARGE))
+          found = Found{g, FoundKind::Break, RED_CHARGE, -1, false, Loss{1, ScoreBoard_Enemy::STRING, -1}};
         return true;
       });
     }
@@ -620,13 +623,18 @@ private:
             if (!exact) continue;
             const float t = Entry(c, t0, t1, CellCentre(s, ins.cell), INSULATOR_COLLISION_DIST);
             if (found.Better(t, FoundKind::Insulator, c))
-              found = Found{t, FoundKind::Insulator, c, static_cast<int>(i), false, Loss{ColourCode(s, c), ScoreBoard_Enemy::INSULATOR, -1}};
+              found = Found{t,     FoundKind::Insulator,
+                            c,     static_cast<int>(i),
+                            false, Loss{ColourCode(s, c), ScoreBoard_Enemy::INSULATOR, -1}};
           } else if (m_options.clock) {
             const float origin = *m_options.clock;
             OnGrid(t0, t1, [&](float g) {
-              if (Distance(PointAt(c, g), TwoPointInsulatorAt(s, ins, origin + g)) >= INSULATOR_COLLISION_DIST) return false;
+              if (Distance(PointAt(c, g), TwoPointInsulatorAt(s, ins, origin + g)) >= INSULATOR_COLLISION_DIST)
+                return false;
               if (found.Better(g, FoundKind::Insulator, c))
-                found = Found{g, FoundKind::Insulator, c, static_cast<int>(i), false, Loss{ColourCode(s, c), ScoreBoard_Enemy::INSULATOR, -1}};
+                found = Found{g,     FoundKind::Insulator,
+                              c,     static_cast<int>(i),
+                              false, Loss{ColourCode(s, c), ScoreBoard_Enemy::INSULATOR, -1}};
               return true;
             });
           }
@@ -637,19 +645,23 @@ private:
           const Point at = CellCentre(s, lone.cell);
           const float kill = exact ? Entry(c, t0, t1, at, LONE_CHARGE_KILL_DIST) : kNever;
           if (found.Better(kill, FoundKind::LoneKill, c))
-            found = Found{kill, FoundKind::LoneKill, c, static_cast<int>(i), false, Loss{ColourCode(s, c), ScoreBoard_Enemy::LONE_CHARGE, -1}};
+            found = Found{kill,  FoundKind::LoneKill,
+                          c,     static_cast<int>(i),
+                          false, Loss{ColourCode(s, c), ScoreBoard_Enemy::LONE_CHARGE, -1}};
           if (m_pushPull[slot] || (m_inert[slot] >> (i % 32)) & 1u) continue;
           if (lone.type == LoneChargeType::STATIC_VARYING_FIELD && m_options.clock) {
             const float origin = *m_options.clock;
             OnGrid(t0, t1, [&](float g) {
               if (Distance(PointAt(c, g), at) >= LoneChargeReach(LoneChargeStrengthAt(lone, origin + g))) return false;
-              if (found.Better(g, FoundKind::LoneSeize, c)) found = Found{g, FoundKind::LoneSeize, c, static_cast<int>(i), false, {}};
+              if (found.Better(g, FoundKind::LoneSeize, c))
+                found = Found{g, FoundKind::LoneSeize, c, static_cast<int>(i), false, {}};
               return true;
             });
           } else if (exact) {
             const float strength = lone.type == LoneChargeType::STATIC ? lone.fieldStrength : lone.fieldStrengthStart;
             const float t = Entry(c, t0, t1, at, LoneChargeReach(strength));
-            if (found.Better(t, FoundKind::LoneSeize, c)) found = Found{t, FoundKind::LoneSeize, c, static_cast<int>(i), false, {}};
+            if (found.Better(t, FoundKind::LoneSeize, c))
+              found = Found{t, FoundKind::LoneSeize, c, static_cast<int>(i), false, {}};
           }
         }
       }
@@ -661,7 +673,8 @@ private:
         close[slot] = true;
         if (CollectableTaker(item.color, colors, close) != c) continue;
         const float t = Entry(c, t0, t1, CellCentre(s, item.cell), COLLECTABLE_COLLISION_DIST);
-        if (found.Better(t, FoundKind::Collect, c)) found = Found{t, FoundKind::Collect, c, static_cast<int>(i), false, {}};
+        if (found.Better(t, FoundKind::Collect, c))
+          found = Found{t, FoundKind::Collect, c, static_cast<int>(i), false, {}};
       }
     }
 
@@ -671,7 +684,8 @@ private:
         const std::array<bool, 2> now = TensionAt(g);
         for (int end : {0, 1}) {
           if (now[static_cast<std::size_t>(end)] == m_vibrating[static_cast<std::size_t>(end)]) continue;
-          if (found.Better(g, FoundKind::Tension, end)) found = Found{g, FoundKind::Tension, end, end, now[static_cast<std::size_t>(end)], {}};
+          if (found.Better(g, FoundKind::Tension, end))
+            found = Found{g, FoundKind::Tension, end, end, now[static_cast<std::size_t>(end)], {}};
           return true;
         }
         return false;
@@ -685,10 +699,12 @@ private:
     std::array<bool, 2> out{};
     const int redAnchor = s.charges[RED_CHARGE].anchor;
     const Point red = PointAt(RED_CHARGE, t), blue = PointAt(BLUE_CHARGE, t);
-    if (redAnchor >= 0) out[0] = Distance(red, CellCentre(s, s.nodes[static_cast<std::size_t>(redAnchor)].cell)) > VIBRATION_BEGIN_LENGTH;
+    if (redAnchor >= 0)
+      out[0] = Distance(red, CellCentre(s, s.nodes[static_cast<std::size_t>(redAnchor)].cell)) > VIBRATION_BEGIN_LENGTH;
     else if (redAnchor == ANCHOR_BLUE_CHARGE) out[0] = Distance(red, blue) > VIBRATION_BEGIN_LENGTH;
     const int last = LastNode(s);
-    if (last >= 0) out[1] = Distance(blue, CellCentre(s, s.nodes[static_cast<std::size_t>(last)].cell)) > VIBRATION_BEGIN_LENGTH;
+    if (last >= 0)
+      out[1] = Distance(blue, CellCentre(s, s.nodes[static_cast<std::size_t>(last)].cell)) > VIBRATION_BEGIN_LENGTH;
     return out;
   }
 
@@ -737,7 +753,8 @@ private:
     const std::size_t slot = static_cast<std::size_t>(charge);
     const LoneChargeData& data = m_state.elements.loneCharges.list[static_cast<std::size_t>(lone)];
     const Cell current = m_state.charges[slot].cell;
-    const LoneChargeMove move = DecideLoneChargeMove(m_state, data, m_state.charges[slot].color, m_headingTo[slot], current);
+    const LoneChargeMove move =
+        DecideLoneChargeMove(m_state, data, m_state.charges[slot].color, m_headingTo[slot], current);
     if (!move.cell) {
       // Pushed with nowhere to go: the movement runs on, and this field lets it be until it stops.
       m_inert[slot] |= 1u << (static_cast<unsigned>(lone) % 32);
@@ -810,7 +827,7 @@ private:
   bool m_released = false;
   int m_seizures = 0;
   bool m_staged = false;
-  std::array<bool, 2> m_fresh{};  // the charge stopped (or the plan began at rest): look where it is
+  std::array<bool, 2> m_fresh{};    // the charge stopped (or the plan began at rest): look where it is
   std::array<Point, 2> m_start{};   // where each charge stood when the plan began
   std::array<Point, 2> m_cursor{};  // where the next leg added for a charge starts
   std::array<Cell, 2> m_headingTo{};

@@ -25,12 +25,12 @@
 namespace rules {
 
 // ---- Timings of the movements, seconds ------------------------------------------------------------
-inline constexpr float STEP_TIME = 0.3f;              // the plain one-cell move, eased
-inline constexpr float BUMP_TIME = 0.3f;              // a refused step: a tilt in place
-inline constexpr float TRANSLATOR_LEG_TIME = 0.22f;   // each leg of a translator's travel
-inline constexpr float BENDER_LEG_TIME = 0.2f;        // each leg of a bender's travel
-inline constexpr float HALF_STEP_TIME = 0.2f;         // one half-cell step inside a semiconductor
-inline constexpr float SEIZED_MOVE_TIME = 0.3f;       // the move a lone charge forces, eased
+inline constexpr float STEP_TIME = 0.3f;                   // the plain one-cell move, eased
+inline constexpr float BUMP_TIME = 0.3f;                   // a refused step: a tilt in place
+inline constexpr float TRANSLATOR_LEG_TIME = 0.22f;        // each leg of a translator's travel
+inline constexpr float BENDER_LEG_TIME = 0.2f;             // each leg of a bender's travel
+inline constexpr float HALF_STEP_TIME = 0.2f;              // one half-cell step inside a semiconductor
+inline constexpr float SEIZED_MOVE_TIME = 0.3f;            // the move a lone charge forces, eased
 inline constexpr float COLLECTABLE_COLLISION_DIST = 0.8f;  // a charge closer than this takes it
 // The grid of the level clock on which moving elements are tested.
 inline constexpr float CLOCK_SAMPLE = 1.f / 120.f;
@@ -56,11 +56,11 @@ struct Leg {
   LegKind kind = LegKind::Step;
   Point from;
   Point to;
-  float start = 0;     // seconds after the plan's start
+  float start = 0;  // seconds after the plan's start
   float duration = 0;
-  PushVector push;     // the push that started the movement
-  int element = -1;    // Conduct/Travel: the conductor; HalfStep: the semiconductor; Seized: the lone charge
-  bool first = false;  // the first leg of its movement
+  PushVector push;       // the push that started the movement
+  int element = -1;      // Conduct/Travel: the conductor; HalfStep: the semiconductor; Seized: the lone charge
+  bool first = false;    // the first leg of its movement
   bool attract = false;  // Seized: pulled onto the lone charge
 
   float End() const { return start + duration; }
@@ -81,7 +81,7 @@ enum class TapEventKind {
   Turned,            // a conductor travel reached its turning cell `cell`
   Landed,            // a movement ended on `cell`
   BumpEnded,
-  Lost,              // `loss`; index: the insulator or lone charge that caused it, else -1
+  Lost,  // `loss`; index: the insulator or lone charge that caused it, else -1
   Won,
 };
 

@@ -2,6 +2,9 @@
 // scripts. It stands in for the menu until the menu exists.
 #include <cmath>
 
+#include "audio/AudioManagerMenu.h"
+#include "board/Game.h"
+#include "board/Visuals.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Physics2D.h"
@@ -10,13 +13,10 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Renderers.h"
 #include "engine/ui/Ui.h"
-#include "audio/AudioManagerMenu.h"
-#include "board/Game.h"
-#include "scenes/GameHooks.h"
-#include "board/Visuals.h"
 #include "engine/ui/VideoCard.h"
 #include "progress/InternetChecker.h"
 #include "progress/RewardedVideo.h"
+#include "scenes/GameHooks.h"
 #include "scenes/Scenes.h"
 
 namespace game {

@@ -11,9 +11,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 #include "progress/GameProgress.h"
-#include "screens/Menu.h"
 #include "screens/DailyReward.h"
 #include "screens/MementoManager.h"
+#include "screens/Menu.h"
 #include "screens/PopupWindow.h"
 #include "screens/SpinsManager.h"
 #include "screens/StoreScreen.h"
@@ -59,7 +59,8 @@ std::vector<eng::UiButton*> VisibleButtons() {
     std::vector<eng::UiButton*> all, out;
     for (auto& r : eng::World::Get().roots()) r->GetComponentsInChildren(all);
     for (eng::UiButton* b : all)
-        if (b->ActiveAndEnabled() && b->object()->activeInHierarchy() && eng::Ui::CanvasOf(b->object())) out.push_back(b);
+        if (b->ActiveAndEnabled() && b->object()->activeInHierarchy() && eng::Ui::CanvasOf(b->object()))
+            out.push_back(b);
     return out;
 }
 
@@ -168,7 +169,8 @@ std::string ApplyProgressJson(const std::string& text) {
             const std::string num = text.substr(start, i - start);
             char* end = nullptr;
             const long v = std::strtol(num.c_str(), &end, 10);
-            if (num.empty() || *end || v < -2147483647L || v > 2147483647L) return "\"" + key + "\" wants a whole number or a text";
+            if (num.empty() || *end || v < -2147483647L || v > 2147483647L)
+                return "\"" + key + "\" wants a whole number or a text";
             gp->Store()->SetInt(key, static_cast<int>(v));
         }
         skip();
@@ -270,12 +272,15 @@ std::string DriveStateJson() {
     else js << ",\"popup\":null";
     // The reward screens over the menu's pages.
     if (SpinsManager* spins = SpinsManager::Instance)
-        js << ",\"spin_wheel\":{\"shown\":" << (spins->m_spinWheelShown ? "true" : "false") << ",\"spinning\":" << (spins->m_wheelSpinning ? "true" : "false")
-           << ",\"angle\":" << spins->WheelAngle() << ",\"segment\":" << spins->LastSegment() << "}";
+        js << ",\"spin_wheel\":{\"shown\":" << (spins->m_spinWheelShown ? "true" : "false")
+           << ",\"spinning\":" << (spins->m_wheelSpinning ? "true" : "false") << ",\"angle\":" << spins->WheelAngle()
+           << ",\"segment\":" << spins->LastSegment() << "}";
     if (DailyReward* daily = DailyReward::Instance)
-        js << ",\"daily\":{\"shown\":" << (daily->Shown() ? "true" : "false") << ",\"reward\":" << daily->LastReward() << "}";
+        js << ",\"daily\":{\"shown\":" << (daily->Shown() ? "true" : "false") << ",\"reward\":" << daily->LastReward()
+           << "}";
     if (MementoManager* photos = MementoManager::Instance)
-        js << ",\"photographs\":{\"shown\":" << (photos->m_isVisible ? "true" : "false") << ",\"full_view\":" << photos->FullViewPhoto()
+        js << ",\"photographs\":{\"shown\":" << (photos->m_isVisible ? "true" : "false")
+           << ",\"full_view\":" << photos->FullViewPhoto()
            << ",\"mark\":" << (photos->AttentionShown() ? "true" : "false") << "}";
     js << ",\"level_to_play\":\"" << Escape(Game::m_strLevelToPlay) << "\"";
     js << ",\"location\":" << GameProgress::m_currentLocation << ",\"level\":" << GameProgress::m_currentLevel

@@ -14,9 +14,9 @@ namespace game {
 struct DriveStep {
     enum class Kind { TapName, TapPoint, Key, Wait, Drag };
     Kind kind = Kind::Wait;
-    std::string name;   // TapName: a button's object path, or its end ("play", "main/play")
-    eng::Vec2 from, to; // TapPoint: from; Drag: from -> to
-    float seconds = 0;  // Wait; Drag: its length
+    std::string name;    // TapName: a button's object path, or its end ("play", "main/play")
+    eng::Vec2 from, to;  // TapPoint: from; Drag: from -> to
+    float seconds = 0;   // Wait; Drag: its length
 };
 
 // "tap NAME", "tap X,Y", "key escape", "wait SECONDS", "drag X,Y X,Y [SECONDS]" from the words of

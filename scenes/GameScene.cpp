@@ -6,18 +6,18 @@
 #include "board/LevelLoader.h"
 #include "board/Pulsar.h"
 #include "board/Visuals.h"
-#include "engine/ui/VideoCard.h"
-#include "progress/InternetChecker.h"
-#include "progress/RewardedVideo.h"
 #include "elements/ConductorCreator.h"
 #include "elements/Insect.h"
 #include "elements/SemiconductorCreator.h"
 #include "elements/StarAnimator.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "progress/GameProgress.h"
+#include "engine/ui/VideoCard.h"
 #include "guidance/TutorialManager.h"
 #include "localisation/LocalisationManager.h"
+#include "progress/GameProgress.h"
+#include "progress/InternetChecker.h"
+#include "progress/RewardedVideo.h"
 #include "scenes/Scenes.h"
 #include "screens/MenuIngame.h"
 
@@ -71,7 +71,8 @@ void BuildGameScene() {
     game->m_events = menu;
     game->m_charger_GO = charger;
     game->m_chargerLine = bolt;
-    if (TutorialManager* tutorial = TutorialManager::Of(*game)) tutorial->m_chargerBtn = menu->object()->FindDeep("charger");
+    if (TutorialManager* tutorial = TutorialManager::Of(*game))
+        tutorial->m_chargerBtn = menu->object()->FindDeep("charger");
     w.CreateObject("StarAnimator")->AddComponent<StarAnimator>()->m_gameScript = game;
     w.CreateObject("ConductorCreator")->AddComponent<ConductorCreator>()->m_gameScript = game;
     w.CreateObject("SemiconductorCreator")->AddComponent<SemiconductorCreator>()->m_gameScript = game;

@@ -2,6 +2,7 @@
 // logo lights up; then the menu. A tap skips it, but only after its first half second.
 #include <cmath>
 
+#include "board/Visuals.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Renderers.h"
 #include "engine/services/IntroPlayer.h"
 #include "engine/ui/Ui.h"
-#include "board/Visuals.h"
 #include "scenes/Scenes.h"
 
 namespace game {

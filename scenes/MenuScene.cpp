@@ -8,13 +8,13 @@
 #include "progress/InternetChecker.h"
 #include "progress/RewardedVideo.h"
 #include "scenes/Scenes.h"
-#include "screens/Menu.h"
 #include "screens/DailyReward.h"
 #include "screens/MementoManager.h"
+#include "screens/Menu.h"
 #include "screens/PopupWindow.h"
 #include "screens/SpinsManager.h"
-#include "screens/Whitescreen.h"
 #include "screens/UnlockManager.h"
+#include "screens/Whitescreen.h"
 
 namespace game {
 

@@ -4,10 +4,9 @@
 
 #include "art/ArtRegistry.h"
 #include "art/BlockersArt.h"
+#include "art/CollectablesArt.h"
 #include "art/ConductorArt.h"
 #include "art/DressingArt.h"
-#include "art/SemiconductorArt.h"
-#include "art/CollectablesArt.h"
 #include "art/HintArt.h"
 #include "art/InsulatorArt.h"
 #include "art/LoneChargeArt.h"
@@ -15,6 +14,7 @@
 #include "art/MenuArt.h"
 #include "art/MenuIngameArt.h"
 #include "art/RewardsArt.h"
+#include "art/SemiconductorArt.h"
 #include "art/UiArt.h"
 #include "engine/core/World.h"
 #include "engine/render/Resources.h"
@@ -22,7 +22,9 @@
 namespace game {
 
 void RegisterArt() {
-    auto add = [](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); };
+    auto add = [](const std::string& path, eng::SpriteDef def) {
+        eng::Resources::RegisterSprite(path, std::move(def));
+    };
     art::RegisterAll(add);
     art::RegisterDressingArt(add);
     art::RegisterConductorArt(add);

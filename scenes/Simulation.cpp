@@ -1,5 +1,5 @@
-#include "guidance/HintsOnBoard.h"
 #include "scenes/Simulation.h"
+#include "guidance/HintsOnBoard.h"
 
 #include <cstdio>
 #include <sstream>
@@ -155,7 +155,9 @@ void SimulationSession::AnswerContinue(bool yes) {
 
 int SimulationSession::ExpectedHintBattery() const {
     Game* g = game();
-    if (!g || !g->m_hintsMode || !game::HintsOnBoard::Of(*g).m_hintsScript || game::HintsOnBoard::Of(*g).m_hintsScript->UsedUp()) return -1;
+    if (!g || !g->m_hintsMode || !game::HintsOnBoard::Of(*g).m_hintsScript ||
+        game::HintsOnBoard::Of(*g).m_hintsScript->UsedUp())
+        return -1;
     return game::HintsOnBoard::Of(*g).m_hintsScript->CurrentBatteryIndex();
 }
 
@@ -248,14 +250,16 @@ SimulationResult RunSimulation(const SimulationOptions& options) {
     size_t lastSent = 0;
     while (true) {
         Game* g = s.game();
-        if (g && g->m_videoContinueShown && options.onLoss != OnLoss::Leave) s.AnswerContinue(options.onLoss == OnLoss::Continue);
+        if (g && g->m_videoContinueShown && options.onLoss != OnLoss::Leave)
+            s.AnswerContinue(options.onLoss == OnLoss::Continue);
         bool over = !g || g->m_gameState == Game::GameState::WON || g->m_gameState == Game::GameState::LOST ||
                     (g->m_videoContinueShown && options.onLoss == OnLoss::Leave);
         if (feed.Done() || over) {
             double end = w.time() + options.after;
             while (w.time() + s.runner().fixedDt() * 0.5 < end) {
                 Game* gg = s.game();
-                if (gg && gg->m_videoContinueShown && options.onLoss != OnLoss::Leave) s.AnswerContinue(options.onLoss == OnLoss::Continue);
+                if (gg && gg->m_videoContinueShown && options.onLoss != OnLoss::Leave)
+                    s.AnswerContinue(options.onLoss == OnLoss::Continue);
                 s.Step();
             }
             break;

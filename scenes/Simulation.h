@@ -22,16 +22,16 @@ class Game;
 enum class OnLoss { Leave, Decline, Continue };
 
 struct SimulationOptions {
-    std::string level;          // a name under "Levels/" or a path to a level file
-    std::vector<int> taps;      // battery places, tapped one after another
-    int objective = -1;         // -1: from the level name
-    int location = -1;          // -1: from the level number
+    std::string level;      // a name under "Levels/" or a path to a level file
+    std::vector<int> taps;  // battery places, tapped one after another
+    int objective = -1;     // -1: from the level name
+    int location = -1;      // -1: from the level number
     float tapGap = 0.5f;
     float after = 2.f;
     OnLoss onLoss = OnLoss::Leave;
     uint64_t seed = 1;
     float frameTime = 1.f / 60.f;
-    float giveUpAfter = 60.f;   // seconds without the board taking the next tap
+    float giveUpAfter = 60.f;  // seconds without the board taking the next tap
     // Press the hint button once the board plays, then tap the battery the hint player expects,
     // one tap after another with the waits of `taps`, until the solution is used up.
     bool hints = false;
@@ -45,9 +45,9 @@ struct SimulationOptions {
 };
 
 struct SimulationResult {
-    std::string error;          // the level could not be read or built
+    std::string error;  // the level could not be read or built
     std::string level;
-    std::string state;          // "INITIALIZING", "PLAYING", "LOST", "WON", "CHARGING"
+    std::string state;  // "INITIALIZING", "PLAYING", "LOST", "WON", "CHARGING"
     rules::Cell red, blue;
     std::vector<rules::Cell> chain;
     int stars = 0;
@@ -56,7 +56,7 @@ struct SimulationResult {
     bool continueOffer = false;
     std::vector<int> volts;
     int tapsAccepted = 0;
-    int hintsLeft = 0;          // "hints_left" of the progress store at the end
+    int hintsLeft = 0;  // "hints_left" of the progress store at the end
     double time = 0;
     std::string Json() const;
 };

@@ -13,7 +13,8 @@ std::string ParseTapList(const std::string& text, std::vector<int>& out) {
         std::string item = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
         char* end = nullptr;
         long v = std::strtol(item.c_str(), &end, 10);
-        if (item.empty() || *end != '\0' || v < 0 || v > 99) return "--taps wants battery indices separated by commas, found '" + item + "'";
+        if (item.empty() || *end != '\0' || v < 0 || v > 99)
+            return "--taps wants battery indices separated by commas, found '" + item + "'";
         out.push_back(static_cast<int>(v));
         if (comma == std::string::npos) break;
         pos = comma + 1;

@@ -15,7 +15,8 @@ std::string ParseTapList(const std::string& text, std::vector<int>& out);
 
 class TapDriver {
 public:
-    TapDriver(eng::Runner& runner, std::vector<int> taps, float gap) : m_runner(runner), m_taps(std::move(taps)), m_gap(gap) {}
+    TapDriver(eng::Runner& runner, std::vector<int> taps, float gap)
+        : m_runner(runner), m_taps(std::move(taps)), m_gap(gap) {}
     // Call before every step. Returns true once every tap has gone in.
     bool BeforeStep();
     bool Done() const { return m_next >= m_taps.size() && m_phase == 0; }

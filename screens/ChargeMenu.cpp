@@ -53,32 +53,35 @@ void ChargeMenu::Awake() {
     };
     // The red charge's folder is read when the clip plays: the colour is set after Awake.
     m_anim->AddState("anim_charge_idle", {2.4f, true, [this, rig, face](eng::Object& o, float t) {
-                         eng::Object* r = rig(o);
-                         const std::string f = m_chargeColor == 1 ? "Charges/Red/" : "Charges/Blue/";
-                         const float s = std::sin(t / 2.4f * 2 * 3.14159265f);
-                         r->transform.scale = {1.f + s * 0.025f, 1.f - s * 0.025f, 1};
-                         r->transform.euler.z = 0;
-                         r->GetComponent<eng::RectTransform>()->anchoredPosition = {0, s * 5.f};
-                         if (t < 0.05f) face(r, f + "Eyes/Open", f + "Mouth/Happy");
-                     }});
+                                              eng::Object* r = rig(o);
+                                              const std::string f =
+                                                  m_chargeColor == 1 ? "Charges/Red/" : "Charges/Blue/";
+                                              const float s = std::sin(t / 2.4f * 2 * 3.14159265f);
+                                              r->transform.scale = {1.f + s * 0.025f, 1.f - s * 0.025f, 1};
+                                              r->transform.euler.z = 0;
+                                              r->GetComponent<eng::RectTransform>()->anchoredPosition = {0, s * 5.f};
+                                              if (t < 0.05f) face(r, f + "Eyes/Open", f + "Mouth/Happy");
+                                          }});
     // A hop with excited eyes.
-    m_anim->AddState("anim_charge_tap_1", {0.7f, false, [this, rig, face](eng::Object& o, float t) {
-                         eng::Object* r = rig(o);
-                         const std::string f = m_chargeColor == 1 ? "Charges/Red/" : "Charges/Blue/";
-                         const float u = std::min(t / 0.7f, 1.f);
-                         const float hop = std::sin(u * 3.14159265f);
-                         r->GetComponent<eng::RectTransform>()->anchoredPosition = {0, hop * 70.f};
-                         r->transform.scale = {1.f - hop * 0.06f, 1.f + hop * 0.08f, 1};
-                         face(r, f + (u < 0.9f ? "Eyes/Excited" : "Eyes/Open"), f + "Mouth/Happy");
-                     }});
+    m_anim->AddState("anim_charge_tap_1",
+                     {0.7f, false, [this, rig, face](eng::Object& o, float t) {
+                          eng::Object* r = rig(o);
+                          const std::string f = m_chargeColor == 1 ? "Charges/Red/" : "Charges/Blue/";
+                          const float u = std::min(t / 0.7f, 1.f);
+                          const float hop = std::sin(u * 3.14159265f);
+                          r->GetComponent<eng::RectTransform>()->anchoredPosition = {0, hop * 70.f};
+                          r->transform.scale = {1.f - hop * 0.06f, 1.f + hop * 0.08f, 1};
+                          face(r, f + (u < 0.9f ? "Eyes/Excited" : "Eyes/Open"), f + "Mouth/Happy");
+                      }});
     // A twirl with closed eyes.
-    m_anim->AddState("anim_charge_tap_2", {0.8f, false, [this, rig, face](eng::Object& o, float t) {
-                         eng::Object* r = rig(o);
-                         const std::string f = m_chargeColor == 1 ? "Charges/Red/" : "Charges/Blue/";
-                         const float u = std::min(t / 0.8f, 1.f);
-                         r->transform.euler.z = 360.f * Smooth(u) * (m_chargeColor == 1 ? 1.f : -1.f);
-                         face(r, f + (u < 0.9f ? "Eyes/Closed" : "Eyes/Open"), f + "Mouth/Happy");
-                     }});
+    m_anim->AddState("anim_charge_tap_2",
+                     {0.8f, false, [this, rig, face](eng::Object& o, float t) {
+                          eng::Object* r = rig(o);
+                          const std::string f = m_chargeColor == 1 ? "Charges/Red/" : "Charges/Blue/";
+                          const float u = std::min(t / 0.8f, 1.f);
+                          r->transform.euler.z = 360.f * Smooth(u) * (m_chargeColor == 1 ? 1.f : -1.f);
+                          face(r, f + (u < 0.9f ? "Eyes/Closed" : "Eyes/Open"), f + "Mouth/Happy");
+                      }});
     m_anim->AddTransition("anim_charge_idle", "tap_1", "anim_charge_tap_1", 0);
     m_anim->AddTransition("anim_charge_idle", "tap_2", "anim_charge_tap_2", 0);
     m_anim->SetExit("anim_charge_tap_1", "anim_charge_idle", 0);
@@ -149,7 +152,9 @@ eng::Task ChargeMenu::Move(eng::Vec2 target) {
 }
 
 void ChargeMenu::OnClickCharge(int chargeColor) {
-    if (!m_anim || m_anim->IsInTransition() || m_anim->IsInState("anim_charge_tap_1") || m_anim->IsInState("anim_charge_tap_2")) return;
+    if (!m_anim || m_anim->IsInTransition() || m_anim->IsInState("anim_charge_tap_1") ||
+        m_anim->IsInState("anim_charge_tap_2"))
+        return;
     const int roll = eng::Random::Global().Range(0, 100);
     SetAnim(roll > 50 ? "tap_2" : "tap_1");
     if (AudioManagerMenu* audio = AudioManagerMenu::Instance) audio->PlayChargeVoice(chargeColor);

@@ -37,7 +37,8 @@ void DailyReward::Build() {
     auto* anim = m_panel->GetComponent<eng::Animator>();
     anim->AddTransition("", "fade_in", "in", 0);
     anim->AddTransition("", "fade_out", "out", 0);
-    widgets::Text(m_panel, "title", tx.m_strDailyReward, {84, eng::Color::Hex(0xffdf4a), 6, eng::Color::Hex(0x2c2478)}, {800, 130}, {0, 560});
+    widgets::Text(m_panel, "title", tx.m_strDailyReward, {84, eng::Color::Hex(0xffdf4a), 6, eng::Color::Hex(0x2c2478)},
+                  {800, 130}, {0, 560});
     eng::Object* stage = widgets::Rect(m_panel, "stage", {0.5f, 0.5f}, {760, 760}, {0, 60});
     m_wheel = BuildPrizeWheel(stage, "frame", 740, DailyWheelPieces());
     widgets::Image(stage, "pointer", art::rewards::kPointer, {110, 140}, {0, 372})->raycastTarget = false;
@@ -45,7 +46,8 @@ void DailyReward::Build() {
     widgets::AddPopClips(m_coin);
     m_coin->SetActive(false);
     m_spinBtn = widgets::Button(m_panel, "spinButton", "UI/Button/Green", {460, 170}, {0, -480});
-    widgets::Text(m_spinBtn->object(), "Text", tx.m_strSpin, {84, eng::Color::White(), 5, eng::Color::Hex(0x2c2478)}, {420, 150}, {0, 6});
+    widgets::Text(m_spinBtn->object(), "Text", tx.m_strSpin, {84, eng::Color::White(), 5, eng::Color::Hex(0x2c2478)},
+                  {420, 150}, {0, 6});
     m_spinBtn->onClick = [this] { OnClickSpin(); };
     m_root->SetActive(false);
 }

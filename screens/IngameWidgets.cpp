@@ -35,16 +35,16 @@ eng::Object* Fill(eng::Object* parent, const std::string& name) {
     return o;
 }
 
-eng::UiImage* Image(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size, eng::Vec2 pos,
-                    eng::Vec2 anchor) {
+eng::UiImage* Image(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size,
+                    eng::Vec2 pos, eng::Vec2 anchor) {
     eng::Object* o = Rect(parent, name, anchor, size, pos);
     auto* img = o->AddComponent<eng::UiImage>(sprite);
     img->raycastTarget = false;
     return img;
 }
 
-eng::UiText* Text(eng::Object* parent, const std::string& name, const std::string& text, const TextStyle& style, eng::Vec2 size,
-                  eng::Vec2 pos, eng::Vec2 anchor) {
+eng::UiText* Text(eng::Object* parent, const std::string& name, const std::string& text, const TextStyle& style,
+                  eng::Vec2 size, eng::Vec2 pos, eng::Vec2 anchor) {
     eng::Object* o = Rect(parent, name, anchor, size, pos);
     auto* t = o->AddComponent<eng::UiText>(text);
     t->fontSize = style.size;
@@ -55,8 +55,8 @@ eng::UiText* Text(eng::Object* parent, const std::string& name, const std::strin
     return t;
 }
 
-eng::UiButton* Button(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size, eng::Vec2 pos,
-                      const std::string& icon, eng::Vec2 iconSize, eng::Vec2 iconPos) {
+eng::UiButton* Button(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size,
+                      eng::Vec2 pos, const std::string& icon, eng::Vec2 iconSize, eng::Vec2 iconPos) {
     eng::Object* o = Rect(parent, name, {0.5f, 0.5f}, size, pos);
     o->AddComponent<eng::UiImage>(sprite);
     if (!icon.empty()) Image(o, "icon", icon, iconSize, iconPos);
@@ -68,12 +68,14 @@ eng::UiButton* Button(eng::Object* parent, const std::string& name, const std::s
 void AddPopClips(eng::Object* card) {
     auto* a = card->AddComponent<eng::Animator>();
     a->AddState("hidden", {0.01f, false, [](eng::Object& o, float) { o.SetActive(false); }});
-    a->AddState("in", {0.3f, false, [](eng::Object& o, float t) { SetUniformScale(o, 0.6f + 0.4f * BackOut(std::min(t / 0.3f, 1.f))); }});
+    a->AddState("in", {0.3f, false, [](eng::Object& o, float t) {
+                           SetUniformScale(o, 0.6f + 0.4f * BackOut(std::min(t / 0.3f, 1.f)));
+                       }});
     a->AddState("shown", {1.f, true, nullptr});
     a->AddState("out", {0.2f, false, [](eng::Object& o, float t) {
-                    const float u = std::min(t / 0.2f, 1.f);
-                    SetUniformScale(o, 1.f - 0.4f * u * u);
-                }});
+                            const float u = std::min(t / 0.2f, 1.f);
+                            SetUniformScale(o, 1.f - 0.4f * u * u);
+                        }});
     a->SetExit("in", "shown", 0);
     a->SetExit("out", "hidden", 0);
     a->AddTransition("", "in", "in", 0);
@@ -101,10 +103,10 @@ void AddLeaveClips(eng::Object* group, eng::Vec2 offset) {
     // While shown the group is left alone, so a button's wobble owns its scale.
     a->AddState("shown", {1.f, true, nullptr});
     a->AddState("out", {0.3f, false, [base, offset](eng::Object& o, float t) {
-                    const float u = std::min(t / 0.3f, 1.f);
-                    RectOf(o)->anchoredPosition = base + offset * (u * u);
-                    SetUniformScale(o, 1.f - 0.3f * u);
-                }});
+                            const float u = std::min(t / 0.3f, 1.f);
+                            RectOf(o)->anchoredPosition = base + offset * (u * u);
+                            SetUniformScale(o, 1.f - 0.3f * u);
+                        }});
     a->AddState("gone", {0.01f, false, [](eng::Object& o, float) { o.SetActive(false); }});
     a->SetExit("out", "gone", 0);
     a->AddTransition("shown", "out", "out", 0);
@@ -113,16 +115,17 @@ void AddLeaveClips(eng::Object* group, eng::Vec2 offset) {
 void AddPromptClips(eng::Object* button) {
     auto* a = button->AddComponent<eng::Animator>();
     a->AddState("idle", {1.f, true, [](eng::Object& o, float) {
-                    o.transform.scale = {1, 1, 1};
-                    o.transform.euler.z = 0;
-                }});
+                             o.transform.scale = {1, 1, 1};
+                             o.transform.euler.z = 0;
+                         }});
     a->AddState("prompt", {1.2f, true, [](eng::Object& o, float t) {
-                    // A breath and a little shake at its top, once a cycle.
-                    const float u = t / 1.2f;
-                    const float breath = std::max(0.f, std::sin(u * 2 * eng::kPi));
-                    SetUniformScale(o, 1.f + 0.12f * breath);
-                    o.transform.euler.z = u < 0.25f ? 7.f * std::sin(u * 4 * 3 * eng::kPi) * (1 - u * 4) : 0.f;
-                }});
+                               // A breath and a little shake at its top, once a cycle.
+                               const float u = t / 1.2f;
+                               const float breath = std::max(0.f, std::sin(u * 2 * eng::kPi));
+                               SetUniformScale(o, 1.f + 0.12f * breath);
+                               o.transform.euler.z =
+                                   u < 0.25f ? 7.f * std::sin(u * 4 * 3 * eng::kPi) * (1 - u * 4) : 0.f;
+                           }});
     a->AddTransition("", "idle", "idle", 0);
     a->AddTransition("", "prompt", "prompt", 0);
 }
@@ -131,17 +134,18 @@ std::shared_ptr<Route> AddMoveClips(eng::Object* flyer, float seconds, float pea
     auto route = std::make_shared<Route>();
     auto* a = flyer->AddComponent<eng::Animator>();
     a->AddState("idle", {1.f, true, nullptr});
-    a->AddState("move", {seconds, false, [=](eng::Object& o, float t) {
-                    const eng::Vec2 d = route->to - route->from;
-                    const eng::Vec2 side{-d.y * 0.22f, d.x * 0.22f};  // the arc bulges to one side of the straight way
-                    const float u = std::min(t / seconds, 1.f);
-                    const float e = u * u * (3 - 2 * u);
-                    RectOf(o)->anchoredPosition = route->from + d * e + side * std::sin(u * eng::kPi);
-                    const float s = u < 0.3f ? eng::Lerp(0.4f, peakScale, BackOut(u / 0.3f))
-                                             : eng::Lerp(peakScale, endScale, (u - 0.3f) / 0.7f);
-                    SetUniformScale(o, s);
-                    o.transform.euler.z = 360.f * e;
-                }});
+    a->AddState("move",
+                {seconds, false, [=](eng::Object& o, float t) {
+                     const eng::Vec2 d = route->to - route->from;
+                     const eng::Vec2 side{-d.y * 0.22f, d.x * 0.22f};  // the arc bulges to one side of the straight way
+                     const float u = std::min(t / seconds, 1.f);
+                     const float e = u * u * (3 - 2 * u);
+                     RectOf(o)->anchoredPosition = route->from + d * e + side * std::sin(u * eng::kPi);
+                     const float s = u < 0.3f ? eng::Lerp(0.4f, peakScale, BackOut(u / 0.3f))
+                                              : eng::Lerp(peakScale, endScale, (u - 0.3f) / 0.7f);
+                     SetUniformScale(o, s);
+                     o.transform.euler.z = 360.f * e;
+                 }});
     a->SetExit("move", "idle", 0);
     a->AddTransition("", "move", "move", 0);
     return route;
@@ -163,13 +167,13 @@ void AddCurtainClips(eng::Object* left, eng::Object* right) {
     a->AddState("closed", {1.f, true, [place](eng::Object& o, float) { place(o, 1.f); }});
     a->AddState("open", {1.f, true, [place](eng::Object& o, float) { place(o, 0.f); }});
     a->AddState("in", {0.45f, false, [place](eng::Object& o, float t) {
-                    const float u = std::min(t / 0.45f, 1.f);
-                    place(o, u * u * (3 - 2 * u));
-                }});
+                           const float u = std::min(t / 0.45f, 1.f);
+                           place(o, u * u * (3 - 2 * u));
+                       }});
     a->AddState("out", {0.5f, false, [place](eng::Object& o, float t) {
-                    const float u = std::min(t / 0.5f, 1.f);
-                    place(o, 1.f - u * u);
-                }});
+                            const float u = std::min(t / 0.5f, 1.f);
+                            place(o, 1.f - u * u);
+                        }});
     a->SetExit("in", "closed", 0);
     a->SetExit("out", "open", 0);
     a->AddTransition("", "in", "in", 0);
@@ -178,8 +182,9 @@ void AddCurtainClips(eng::Object* left, eng::Object* right) {
 
 void AddSpinClip(eng::Object* o, float degreesPerSecond) {
     const float period = 360.f / std::max(std::fabs(degreesPerSecond), 1.f);
-    o->AddComponent<eng::Animator>()->AddState(
-        "spin", {period, true, [degreesPerSecond](eng::Object& obj, float t) { obj.transform.euler.z = -degreesPerSecond * t; }});
+    o->AddComponent<eng::Animator>()->AddState("spin", {period, true, [degreesPerSecond](eng::Object& obj, float t) {
+                                                            obj.transform.euler.z = -degreesPerSecond * t;
+                                                        }});
 }
 
 void In(eng::Object* o) {

@@ -16,8 +16,8 @@ namespace game::widgets {
 eng::Object* Rect(eng::Object* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size, eng::Vec2 pos);
 // A rectangle covering its parent.
 eng::Object* Fill(eng::Object* parent, const std::string& name);
-eng::UiImage* Image(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size, eng::Vec2 pos,
-                    eng::Vec2 anchor = {0.5f, 0.5f});
+eng::UiImage* Image(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size,
+                    eng::Vec2 pos, eng::Vec2 anchor = {0.5f, 0.5f});
 struct TextStyle {
     float size = 48;
     eng::Color color = eng::Color::White();
@@ -28,8 +28,9 @@ struct TextStyle {
 eng::UiText* Text(eng::Object* parent, const std::string& name, const std::string& text, const TextStyle& style,
                   eng::Vec2 size, eng::Vec2 pos, eng::Vec2 anchor = {0.5f, 0.5f});
 // An image with a button; `icon` (optional) is drawn on it, `iconSize` of it.
-eng::UiButton* Button(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size, eng::Vec2 pos,
-                      const std::string& icon = "", eng::Vec2 iconSize = {0, 0}, eng::Vec2 iconPos = {0, 0});
+eng::UiButton* Button(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size,
+                      eng::Vec2 pos, const std::string& icon = "", eng::Vec2 iconSize = {0, 0},
+                      eng::Vec2 iconPos = {0, 0});
 
 // ---- clips ---------------------------------------------------------------------------------------
 // A card: "in" pops it up from 0.6 to a slight overshoot and back to 1 in 0.3 s, "out" shrinks it

@@ -36,8 +36,8 @@ void MementoManager::OnDestroy() {
 
 void MementoManager::Build() {
     if (m_menu && m_menu->LocationBottom()) {
-        auto* b = widgets::Button(m_menu->LocationBottom(), "photos", "UI/Button/Round", {150, 150}, {380, -40}, art::rewards::kIconPhoto, {96, 96},
-                                  {0, 4});
+        auto* b = widgets::Button(m_menu->LocationBottom(), "photos", "UI/Button/Round", {150, 150}, {380, -40},
+                                  art::rewards::kIconPhoto, {96, 96}, {0, 4});
         b->onClick = [this] { OnClickMementoButton(); };
         m_button = b->object();
         m_mark = widgets::Image(m_button, "mark", art::rewards::kIconExclaim, {60, 60}, {52, 52})->object();
@@ -49,20 +49,23 @@ void MementoManager::Build() {
 
     m_screen = widgets::Fill(object(), "mementoScreen");
     m_screen->AddComponent<eng::UiImage>("BG/Game");
-    widgets::Text(m_screen, "title", RewardTexts::English().m_strPhotographs, {88, eng::Color::White(), 5, eng::Color::Hex(0x2c2478)}, {800, 130},
-                  {0, -290}, {0.5f, 1.f});
+    widgets::Text(m_screen, "title", RewardTexts::English().m_strPhotographs,
+                  {88, eng::Color::White(), 5, eng::Color::Hex(0x2c2478)}, {800, 130}, {0, -290}, {0.5f, 1.f});
     // Three across, the tenth alone at the foot.
     eng::Object* gallery = widgets::Rect(m_screen, "gallery", {0.5f, 0.5f}, {1000, 1400}, {0, -40});
     for (int n = 1; n <= COUNT; ++n) {
         const int row = (n - 1) / 3, col = (n - 1) % 3;
         const float x = n == COUNT ? 0.f : (col - 1) * 320.f;
         const float y = 480.f - row * 320.f;
-        auto* b = widgets::Button(gallery, "btn_memento_" + std::to_string(n), art::rewards::kMementoFrame, {300, 268}, {x, y});
+        auto* b = widgets::Button(gallery, "btn_memento_" + std::to_string(n), art::rewards::kMementoFrame, {300, 268},
+                                  {x, y});
         b->onClick = [this, n] { OnClickMementoIcon(n); };
-        m_icons[static_cast<size_t>(n - 1)] = widgets::Image(b->object(), "photo", art::rewards::kMementoUnknown, {252, 220}, {0, 0});
+        m_icons[static_cast<size_t>(n - 1)] =
+            widgets::Image(b->object(), "photo", art::rewards::kMementoUnknown, {252, 220}, {0, 0});
         m_icons[static_cast<size_t>(n - 1)]->raycastTarget = false;
     }
-    auto* back = widgets::Button(m_screen, "back", "UI/Button/Round", {170, 170}, {120, -120}, art::ingame::kIconNext, {100, 100}, {0, 3});
+    auto* back = widgets::Button(m_screen, "back", "UI/Button/Round", {170, 170}, {120, -120}, art::ingame::kIconNext,
+                                 {100, 100}, {0, 3});
     back->object()->Find("icon")->transform.scale = {-1, 1, 1};
     auto* brt = back->object()->GetComponent<eng::RectTransform>();
     brt->anchorMin = brt->anchorMax = {0.f, 1.f};
@@ -93,7 +96,9 @@ bool MementoManager::FullViewShown() const { return m_full->activeSelf(); }
 std::string MementoManager::IconOf(int n) const {
     if (n < 1 || n > COUNT) return "";
     const eng::Sprite* s = m_icons[static_cast<size_t>(n - 1)]->sprite;
-    return s == eng::Resources::GetSprite(art::rewards::kMementoUnknown) ? art::rewards::kMementoUnknown : s == eng::Resources::GetSprite(PhotoSprite(n)) ? PhotoSprite(n) : "";
+    return s == eng::Resources::GetSprite(art::rewards::kMementoUnknown) ? art::rewards::kMementoUnknown
+           : s == eng::Resources::GetSprite(PhotoSprite(n))              ? PhotoSprite(n)
+                                                                         : "";
 }
 
 void MementoManager::OnClickMementoButton() {

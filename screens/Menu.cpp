@@ -16,22 +16,22 @@
 #include "board/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ScrollView.h"
 #include "progress/GameProgress.h"
 #include "progress/RewardedVideo.h"
 #include "progress/Tips.h"
 #include "progress/Unlocks.h"
+#include "screens/ChargeMenu.h"
+#include "screens/DailyReward.h"
 #include "screens/IngameWidgets.h"
+#include "screens/MementoManager.h"
 #include "screens/MenuIngameRules.h"
 #include "screens/MenuIngameTexts.h"
 #include "screens/MenuTexts.h"
 #include "screens/PopupWindow.h"
-#include "screens/ChargeMenu.h"
-#include "screens/DailyReward.h"
-#include "screens/MementoManager.h"
 #include "screens/SpinsManager.h"
 #include "screens/StoreScreen.h"
 #include "screens/UiParticles.h"
@@ -40,9 +40,10 @@
 
 namespace game {
 
-const std::array<const char*, 7> Menu::m_listStrLanguage = {"Language", "Sprache", "Langue", "Idioma", "Язык", "言語", "语言"};
-const std::array<const char*, 7> Menu::kLocationNames = {"Dusk Hills", "Blue Lagoon", "Amber Dunes", "Pine Woods",
-                                                        "Frost Peaks", "Magma Rift", "Neon City"};
+const std::array<const char*, 7> Menu::m_listStrLanguage = {"Language", "Sprache", "Langue", "Idioma",
+                                                            "Язык",     "言語",    "语言"};
+const std::array<const char*, 7> Menu::kLocationNames = {"Dusk Hills",  "Blue Lagoon", "Amber Dunes", "Pine Woods",
+                                                         "Frost Peaks", "Magma Rift",  "Neon City"};
 
 const char* Menu::PageName(PAGE_TYPE page) {
     switch (page) {
@@ -66,7 +67,8 @@ Menu::~Menu() = default;
 void Menu::Awake() {
     Instance = this;
     m_gameProgressScript = GameProgress::Find();
-    if (eng::Object* u = eng::World::Get().FindIncludingInactive(UnlockManager::OBJECT_NAME)) m_unlockManager = u->GetComponent<UnlockManager>();
+    if (eng::Object* u = eng::World::Get().FindIncludingInactive(UnlockManager::OBJECT_NAME))
+        m_unlockManager = u->GetComponent<UnlockManager>();
     m_canvas = object()->AddComponent<eng::UiCanvas>();
     BuildViews();
     if (m_unlockManager) m_unlockManager->m_menuRoot = object();
@@ -77,8 +79,10 @@ void Menu::OnDestroy() {
 }
 
 void Menu::Start() {
-    eng::Log(eng::LogLevel::Debug, RewardedVideo::Service().IsSupported() ? "Ads are supported" : "Ads are not supported");
-    if (RewardedVideo::Service().IsSupported() && !RewardedVideo::Service().IsInitialized()) RewardedVideo::StartService();
+    eng::Log(eng::LogLevel::Debug,
+             RewardedVideo::Service().IsSupported() ? "Ads are supported" : "Ads are not supported");
+    if (RewardedVideo::Service().IsSupported() && !RewardedVideo::Service().IsInitialized())
+        RewardedVideo::StartService();
     const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
     if (eng::Object* panel = m_achievements ? m_achievements->Find("panel") : nullptr)
         panel->transform.scale.x = menuingame::AchievementsScaleX(h > 0 ? w / h : 0.f);
@@ -120,7 +124,8 @@ void Menu::Update() {
     }
     if (m_pageType == PAGE_TYPE::LOCATION_SELECTION && m_frame % 3 == 0) UpdateDots();
     if (m_pageType == PAGE_TYPE::LEVEL_SELECTION) UpdateParallax();
-    if (m_loadingSpinner && m_loadingSpinner->activeInHierarchy()) m_loadingSpinner->transform.euler.z -= 360.f * eng::Time::deltaTime();
+    if (m_loadingSpinner && m_loadingSpinner->activeInHierarchy())
+        m_loadingSpinner->transform.euler.z -= 360.f * eng::Time::deltaTime();
 }
 
 void Menu::UpdateDots() {
@@ -134,7 +139,10 @@ void Menu::UpdateDots() {
         }
     }
     if (dot == m_activeDot) return;
-    if (eng::Object* on = m_loc_dot[static_cast<size_t>(m_activeDot)] ? m_loc_dot[static_cast<size_t>(m_activeDot)]->Find("on") : nullptr) on->SetActive(false);
+    if (eng::Object* on = m_loc_dot[static_cast<size_t>(m_activeDot)]
+                              ? m_loc_dot[static_cast<size_t>(m_activeDot)]->Find("on")
+                              : nullptr)
+        on->SetActive(false);
     m_activeDot = dot;
     if (eng::Object* on = m_loc_dot[static_cast<size_t>(dot)]->Find("on")) on->SetActive(true);
 }
@@ -194,7 +202,9 @@ eng::Task Menu::Wobble(eng::Object* btn) {
     btn->transform.scale = rest;
 }
 
-void Menu::After(const std::string& name, float delay, std::function<void()> call) { Invoke(name, delay, std::move(call)); }
+void Menu::After(const std::string& name, float delay, std::function<void()> call) {
+    Invoke(name, delay, std::move(call));
+}
 
 void Menu::SetAchievementValues() {
     GameProgress* gp = m_gameProgressScript;
@@ -213,7 +223,9 @@ void Menu::SetLocUIFX_OFF() {
         if (fx) fx->SetActive(false);
 }
 
-void Menu::InvokeLocUIFX_ON(float delay) { After("LocUIFX_ON", delay, [this] { SetLocUIFX_ON(); }); }
+void Menu::InvokeLocUIFX_ON(float delay) {
+    After("LocUIFX_ON", delay, [this] { SetLocUIFX_ON(); });
+}
 
 void Menu::SetChargesShown(bool shown) {
     if (m_charges) m_charges->SetActive(shown && (m_pageType == PAGE_TYPE::MAIN || m_pageType == PAGE_TYPE::STORE));
@@ -408,7 +420,9 @@ void Menu::OnBackClick() {
 // ---- [objective] ---------------------------------------------------------------------------------------
 
 void Menu::OnLevelClicked(int level) {
-    if (m_levelStrip[static_cast<size_t>(m_locationSelected - 1)] && m_levelStrip[static_cast<size_t>(m_locationSelected - 1)]->Moving()) return;
+    if (m_levelStrip[static_cast<size_t>(m_locationSelected - 1)] &&
+        m_levelStrip[static_cast<size_t>(m_locationSelected - 1)]->Moving())
+        return;
     PlayClick();
     if (level <= 0) {
         PlayTutorialLevel(level);
@@ -435,17 +449,22 @@ void Menu::OnLevelClicked(int level) {
 
 void Menu::FillObjectivePanel(int objective, int best) {
     eng::Object* p = m_objectivePanel[static_cast<size_t>(objective - 1)];
-    p->Find("progress_bar/filler")->GetComponent<eng::UiImage>()->fillAmount = menuingame::ObjectiveBarFill(static_cast<float>(best));
+    p->Find("progress_bar/filler")->GetComponent<eng::UiImage>()->fillAmount =
+        menuingame::ObjectiveBarFill(static_cast<float>(best));
     const int shown = menuingame::RewardMarksShown(best);
-    for (int i = 0; i < menuingame::REWARD_MARKS; ++i) p->Find(menuingame::kRewardMarkPaths[static_cast<size_t>(i)])->SetActive(i < shown);
+    for (int i = 0; i < menuingame::REWARD_MARKS; ++i)
+        p->Find(menuingame::kRewardMarkPaths[static_cast<size_t>(i)])->SetActive(i < shown);
 }
 
 void Menu::SelectObjective(int objective) {
     for (int o = 1; o <= 3; ++o) m_objectivePanel[static_cast<size_t>(o - 1)]->SetActive(o == objective);
     m_objectiveSelected = objective;
     const MenuIngameTexts& tx = IngameTexts();
-    m_txtObjective->text = objective == 1 ? tx.m_strObjective1 : objective == 2 ? tx.m_strObjective2 : tx.m_strObjective3;
-    const eng::Vec2 at = m_objectiveBtn[static_cast<size_t>(objective - 1)]->GetComponent<eng::RectTransform>()->anchoredPosition;
+    m_txtObjective->text = objective == 1   ? tx.m_strObjective1
+                           : objective == 2 ? tx.m_strObjective2
+                                            : tx.m_strObjective3;
+    const eng::Vec2 at =
+        m_objectiveBtn[static_cast<size_t>(objective - 1)]->GetComponent<eng::RectTransform>()->anchoredPosition;
     m_tabHighlight->GetComponent<eng::RectTransform>()->anchoredPosition = at;
 }
 

@@ -32,8 +32,16 @@ class UiParticles;
 class Menu : public eng::Behaviour {
 public:
     // ---- [state] ------------------------------------------------------------------------------
-    enum class PAGE_TYPE { MAIN = 0, LOCATION_SELECTION = 1, LEVEL_SELECTION = 2, SETTINGS = 3, STORE = 4, CREDITS = 5,
-                           RESET = 6, OBJECTIVE_SELECTION = 8 };
+    enum class PAGE_TYPE {
+        MAIN = 0,
+        LOCATION_SELECTION = 1,
+        LEVEL_SELECTION = 2,
+        SETTINGS = 3,
+        STORE = 4,
+        CREDITS = 5,
+        RESET = 6,
+        OBJECTIVE_SELECTION = 8
+    };
     static const char* PageName(PAGE_TYPE page);
 
     static constexpr float INVOKE_BUTTON_DELAY = 0.25f;
@@ -198,7 +206,7 @@ private:
     std::array<eng::Object*, 5> m_locUI_FX_GO{};
 
     eng::Object* m_levelsPage = nullptr;
-    std::array<eng::Object*, 7> m_location{};          // level groups
+    std::array<eng::Object*, 7> m_location{};  // level groups
     std::array<eng::Object*, 7> m_levelContent_GO{};
     std::array<eng::Object*, 7> m_levelTIles_GO{};
     std::array<eng::ScrollView*, 7> m_levelStrip{};

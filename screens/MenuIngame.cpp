@@ -38,7 +38,8 @@ MenuIngame::~MenuIngame() = default;
 void MenuIngame::Awake() {
     // The screen's own art, should start-up not have registered it.
     if (!eng::Resources::HasSprite(art::ingame::kPanelPause))
-        art::RegisterMenuIngameArt([](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); });
+        art::RegisterMenuIngameArt(
+            [](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); });
     m_canvas = object()->AddComponent<eng::UiCanvas>();
     m_canvas->sortOrder = 10;
     BuildViews();
@@ -87,7 +88,8 @@ void MenuIngame::Start() {
     const int objective = Game::CurrentObjective();
     m_starsGroup->SetActive(level >= 1 && level <= GameProgress::MAX_LEVELS);
     if (objective == 2 || objective == 3)
-        for (eng::Object* star : m_hudStars) star->Find("fill")->GetComponent<eng::UiImage>()->SetSprite(art::ingame::kStarRedBlue);
+        for (eng::Object* star : m_hudStars)
+            star->Find("fill")->GetComponent<eng::UiImage>()->SetSprite(art::ingame::kStarRedBlue);
     if (objective == 3) {
         m_timer = object()->FindDeep("timer");
         if (m_timer) {
@@ -229,7 +231,9 @@ void MenuIngame::UpdateChargerDisplay(int chargerLeft) {
         if (auto* button = b->GetComponent<eng::UiButton>()) button->interactable = true;
 }
 
-void MenuIngame::UpdateChargerDisplay() { UpdateChargerDisplay(m_gameProgressScript ? m_gameProgressScript->GetBatteryCharger() : 0); }
+void MenuIngame::UpdateChargerDisplay() {
+    UpdateChargerDisplay(m_gameProgressScript ? m_gameProgressScript->GetBatteryCharger() : 0);
+}
 
 void MenuIngame::UpdateTotalChargerBy(int voltsToAdd) {
     if (!m_gameProgressScript) return;
@@ -240,7 +244,8 @@ void MenuIngame::UpdateTotalChargerBy(int voltsToAdd) {
 void MenuIngame::UpdateTimerDisplay(int timeLeft, int totalTime) {
     if (!m_txtTimer || !m_timerRing) return;
     m_txtTimer->text = std::to_string(timeLeft);
-    m_timerRing->fillAmount = totalTime > 0 ? std::clamp(static_cast<float>(timeLeft) / static_cast<float>(totalTime), 0.f, 1.f) : 0.f;
+    m_timerRing->fillAmount =
+        totalTime > 0 ? std::clamp(static_cast<float>(timeLeft) / static_cast<float>(totalTime), 0.f, 1.f) : 0.f;
     // The last ten seconds run in red.
     m_timerRing->color = timeLeft <= 10 ? eng::Color::Hex(0xff4a5e) : eng::Color::Hex(0xffd23a);
 }
@@ -422,7 +427,8 @@ void MenuIngame::ShowVideoContinue(ScoreBoard_Enemy enemy) {
     RefreshOfferMessage(Offer::Continue);
     v.title->text = IngameTexts().m_strWatchVideo;
     if (AudioManagerIngame* audio = Audio()) audio->PlayCageOpen();
-    if (enemy == ScoreBoard_Enemy::STRING || enemy == ScoreBoard_Enemy::INSULATOR || enemy == ScoreBoard_Enemy::LONE_CHARGE)
+    if (enemy == ScoreBoard_Enemy::STRING || enemy == ScoreBoard_Enemy::INSULATOR ||
+        enemy == ScoreBoard_Enemy::LONE_CHARGE)
         v.text->text = ContinueText(enemy);
     // The picture of what caught the charge.
     const int died = Game::Instance ? Game::Instance->m_chargeDied : 1;

@@ -40,7 +40,7 @@ public:
     static constexpr float RAYCASTER_DELAY = 0.6f;       // input stays blocked this long after a click
     static constexpr float PROGRESS_BAR_SPEED = 0.05f;   // one step of an objective bar, every 0.02 s
     static constexpr float PROGRESS_BAR_STEP_TIME = 0.02f;
-    static constexpr float SCENE_CHANGE_DELAY = 1.f;     // the curtain closes before the next scene loads
+    static constexpr float SCENE_CHANGE_DELAY = 1.f;  // the curtain closes before the next scene loads
     static constexpr float WON_SCOREBOARD_DELAY = 2.f;
     static constexpr float TUTORIAL_NEXT_DELAY = 2.f;
     static constexpr float OBJECTIVE_UNLOCK_DELAY = 0.5f;

@@ -21,7 +21,8 @@ float AchievementsScaleX(float cameraAspect) {
 }
 
 std::string LanguageFolder(int language) {
-    static const char* const kFolders[] = {"English", "German", "French", "Spanish", "Russian", "Japanese", "Chinese_Simplified"};
+    static const char* const kFolders[] = {"English",           "German", "French", "Spanish", "Russian", "Japanese",
+                                           "Chinese_Simplified"};
     return language >= 0 && language < 7 ? kFolders[language] : "English";
 }
 
@@ -39,8 +40,8 @@ std::string LossPicture(int chargeDied, rules::ScoreBoard_Enemy enemy, const std
 }
 
 std::string TitlePicture(const std::string& languageFolder) {
-    const bool own = languageFolder == "Russian" || languageFolder == "Japanese" || languageFolder == "Chinese_Simplified" ||
-                     languageFolder == "Spanish";
+    const bool own = languageFolder == "Russian" || languageFolder == "Japanese" ||
+                     languageFolder == "Chinese_Simplified" || languageFolder == "Spanish";
     return (own ? languageFolder : std::string("English")) + "/Game/logo";
 }
 

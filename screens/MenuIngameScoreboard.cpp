@@ -78,7 +78,8 @@ void MenuIngame::ShowScoreboardLost(int charge, ScoreBoard_Enemy enemy) {
     const std::string folder = menuingame::LanguageFolder(gp ? gp->GetLanguage() : 0);
     std::string picture = menuingame::LossPicture(charge, enemy, folder);
     // A language without its own lettered picture shows the English one.
-    if (!picture.empty() && !eng::Resources::HasSprite(picture)) picture = menuingame::LossPicture(charge, enemy, "English");
+    if (!picture.empty() && !eng::Resources::HasSprite(picture))
+        picture = menuingame::LossPicture(charge, enemy, "English");
     m_lostPicture->GetComponent<eng::UiImage>()->SetSprite(picture);
     m_lostPicture->SetActive(!picture.empty());
 }
@@ -99,14 +100,16 @@ void MenuIngame::ShowScoreboardWon(int starsCollected) {
 
 void MenuIngame::FillObjectivePanel(int objective, int best) {
     eng::Object* p = m_objectivePanel[objective - 1];
-    p->Find("progress_bar/filler")->GetComponent<eng::UiImage>()->fillAmount = menuingame::ObjectiveBarFill(static_cast<float>(best));
+    p->Find("progress_bar/filler")->GetComponent<eng::UiImage>()->fillAmount =
+        menuingame::ObjectiveBarFill(static_cast<float>(best));
     for (const char* mark : menuingame::kRewardMarkPaths) p->Find(mark)->SetActive(false);
     ShowRewardMarks(objective, 0, menuingame::RewardMarksShown(best));
 }
 
 void MenuIngame::ShowRewardMarks(int objective, int first, int count) {
     eng::Object* p = m_objectivePanel[objective - 1];
-    for (int i = first; i < first + count && i < menuingame::REWARD_MARKS; ++i) p->Find(menuingame::kRewardMarkPaths[i])->SetActive(true);
+    for (int i = first; i < first + count && i < menuingame::REWARD_MARKS; ++i)
+        p->Find(menuingame::kRewardMarkPaths[i])->SetActive(true);
 }
 
 void MenuIngame::SetObjectiveButtonAvailable(int objective, bool available, bool unlockMark) {
@@ -228,7 +231,8 @@ void MenuIngame::StarFlyIn(int marker) {
     m_starsCoinsRoute[marker - 1]->from = CentreOf(panel->Find(menuingame::kRewardMarkPaths[lastMark]));
     const eng::Vec2 achievements = CentreOf(m_achievements);
     const float narrow = m_achievementsPanel->transform.scale.x;
-    const eng::Vec2 starAt = m_achievementsPanel->Find("starIcon")->GetComponent<eng::RectTransform>()->anchoredPosition;
+    const eng::Vec2 starAt =
+        m_achievementsPanel->Find("starIcon")->GetComponent<eng::RectTransform>()->anchoredPosition;
     m_starsCoinsRoute[marker - 1]->to = achievements + eng::Vec2{starAt.x * narrow, starAt.y};
     flyer->SetActive(true);
     flyer->GetComponent<eng::Animator>()->SetTrigger("move");
@@ -240,7 +244,8 @@ void MenuIngame::StarFlyIn(int marker) {
     const bool trophy = marker == 3 && gp && unlocks::CheckAllObjectivesCompleted(*gp, Game::CurrentLevel());
     if (trophy) {
         if (audio) audio->PlayTrophyWin();
-        const eng::Vec2 trophyAt = m_achievementsPanel->Find("trophyIcon")->GetComponent<eng::RectTransform>()->anchoredPosition;
+        const eng::Vec2 trophyAt =
+            m_achievementsPanel->Find("trophyIcon")->GetComponent<eng::RectTransform>()->anchoredPosition;
         const eng::UiCanvas* cv = eng::Ui::CanvasOf(m_achievements);
         const eng::Vec2 size = cv ? cv->CanvasSize() : eng::Vec2{1080, 1920};
         m_trophyRoute->from = size * 0.5f;
@@ -249,7 +254,8 @@ void MenuIngame::StarFlyIn(int marker) {
         m_trophyAnim->GetComponent<eng::Animator>()->SetTrigger("move");
         Invoke("HideTrophy", 2.f, [this] { m_trophyAnim->SetActive(false); });
     }
-    Invoke("WriteAchievements" + std::to_string(marker), 1.f, [this, trophy] { WriteAchievementHeaders(true, trophy); });
+    Invoke("WriteAchievements" + std::to_string(marker), 1.f,
+           [this, trophy] { WriteAchievementHeaders(true, trophy); });
 }
 
 // ---- [leave] ---------------------------------------------------------------------------------------------
@@ -306,12 +312,14 @@ void MenuIngame::ShowLoadError(const std::string& message) {
 
 void MenuIngame::CheckRatePromptAtStart() {
     GameProgress* gp = m_gameProgressScript;
-    if (!gp || !menuingame::KeepRatePanel(Game::CurrentObjective(), gp->GetReviewLater(), Game::CurrentLevel())) RemoveRatePanel();
+    if (!gp || !menuingame::KeepRatePanel(Game::CurrentObjective(), gp->GetReviewLater(), Game::CurrentLevel()))
+        RemoveRatePanel();
 }
 
 void MenuIngame::CheckRatePromptOnWin() {
     GameProgress* gp = m_gameProgressScript;
-    if (!m_rateRoot || !gp || !menuingame::OfferRatePrompt(Game::CurrentObjective(), gp->GetReviewLater(), Game::CurrentLevel()))
+    if (!m_rateRoot || !gp ||
+        !menuingame::OfferRatePrompt(Game::CurrentObjective(), gp->GetReviewLater(), Game::CurrentLevel()))
         return;
     m_txtRateHeader->text = IngameTexts().m_strRateHeader;
     m_txtRateDesc->text = IngameTexts().m_strRateDesc;

@@ -5,9 +5,9 @@
 //   [scoreboard]  the end panel, objective tabs and panels, achievements, fly-ins, confetti
 //   [rate]        the rate prompt
 //   [leaving]     the curtain with the game title, the load-error card
-#include "guidance/HintsOnBoard.h"
 #include <cmath>
 #include <memory>
+#include "guidance/HintsOnBoard.h"
 
 #include "art/MenuIngameArt.h"
 #include "board/Game.h"
@@ -43,7 +43,8 @@ eng::Object* Modal(eng::Object* parent, const std::string& name, eng::Object*& d
     return root;
 }
 
-eng::Object* Card(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size, eng::Vec2 pos) {
+eng::Object* Card(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size,
+                  eng::Vec2 pos) {
     eng::Object* card = widgets::Rect(parent, name, {0.5f, 0.5f}, size, pos);
     card->AddComponent<eng::UiImage>(sprite);
     widgets::AddPopClips(card);
@@ -79,7 +80,8 @@ void MenuIngame::BuildHud() {
     widgets::AddLeaveClips(bar, {0, 260});
     m_hudBar = bar;
 
-    auto* pause = widgets::Button(m_hud, "pauseBtn", "UI/Button/Round", {124, 124}, {0, 0}, "UI/Icon/Pause", {78, 78}, {0, 2});
+    auto* pause =
+        widgets::Button(m_hud, "pauseBtn", "UI/Button/Round", {124, 124}, {0, 0}, "UI/Icon/Pause", {78, 78}, {0, 2});
     m_pauseBtn = pause->object();
     auto* prt = m_pauseBtn->GetComponent<eng::RectTransform>();
     prt->anchorMin = prt->anchorMax = {0, 1};
@@ -90,7 +92,8 @@ void MenuIngame::BuildHud() {
     m_starsGroup = widgets::Rect(m_hud, "stars", {0.5f, 1.f}, {360, 120}, {0, -95});
     for (int k = 0; k < 3; ++k) {
         eng::Object* slot = widgets::Image(m_starsGroup, "hudStar_" + std::to_string(k + 1), kHudStarSlot, {104, 104},
-                                           {(k - 1) * 112.f, 0})->object();
+                                           {(k - 1) * 112.f, 0})
+                                ->object();
         widgets::Image(slot, "fill", "UI/Icon/Star", {104, 104}, {0, 0})->object()->SetActive(false);
         m_hudStars[k] = slot;
     }
@@ -136,7 +139,8 @@ void MenuIngame::BuildPausePanel() {
     m_pausePanel = Card(root, "pausePanel", kPanelPause, {820, 900}, {0, 40});
     widgets::Image(m_pausePanel, "header", "UI/Icon/Pause", {104, 104}, {0, 375});
 
-    auto* resume = widgets::Button(m_pausePanel, "resume", kButtonGreenRound, {300, 300}, {0, 100}, kIconPlay, {150, 150}, {12, -4});
+    auto* resume = widgets::Button(m_pausePanel, "resume", kButtonGreenRound, {300, 300}, {0, 100}, kIconPlay,
+                                   {150, 150}, {12, -4});
     m_resumeBtn = resume->object();
     resume->onClick = [this] { OnResumeClick(); };
 
@@ -150,7 +154,8 @@ void MenuIngame::BuildPausePanel() {
                   {"sound", "UI/Icon/Sound", 95, &MenuIngame::OnAudioClick},
                   {"music", "UI/Icon/Music", 285, &MenuIngame::OnMusicClick}};
     for (const Small& s : smalls) {
-        auto* b = widgets::Button(m_pausePanel, s.name, "UI/Button/Round", {170, 170}, {s.x, -230}, s.icon, {104, 104}, {0, 4});
+        auto* b = widgets::Button(m_pausePanel, s.name, "UI/Button/Round", {170, 170}, {s.x, -230}, s.icon, {104, 104},
+                                  {0, 4});
         auto click = s.click;
         b->onClick = [this, click] { (this->*click)(); };
         if (std::string(s.name) == "sound" || std::string(s.name) == "music")
@@ -173,23 +178,28 @@ void MenuIngame::BuildOffer(Offer which, OfferView& v) {
         v.picture->preserveAspect = true;
         v.text = widgets::Text(v.panel, "cause", "", Body(54, kWarnText), {800, 120}, {0, -105});
         v.message = widgets::Text(v.panel, "message", tx.m_strNoNetworkAds, Body(42, kWarnText), {780, 64}, {0, -190});
-        auto* yes = widgets::Button(v.panel, "yes", "UI/Button/Green", {380, 150}, {-200, -330}, kIconVideo, {104, 104}, {0, 2});
-        auto* no = widgets::Button(v.panel, "no", "UI/Button/Red", {380, 150}, {200, -330}, kIconClose, {84, 84}, {0, 2});
+        auto* yes = widgets::Button(v.panel, "yes", "UI/Button/Green", {380, 150}, {-200, -330}, kIconVideo, {104, 104},
+                                    {0, 2});
+        auto* no =
+            widgets::Button(v.panel, "no", "UI/Button/Red", {380, 150}, {200, -330}, kIconClose, {84, 84}, {0, 2});
         yes->onClick = [this] { OnClickVideoContinueYes(); };
         no->onClick = [this] { OnClickVideoContinueNo(); };
     } else {
         const bool hint = which == Offer::Hint;
         v.panel = Card(v.root, "panel", kPanelOffer, {860, 820}, {0, 20});
-        v.title = widgets::Text(v.panel, "title", hint ? tx.m_strHints : tx.m_strCharge, Band(76), {700, 130}, {0, 338});
+        v.title =
+            widgets::Text(v.panel, "title", hint ? tx.m_strHints : tx.m_strCharge, Band(76), {700, 130}, {0, 338});
         widgets::Image(v.panel, "glow", kGlint, {420, 420}, {0, 120})->color = eng::Color::Hex(0xffe27a, 0.55f);
         v.picture = widgets::Image(v.panel, "picture", hint ? "UI/Icon/Hint" : "UI/Icon/Charge", {250, 250}, {0, 130});
         widgets::Text(v.panel, "plusOne", "+1", {84, kGoldText, 6, eng::Color::Hex(0x8a4a06)}, {160, 110}, {135, 55});
-        v.text = widgets::Text(v.panel, "description", hint ? tx.m_strVideoHints : tx.m_strVideoCharge, Body(50), {720, 130},
-                               {0, -75});
+        v.text = widgets::Text(v.panel, "description", hint ? tx.m_strVideoHints : tx.m_strVideoCharge, Body(50),
+                               {720, 130}, {0, -75});
         v.message = widgets::Text(v.panel, "message", tx.m_strNoNetworkAds, Body(42, kWarnText), {760, 64}, {0, -165});
-        auto* yes = widgets::Button(v.panel, "yes", "UI/Button/Green", {470, 164}, {0, -290}, kIconVideo, {104, 104}, {-120, 4});
+        auto* yes = widgets::Button(v.panel, "yes", "UI/Button/Green", {470, 164}, {0, -290}, kIconVideo, {104, 104},
+                                    {-120, 4});
         v.free = widgets::Text(yes->object(), "Text", tx.m_strFree, Counter(68), {260, 110}, {48, 6});
-        auto* no = widgets::Button(v.panel, "no", kButtonRedRound, {124, 124}, {378, 356}, kIconClose, {64, 64}, {0, 3});
+        auto* no =
+            widgets::Button(v.panel, "no", kButtonRedRound, {124, 124}, {378, 356}, kIconClose, {64, 64}, {0, 3});
         yes->onClick = [this, hint] { hint ? OnClickVideoHintYes() : OnClickVideoChargeYes(); };
         no->onClick = [this, hint] { hint ? OnClickVideoHintNo() : OnClickVideoChargeNo(); };
     }
@@ -200,21 +210,26 @@ void MenuIngame::BuildOffer(Offer which, OfferView& v) {
 
 void MenuIngame::BuildObjectivePanel(int objective) {
     const MenuIngameTexts& tx = IngameTexts();
-    const std::string& title = objective == 1 ? tx.m_strObjective1 : objective == 2 ? tx.m_strObjective2 : tx.m_strObjective3;
-    eng::Object* p = widgets::Rect(m_endPanel, "objective_" + std::to_string(objective) + "_panel", {0.5f, 0.5f}, {860, 300}, {0, 10});
+    const std::string& title = objective == 1   ? tx.m_strObjective1
+                               : objective == 2 ? tx.m_strObjective2
+                                                : tx.m_strObjective3;
+    eng::Object* p = widgets::Rect(m_endPanel, "objective_" + std::to_string(objective) + "_panel", {0.5f, 0.5f},
+                                   {860, 300}, {0, 10});
     widgets::Text(p, "title", title, Body(52), {820, 80}, {0, 118});
 
     const std::string star = objective == 1 ? "UI/Icon/Star" : kStarRedBlue;
     // One plate of marks for each star: under the first and second thirds of the bar and at its end.
     const float xs[3] = {-130, 130, 300};
     for (int group = 1; group <= 3; ++group) {
-        eng::Object* g = widgets::Rect(p, "reward_" + std::to_string(group), {0.5f, 0.5f}, {28 + group * 54.f, 78}, {xs[group - 1], 30});
+        eng::Object* g = widgets::Rect(p, "reward_" + std::to_string(group), {0.5f, 0.5f}, {28 + group * 54.f, 78},
+                                       {xs[group - 1], 30});
         g->AddComponent<eng::UiImage>(kRewardPlate)->raycastTarget = false;
         for (int i = 1; i <= group; ++i) {
             const float x = (i - (group + 1) * 0.5f) * 52.f;
             widgets::Image(g, "slot_" + std::to_string(i), kRewardSlot, {58, 58}, {x, 2});
-            const std::string mark = group == 1 ? "reward_1_filled"
-                                                : "reward_" + std::to_string(group) + "_" + std::to_string(i) + "_filled";
+            const std::string mark = group == 1
+                                         ? "reward_1_filled"
+                                         : "reward_" + std::to_string(group) + "_" + std::to_string(i) + "_filled";
             widgets::Image(g, mark, star, {66, 66}, {x, 2})->object()->SetActive(false);
         }
     }
@@ -249,7 +264,8 @@ void MenuIngame::BuildScoreboard() {
     void (MenuIngame::*clicks[3])() = {&MenuIngame::OnClickObjectiveGeneral, &MenuIngame::OnClickObjectiveColored,
                                        &MenuIngame::OnClickObjectiveTimer};
     for (int k = 0; k < 3; ++k) {
-        eng::Object* b = widgets::Rect(m_endPanel, "objective_" + std::to_string(k + 1), {0.5f, 0.5f}, {250, 160}, {(k - 1) * 270.f, 258});
+        eng::Object* b = widgets::Rect(m_endPanel, "objective_" + std::to_string(k + 1), {0.5f, 0.5f}, {250, 160},
+                                       {(k - 1) * 270.f, 258});
         b->AddComponent<eng::UiImage>()->color = eng::Color::Clear();  // the touch area; the tab draws the look
         widgets::Image(b, "icon", icons[k], {128, 128}, {0, 4});
         widgets::Image(b, "unlock", kUnlockMark, {84, 84}, {78, 46})->object()->SetActive(false);
@@ -261,8 +277,8 @@ void MenuIngame::BuildScoreboard() {
 
     m_lostPicture = widgets::Image(m_endPanel, "lostPicture", "", {600, 430}, {0, 130})->object();
     m_lostPicture->GetComponent<eng::UiImage>()->preserveAspect = true;
-    m_txtGameLost = widgets::Text(m_endPanel, "gameLost", IngameTexts().m_strGameLost, {88, eng::Color::Hex(0xff5a6c), 6, eng::Color::Hex(0x6a1024)},
-                                  {820, 120}, {0, -150});
+    m_txtGameLost = widgets::Text(m_endPanel, "gameLost", IngameTexts().m_strGameLost,
+                                  {88, eng::Color::Hex(0xff5a6c), 6, eng::Color::Hex(0x6a1024)}, {820, 120}, {0, -150});
 
     struct Btn {
         const char* name;
@@ -337,22 +353,22 @@ void MenuIngame::BuildScoreboard() {
     auto* ta = m_trophyAnim->AddComponent<eng::Animator>();
     ta->AddState("idle", {1.f, true, nullptr});
     ta->AddState("move", {1.9f, false, [route = m_trophyRoute](eng::Object& o, float t) {
-                     auto* rt = o.GetComponent<eng::RectTransform>();
-                     float s = 1.f;
-                     eng::Vec2 at = route->from;
-                     if (t < 0.45f) {
-                         const float u = t / 0.45f, v = u - 1.f;
-                         s = 1.f + 2.70158f * v * v * v + 1.70158f * v * v;
-                     } else if (t < 1.3f) {
-                         s = 1.f + 0.05f * std::sin((t - 0.45f) * 9.f);
-                     } else {
-                         const float u = std::min((t - 1.3f) / 0.6f, 1.f), e = u * u * (3 - 2 * u);
-                         at = eng::Lerp(route->from, route->to, e);
-                         s = eng::Lerp(1.f, 0.3f, e);
-                     }
-                     rt->anchoredPosition = at;
-                     o.transform.scale = {s, s, 1};
-                 }});
+                              auto* rt = o.GetComponent<eng::RectTransform>();
+                              float s = 1.f;
+                              eng::Vec2 at = route->from;
+                              if (t < 0.45f) {
+                                  const float u = t / 0.45f, v = u - 1.f;
+                                  s = 1.f + 2.70158f * v * v * v + 1.70158f * v * v;
+                              } else if (t < 1.3f) {
+                                  s = 1.f + 0.05f * std::sin((t - 0.45f) * 9.f);
+                              } else {
+                                  const float u = std::min((t - 1.3f) / 0.6f, 1.f), e = u * u * (3 - 2 * u);
+                                  at = eng::Lerp(route->from, route->to, e);
+                                  s = eng::Lerp(1.f, 0.3f, e);
+                              }
+                              rt->anchoredPosition = at;
+                              o.transform.scale = {s, s, 1};
+                          }});
     ta->SetExit("move", "idle", 0);
     ta->AddTransition("", "move", "move", 0);
     m_trophyAnim->SetActive(false);
@@ -362,8 +378,8 @@ void MenuIngame::BuildScoreboard() {
     {
         auto& s = m_confetti->settings;
         s.sprites = {kConfettiStrip, kConfettiSquare, kConfettiCurl, kConfettiDot};
-        s.colors = {eng::Color::Hex(0xff4f6a), eng::Color::Hex(0x3fa3ff), eng::Color::Hex(0xffd23a), eng::Color::Hex(0x6ee05a),
-                    eng::Color::Hex(0xb47cff), eng::Color::Hex(0xff9a3c)};
+        s.colors = {eng::Color::Hex(0xff4f6a), eng::Color::Hex(0x3fa3ff), eng::Color::Hex(0xffd23a),
+                    eng::Color::Hex(0x6ee05a), eng::Color::Hex(0xb47cff), eng::Color::Hex(0xff9a3c)};
         s.maxParticles = 110;
         s.burst = 70;
         s.rate = 30;
@@ -393,12 +409,17 @@ void MenuIngame::BuildRatePanel() {
     m_ratePanel = Card(m_rateRoot, "panel", kPanelRate, {860, 800}, {0, 20});
     m_txtRateHeader = widgets::Text(m_ratePanel, "header", "", Band(58), {780, 130}, {0, 330});
     for (int k = 0; k < 5; ++k)
-        widgets::Image(m_ratePanel, "rateStar_" + std::to_string(k + 1), "UI/Icon/Star", {112, 112}, {(k - 2) * 124.f, k == 2 ? 168.f : 150.f});
+        widgets::Image(m_ratePanel, "rateStar_" + std::to_string(k + 1), "UI/Icon/Star", {112, 112},
+                       {(k - 2) * 124.f, k == 2 ? 168.f : 150.f});
     m_txtRateDesc = widgets::Text(m_ratePanel, "description", "", Body(48), {740, 150}, {0, -5});
-    m_rateNoNetwork = widgets::Text(m_ratePanel, "noNetwork", IngameTexts().m_strNoNetworkAds, Body(42, kWarnText), {760, 64}, {0, -115})->object();
+    m_rateNoNetwork = widgets::Text(m_ratePanel, "noNetwork", IngameTexts().m_strNoNetworkAds, Body(42, kWarnText),
+                                    {760, 64}, {0, -115})
+                          ->object();
     m_rateNoNetwork->SetActive(false);
-    auto* yes = widgets::Button(m_ratePanel, "yes", "UI/Button/Green", {380, 150}, {-200, -270}, kIconHeart, {100, 100}, {0, 4});
-    auto* no = widgets::Button(m_ratePanel, "no", "UI/Button/Red", {380, 150}, {200, -270}, kIconClose, {84, 84}, {0, 4});
+    auto* yes = widgets::Button(m_ratePanel, "yes", "UI/Button/Green", {380, 150}, {-200, -270}, kIconHeart, {100, 100},
+                                {0, 4});
+    auto* no =
+        widgets::Button(m_ratePanel, "no", "UI/Button/Red", {380, 150}, {200, -270}, kIconClose, {84, 84}, {0, 4});
     yes->onClick = [this] { OnClickRateYes(); };
     no->onClick = [this] { OnClickRateNo(); };
 }
@@ -430,7 +451,8 @@ void MenuIngame::BuildLoadError() {
     m_errorPanel->AddComponent<eng::UiImage>(kPanelError);
     widgets::Text(m_errorPanel, "title", "Level unavailable", Band(64), {800, 120}, {0, 275});
     m_txtError = widgets::Text(m_errorPanel, "message", "", Body(38), {780, 300}, {0, 40});
-    auto* menu = widgets::Button(m_errorPanel, "menu", "UI/Button/Blue", {400, 150}, {0, -230}, "UI/Icon/Menu", {96, 96}, {0, 6});
+    auto* menu = widgets::Button(m_errorPanel, "menu", "UI/Button/Blue", {400, 150}, {0, -230}, "UI/Icon/Menu",
+                                 {96, 96}, {0, 6});
     menu->onClick = [this, btn = menu->object()] {
         ClickCommonAction(btn);
         Invoke("InvokeOnMenuClick", INVOKE_BUTTON_DELAY, [this] { InvokeOnMenuClick(); });

@@ -45,17 +45,18 @@ void Anchor(eng::Object* o, eng::Vec2 anchor, eng::Vec2 pos) {
     rt->anchoredPosition = pos;
 }
 
-eng::Object* LabelButton(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size, eng::Vec2 pos,
-                         const std::string& label, float textSize, std::function<void()> click) {
+eng::Object* LabelButton(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size,
+                         eng::Vec2 pos, const std::string& label, float textSize, std::function<void()> click) {
     auto* b = widgets::Button(parent, name, sprite, size, pos);
     widgets::Text(b->object(), "Text", label, Band(textSize), {size.x - 40, size.y - 20}, {0, 6});
     b->onClick = std::move(click);
     return b->object();
 }
 
-eng::Object* IconButton(eng::Object* parent, const std::string& name, const std::string& sprite, float size, eng::Vec2 pos,
-                        const std::string& icon, std::function<void()> click) {
-    auto* b = widgets::Button(parent, name, sprite, {size, size}, pos, icon, {size * 0.62f, size * 0.62f}, {0, size * 0.02f});
+eng::Object* IconButton(eng::Object* parent, const std::string& name, const std::string& sprite, float size,
+                        eng::Vec2 pos, const std::string& icon, std::function<void()> click) {
+    auto* b =
+        widgets::Button(parent, name, sprite, {size, size}, pos, icon, {size * 0.62f, size * 0.62f}, {0, size * 0.02f});
     b->onClick = std::move(click);
     return b->object();
 }
@@ -104,16 +105,21 @@ void Menu::BuildViews() {
 void Menu::BuildMainPage() {
     const MenuTexts& tx = MenuTexts::Of(0);
     m_main = widgets::Fill(object(), "main");
-    eng::Object* logo = widgets::Image(m_main, "logo", "English/Game/logo", {900, 450}, {0, -330}, {0.5f, 1.f})->object();
+    eng::Object* logo =
+        widgets::Image(m_main, "logo", "English/Game/logo", {900, 450}, {0, -330}, {0.5f, 1.f})->object();
     logo->GetComponent<eng::UiImage>()->preserveAspect = true;
-    m_playBtn = LabelButton(m_main, "play", "UI/Button/Green", {600, 200}, {0, -120}, tx.m_strPlay, 92, [this] { OnStartClick(); });
+    m_playBtn = LabelButton(m_main, "play", "UI/Button/Green", {600, 200}, {0, -120}, tx.m_strPlay, 92,
+                            [this] { OnStartClick(); });
     widgets::AddPopClips(m_playBtn);
     m_playBtn->GetComponent<eng::Animator>()->SetTrigger("in");
 
     m_bottomPanel = widgets::Rect(m_main, "bottom", {0.5f, 0.f}, {900, 220}, {0, 190});
-    m_settingsBtn = IconButton(m_bottomPanel, "settings", "UI/Button/Round", 190, {-270, 0}, "UI/Icon/Menu", [this] { OnSettingsClick(); });
-    m_storeBtn = IconButton(m_bottomPanel, "store", "UI/Button/Round", 190, {0, 0}, "UI/Icon/Star", [this] { OnStoreClick(); });
-    m_exitBtn = IconButton(m_bottomPanel, "exit", kButtonRedRound, 190, {270, 0}, kIconClose, [this] { OnClickExit(); });
+    m_settingsBtn = IconButton(m_bottomPanel, "settings", "UI/Button/Round", 190, {-270, 0}, "UI/Icon/Menu",
+                               [this] { OnSettingsClick(); });
+    m_storeBtn =
+        IconButton(m_bottomPanel, "store", "UI/Button/Round", 190, {0, 0}, "UI/Icon/Star", [this] { OnStoreClick(); });
+    m_exitBtn =
+        IconButton(m_bottomPanel, "exit", kButtonRedRound, 190, {270, 0}, kIconClose, [this] { OnClickExit(); });
     widgets::AddPopClips(m_bottomPanel);
 }
 
@@ -153,11 +159,14 @@ void Menu::BuildLocationPage() {
     m_locBottom = widgets::Rect(object(), "locationBottom", {0.5f, 0.f}, {1000, 300}, {0, 170});
     eng::Object* dots = widgets::Rect(m_locBottom, "dots", {0.5f, 0.5f}, {600, 80}, {0, 110});
     for (int i = 0; i < LOCATIONS; ++i) {
-        eng::Object* d = widgets::Image(dots, "dot_" + std::to_string(i + 1), menuart::kDotOff, {60, 60}, {(i - 3) * 70.f, 0})->object();
+        eng::Object* d =
+            widgets::Image(dots, "dot_" + std::to_string(i + 1), menuart::kDotOff, {60, 60}, {(i - 3) * 70.f, 0})
+                ->object();
         widgets::Image(d, "on", menuart::kDotOn, {70, 70}, {0, 0})->object()->SetActive(i == 0);
         m_loc_dot[static_cast<size_t>(i)] = d;
     }
-    auto* back = widgets::Button(m_locBottom, "back", "UI/Button/Round", {170, 170}, {0, -40}, kIconNext, {100, 100}, {0, 3});
+    auto* back =
+        widgets::Button(m_locBottom, "back", "UI/Button/Round", {170, 170}, {0, -40}, kIconNext, {100, 100}, {0, 3});
     back->object()->Find("icon")->transform.scale = {-1, 1, 1};
     back->onClick = [this] { OnBackClick(); };
     widgets::AddPopClips(m_locBottom);
@@ -168,23 +177,31 @@ void Menu::BuildLocationPage() {
 // ---- [levels] ------------------------------------------------------------------------------------------
 
 void Menu::BuildLevelButton(eng::Object* content, const std::string& name, int number, eng::Vec2 pos, bool tutorial) {
-    auto* b = widgets::Button(content, name, tutorial ? menuart::kTutorialButton : menuart::kLevelButton, {200, 200}, pos);
+    auto* b =
+        widgets::Button(content, name, tutorial ? menuart::kTutorialButton : menuart::kLevelButton, {200, 200}, pos);
     eng::Object* o = b->object();
     b->interactable = name == "a_1";
     // The outgoing line is drawn by the next button's builder once its place is known.
     if (tutorial) {
-        widgets::Text(o, "Text", name == "a_1" ? "A" : "B", {86, eng::Color::White(), 6, eng::Color::Hex(0x14501c)}, {180, 140}, {0, 10});
+        widgets::Text(o, "Text", name == "a_1" ? "A" : "B", {86, eng::Color::White(), 6, eng::Color::Hex(0x14501c)},
+                      {180, 140}, {0, 10});
         b->onClick = [this, name] { OnLevelClicked(name == "a_1" ? -1 : 0); };
         return;
     }
-    widgets::Text(o, "Text", std::to_string(number), {84, eng::Color::White(), 6, eng::Color::Hex(0x844406)}, {180, 140}, {0, 12});
+    widgets::Text(o, "Text", std::to_string(number), {84, eng::Color::White(), 6, eng::Color::Hex(0x844406)},
+                  {180, 140}, {0, 12});
     const int button = unlocks::ButtonOfLevel(number);
     b->onClick = [this, button] { OnLevelClicked(button); };
     eng::Object* progress = widgets::Rect(o, "progress", {0.5f, 0.5f}, {170, 50}, {0, -118});
     for (int k = 1; k <= 3; ++k) {
-        eng::Object* slot = widgets::Image(progress, "progress_" + std::to_string(k), menuart::kTickSlot, {48, 48}, {(k - 2) * 52.f, 0})->object();
+        eng::Object* slot =
+            widgets::Image(progress, "progress_" + std::to_string(k), menuart::kTickSlot, {48, 48}, {(k - 2) * 52.f, 0})
+                ->object();
         (void)slot;
-        widgets::Image(progress, "progress_" + std::to_string(k) + "_tick", menuart::kTick, {50, 50}, {(k - 2) * 52.f, 0})->object()->SetActive(false);
+        widgets::Image(progress, "progress_" + std::to_string(k) + "_tick", menuart::kTick, {50, 50},
+                       {(k - 2) * 52.f, 0})
+            ->object()
+            ->SetActive(false);
     }
     widgets::Image(o, "trophy", "UI/Icon/Trophy", {96, 96}, {0, -118})->object()->SetActive(false);
     const int set = unlocks::SetOfFirstLevel(number);
@@ -205,7 +222,9 @@ void Menu::BuildLevelPages() {
         // The tiles behind, taller than the screen: they slide a third of the strip's way.
         eng::Object* tiles = widgets::Rect(group, "tiles_location_" + ls, {0.5f, 1.f}, {1400, 7000}, {0, 0});
         RT(tiles)->pivot = {0.5f, 1.f};
-        for (int k = 0; k < 5; ++k) widgets::Image(tiles, "tile_" + std::to_string(k), menuart::Tiles(l), {1400, 1400}, {0, 2800.f - k * 1400.f});
+        for (int k = 0; k < 5; ++k)
+            widgets::Image(tiles, "tile_" + std::to_string(k), menuart::Tiles(l), {1400, 1400},
+                           {0, 2800.f - k * 1400.f});
         m_levelTIles_GO[i] = tiles;
 
         eng::Object* content = widgets::Rect(group, "content_location_" + ls, {0.5f, 0.5f}, {1000, 6400}, {27, 0});
@@ -268,12 +287,14 @@ void Menu::BuildObjectivePage() {
     m_objectivesPanel = widgets::Rect(m_objectives, "panel", {0.5f, 0.5f}, {940, 1000}, {0, -20});
     m_objectivesPanel->AddComponent<eng::UiImage>(kPanelScoreboard);
     widgets::AddPopClips(m_objectivesPanel);
-    m_txtLevelHeading = widgets::Text(m_objectivesPanel, "heading", "", {84, kGoldText, 6, kBandOutline}, {800, 130}, {0, 424});
+    m_txtLevelHeading =
+        widgets::Text(m_objectivesPanel, "heading", "", {84, kGoldText, 6, kBandOutline}, {800, 130}, {0, 424});
     widgets::Image(m_objectivesPanel, "tabBackground", kPanelTabs, {820, 176}, {0, 258});
     m_tabHighlight = widgets::Image(m_objectivesPanel, "tabHighlight", kTabHighlight, {250, 160}, {0, 258})->object();
     const char* icons[3] = {"UI/Icon/Star", kStarRedBlue, "UI/Icon/Clock"};
     for (int k = 0; k < 3; ++k) {
-        eng::Object* b = widgets::Rect(m_objectivesPanel, "objective_" + std::to_string(k + 1), {0.5f, 0.5f}, {250, 160}, {(k - 1) * 270.f, 258});
+        eng::Object* b = widgets::Rect(m_objectivesPanel, "objective_" + std::to_string(k + 1), {0.5f, 0.5f},
+                                       {250, 160}, {(k - 1) * 270.f, 258});
         b->AddComponent<eng::UiImage>()->color = eng::Color::Clear();
         widgets::Image(b, "icon", icons[k], {128, 128}, {0, 4});
         b->AddComponent<eng::UiButton>()->onClick = [this, k] {
@@ -284,16 +305,20 @@ void Menu::BuildObjectivePage() {
         m_objectiveBtn[static_cast<size_t>(k)] = b;
     }
     for (int objective = 1; objective <= 3; ++objective) {
-        eng::Object* p = widgets::Rect(m_objectivesPanel, "objective_" + std::to_string(objective) + "_panel", {0.5f, 0.5f}, {860, 300}, {0, 10});
+        eng::Object* p = widgets::Rect(m_objectivesPanel, "objective_" + std::to_string(objective) + "_panel",
+                                       {0.5f, 0.5f}, {860, 300}, {0, 10});
         const std::string star = objective == 1 ? "UI/Icon/Star" : kStarRedBlue;
         const float xs[3] = {-130, 130, 300};
         for (int group = 1; group <= 3; ++group) {
-            eng::Object* g = widgets::Rect(p, "reward_" + std::to_string(group), {0.5f, 0.5f}, {28 + group * 54.f, 78}, {xs[group - 1], 30});
+            eng::Object* g = widgets::Rect(p, "reward_" + std::to_string(group), {0.5f, 0.5f}, {28 + group * 54.f, 78},
+                                           {xs[group - 1], 30});
             g->AddComponent<eng::UiImage>(kRewardPlate)->raycastTarget = false;
             for (int i = 1; i <= group; ++i) {
                 const float x = (i - (group + 1) * 0.5f) * 52.f;
                 widgets::Image(g, "slot_" + std::to_string(i), kRewardSlot, {58, 58}, {x, 2});
-                const std::string mark = group == 1 ? "reward_1_filled" : "reward_" + std::to_string(group) + "_" + std::to_string(i) + "_filled";
+                const std::string mark = group == 1
+                                             ? "reward_1_filled"
+                                             : "reward_" + std::to_string(group) + "_" + std::to_string(i) + "_filled";
                 widgets::Image(g, mark, star, {66, 66}, {x, 2})->object()->SetActive(false);
             }
         }
@@ -306,10 +331,12 @@ void Menu::BuildObjectivePage() {
         p->SetActive(false);
         m_objectivePanel[static_cast<size_t>(objective - 1)] = p;
     }
-    m_txtObjective = widgets::Text(m_objectivesPanel, "objectiveText", tx.m_strObjective1, {56, kNavyText, 0}, {820, 90}, {0, -160});
-    m_objPlayBtn = LabelButton(m_objectivesPanel, "play", "UI/Button/Green", {460, 170}, {0, -340}, MenuTexts::Of(0).m_strPlay, 80,
-                               [this] { OnPlayGameClick(); });
-    m_objCloseBtn = IconButton(m_objectivesPanel, "close", kButtonRedRound, 124, {420, 440}, kIconClose, [this] { OnObjectivesCancelled(); });
+    m_txtObjective =
+        widgets::Text(m_objectivesPanel, "objectiveText", tx.m_strObjective1, {56, kNavyText, 0}, {820, 90}, {0, -160});
+    m_objPlayBtn = LabelButton(m_objectivesPanel, "play", "UI/Button/Green", {460, 170}, {0, -340},
+                               MenuTexts::Of(0).m_strPlay, 80, [this] { OnPlayGameClick(); });
+    m_objCloseBtn = IconButton(m_objectivesPanel, "close", kButtonRedRound, 124, {420, 440}, kIconClose,
+                               [this] { OnObjectivesCancelled(); });
     m_starEffect = Twinkles(m_objectivesPanel, "starEffect", {800, 300}, 14);
     RT(m_starEffect->object())->anchoredPosition = {0, 20};
     m_objectives->SetActive(false);
@@ -323,12 +350,14 @@ void Menu::BuildSettingsPage() {
     widgets::AddFadeClips(m_settings, 1.f);
     eng::Object* card = widgets::Rect(m_settings, "card", {0.5f, 0.5f}, {940, 1240}, {0, 60});
     card->AddComponent<eng::UiImage>(kPanelPause)->raycastTarget = true;
-    m_txtSettingsTitle = widgets::Text(card, "title", tx.m_strSettings, {84, kGoldText, 6, kBandOutline}, {800, 130}, {0, 545});
+    m_txtSettingsTitle =
+        widgets::Text(card, "title", tx.m_strSettings, {84, kGoldText, 6, kBandOutline}, {800, 130}, {0, 545});
 
     m_settingsMain = widgets::Fill(card, "main");
     eng::Object* lang = widgets::Image(m_settingsMain, "language", menuart::kPlate, {800, 200}, {0, 300})->object();
     for (int l = 0; l < 7; ++l) {
-        eng::Object* flag = widgets::Image(lang, "flag_" + std::to_string(l), menuart::Flag(l), {150, 100}, {-150, 0})->object();
+        eng::Object* flag =
+            widgets::Image(lang, "flag_" + std::to_string(l), menuart::Flag(l), {150, 100}, {-150, 0})->object();
         flag->SetActive(l == 0);
         m_listFlags[static_cast<size_t>(l)] = flag;
     }
@@ -339,13 +368,19 @@ void Menu::BuildSettingsPage() {
     auto* right = widgets::Button(lang, "right", "UI/Button/Round", {130, 130}, {330, 0}, kIconNext, {76, 76}, {0, 2});
     right->onClick = [this] { OnClickLangRight(); };
 
-    m_soundBtn = IconButton(m_settingsMain, "sound", "UI/Button/Round", 200, {-140, 40}, "UI/Icon/Sound", [this] { OnAudioClick(); });
+    m_soundBtn = IconButton(m_settingsMain, "sound", "UI/Button/Round", 200, {-140, 40}, "UI/Icon/Sound",
+                            [this] { OnAudioClick(); });
     widgets::Image(m_soundBtn, "off", kIconOff, {150, 150}, {0, 4})->object()->SetActive(false);
-    m_musicBtn = IconButton(m_settingsMain, "music", "UI/Button/Round", 200, {140, 40}, "UI/Icon/Music", [this] { OnMusicClick(); });
+    m_musicBtn = IconButton(m_settingsMain, "music", "UI/Button/Round", 200, {140, 40}, "UI/Icon/Music",
+                            [this] { OnMusicClick(); });
     widgets::Image(m_musicBtn, "off", kIconOff, {150, 150}, {0, 4})->object()->SetActive(false);
-    LabelButton(m_settingsMain, "credits", "UI/Button/Blue", {520, 150}, {0, -190}, tx.m_strCredits, 64, [this] { OnClickCredits(); });
-    LabelButton(m_settingsMain, "reset", "UI/Button/Red", {520, 150}, {0, -370}, tx.m_strReset, 64, [this] { OnResetClick(); });
-    m_resetSuccess = widgets::Text(m_settingsMain, "resetSuccess", tx.m_strGameReset, {52, eng::Color::Hex(0x2a9a3c), 0}, {800, 80}, {0, -480})->object();
+    LabelButton(m_settingsMain, "credits", "UI/Button/Blue", {520, 150}, {0, -190}, tx.m_strCredits, 64,
+                [this] { OnClickCredits(); });
+    LabelButton(m_settingsMain, "reset", "UI/Button/Red", {520, 150}, {0, -370}, tx.m_strReset, 64,
+                [this] { OnResetClick(); });
+    m_resetSuccess = widgets::Text(m_settingsMain, "resetSuccess", tx.m_strGameReset,
+                                   {52, eng::Color::Hex(0x2a9a3c), 0}, {800, 80}, {0, -480})
+                         ->object();
     widgets::AddPopClips(m_resetSuccess);
     m_resetSuccess->SetActive(false);
 
@@ -374,13 +409,17 @@ void Menu::BuildSettingsPage() {
 
     m_reset = widgets::Fill(card, "reset");
     eng::Object* rpanel = widgets::Fill(m_reset, "panel");
-    widgets::Text(rpanel, "Text", tx.m_strResetGame + "\n" + tx.m_strLoseProgress, {60, kNavyText, 0}, {800, 300}, {0, 150});
-    LabelButton(rpanel, "yes", "UI/Button/Red", {330, 150}, {-190, -200}, tx.m_strYes, 64, [this] { OnResetClickYes(); });
-    LabelButton(rpanel, "no", "UI/Button/Green", {330, 150}, {190, -200}, tx.m_strNo, 64, [this] { OnResetClickCancel(); });
+    widgets::Text(rpanel, "Text", tx.m_strResetGame + "\n" + tx.m_strLoseProgress, {60, kNavyText, 0}, {800, 300},
+                  {0, 150});
+    LabelButton(rpanel, "yes", "UI/Button/Red", {330, 150}, {-190, -200}, tx.m_strYes, 64,
+                [this] { OnResetClickYes(); });
+    LabelButton(rpanel, "no", "UI/Button/Green", {330, 150}, {190, -200}, tx.m_strNo, 64,
+                [this] { OnResetClickCancel(); });
     widgets::AddPopClips(m_reset);
     m_reset->SetActive(false);
 
-    auto* back = widgets::Button(object(), "back", "UI/Button/Round", {170, 170}, {0, 0}, kIconNext, {100, 100}, {0, 3});
+    auto* back =
+        widgets::Button(object(), "back", "UI/Button/Round", {170, 170}, {0, 0}, kIconNext, {100, 100}, {0, 3});
     back->object()->Find("icon")->transform.scale = {-1, 1, 1};
     back->onClick = [this] { OnBackSettingsClick(); };
     m_backBtn = back->object();
@@ -456,7 +495,8 @@ void Menu::BuildCurtain() {
     eng::Object* logo = widgets::Image(m_loading, "logo", "English/Game/logo", {760, 380}, {0, 200})->object();
     logo->GetComponent<eng::UiImage>()->preserveAspect = true;
     m_loadingSpinner = widgets::Image(m_loading, "spinner", menuart::kSpinner, {200, 200}, {0, -150})->object();
-    eng::Object* tipPlate = widgets::Image(m_loading, "tip", kPanelAchievements, {940, 200}, {0, 260}, {0.5f, 0.f})->object();
+    eng::Object* tipPlate =
+        widgets::Image(m_loading, "tip", kPanelAchievements, {940, 200}, {0, 260}, {0.5f, 0.f})->object();
     m_txtTip = widgets::Text(tipPlate, "Text", "", Counter(46), {860, 170}, {0, 0});
     m_loading->SetActive(false);
 }

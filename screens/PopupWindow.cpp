@@ -15,10 +15,11 @@ namespace game {
 namespace {
 const eng::Color kNavyText = eng::Color::Hex(0x2e3470);
 
-eng::Object* TextButton(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 pos, const std::string& label,
-                        std::function<void()> click) {
+eng::Object* TextButton(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 pos,
+                        const std::string& label, std::function<void()> click) {
     auto* b = widgets::Button(parent, name, sprite, {330, 140}, pos);
-    widgets::Text(b->object(), "Text", label, {62, eng::Color::White(), 5, eng::Color::Hex(0x2c2478)}, {300, 120}, {0, 6});
+    widgets::Text(b->object(), "Text", label, {62, eng::Color::White(), 5, eng::Color::Hex(0x2c2478)}, {300, 120},
+                  {0, 6});
     b->onClick = std::move(click);
     return b->object();
 }
@@ -51,12 +52,15 @@ void PopupWindow::Build(eng::Object* parent) {
     m_no = TextButton(m_panel, "no", "UI/Button/Red", {190, -270}, tx.m_strNo, [this] { OnClickNo(); });
     m_addCoins = widgets::Button(m_panel, "addCoins", "UI/Button/Yellow", {330, 140}, {-190, -270})->object();
     widgets::Image(m_addCoins, "coin", art::menu::kCoin, {96, 96}, {-70, 6});
-    widgets::Text(m_addCoins, "Text", "+", {80, eng::Color::White(), 5, eng::Color::Hex(0x844406)}, {120, 120}, {50, 8});
+    widgets::Text(m_addCoins, "Text", "+", {80, eng::Color::White(), 5, eng::Color::Hex(0x844406)}, {120, 120},
+                  {50, 8});
     m_addCoins->GetComponent<eng::UiButton>()->onClick = [this] { OnClickAddCoins(); };
     m_root->SetActive(false);
 }
 
-std::string PopupWindow::UnlockOfferText(int coins) { return MenuTexts::Format(MenuTexts::Of(0).m_strPopupUnlockLevels, coins); }
+std::string PopupWindow::UnlockOfferText(int coins) {
+    return MenuTexts::Format(MenuTexts::Of(0).m_strPopupUnlockLevels, coins);
+}
 
 std::string PopupWindow::TextOf(int ID, int stage, int coinsForUnlock) {
     const MenuTexts& tx = MenuTexts::Of(0);
@@ -69,7 +73,8 @@ std::string PopupWindow::TextOf(int ID, int stage, int coinsForUnlock) {
             const Menu* menu = Menu::Instance;
             const bool levels = menu && (menu->m_pageType == Menu::PAGE_TYPE::LEVEL_SELECTION ||
                                          menu->m_pageType == Menu::PAGE_TYPE::LOCATION_SELECTION);
-            return levels && coinsForUnlock > 0 ? MenuTexts::Format(tx.m_strPopupMoreCoins, coinsForUnlock) : tx.m_strPopupMoreLevels;
+            return levels && coinsForUnlock > 0 ? MenuTexts::Format(tx.m_strPopupMoreCoins, coinsForUnlock)
+                                                : tx.m_strPopupMoreLevels;
         }
         case 5: return UnlockOfferText(coinsForUnlock);
         case 6: return tx.m_strPopupPhotoAchieve;
@@ -99,7 +104,8 @@ eng::Task PopupWindow::ShowPopup(int ID) {
     m_stage = 1;
     m_text->text = TextOf(ID, m_stage, m_menu ? m_menu->m_coinsForUnlock : 0);
     if (ID == 4 && m_menu &&
-        (m_menu->m_pageType == Menu::PAGE_TYPE::LEVEL_SELECTION || m_menu->m_pageType == Menu::PAGE_TYPE::LOCATION_SELECTION)) {
+        (m_menu->m_pageType == Menu::PAGE_TYPE::LEVEL_SELECTION ||
+         m_menu->m_pageType == Menu::PAGE_TYPE::LOCATION_SELECTION)) {
         m_yes->SetActive(false);
         m_addCoins->SetActive(true);
     }
@@ -143,7 +149,8 @@ void PopupWindow::OnClickYes() {
             case 2:
                 if (gp) gp->SetNewLocationUnlocked(0);
                 Close();
-                if (m_menu && m_menu->m_pageType == Menu::PAGE_TYPE::LOCATION_SELECTION) StartCoroutine(LocationUnlockFx());
+                if (m_menu && m_menu->m_pageType == Menu::PAGE_TYPE::LOCATION_SELECTION)
+                    StartCoroutine(LocationUnlockFx());
                 return;
             case 5:
                 if (m_menu) m_menu->UnlockLevelSet();
@@ -205,7 +212,8 @@ eng::Task PopupWindow::LocationUnlockFx() {
     eng::Object* fx = widgets::Rect(at, "LocationUnlockFx", {0.5f, 0.5f}, {10, 10}, {0, 0});
     auto* ps = fx->AddComponent<UiParticles>();
     ps->settings.sprites = {art::ingame::kTwinkle, art::ingame::kConfettiSquare, "UI/Icon/Star"};
-    ps->settings.colors = {eng::Color::Hex(0xfff4a8), eng::Color::Hex(0xffd234), eng::Color::White(), eng::Color::Hex(0x8df0e0)};
+    ps->settings.colors = {eng::Color::Hex(0xfff4a8), eng::Color::Hex(0xffd234), eng::Color::White(),
+                           eng::Color::Hex(0x8df0e0)};
     ps->settings.burst = 40;
     ps->settings.speedMin = 250;
     ps->settings.speedMax = 800;

@@ -25,7 +25,8 @@ std::string PrizeAmountText(rewards::Prize prize, int amount) {
     return (prize == rewards::Prize::Coins ? "+" : "x") + std::to_string(amount);
 }
 
-PrizeWheel BuildPrizeWheel(eng::Object* parent, const std::string& name, float size, const std::vector<WheelPiece>& pieces) {
+PrizeWheel BuildPrizeWheel(eng::Object* parent, const std::string& name, float size,
+                           const std::vector<WheelPiece>& pieces) {
     PrizeWheel w;
     w.pieces = pieces;
     eng::Object* frame = widgets::Rect(parent, name, {0.5f, 0.5f}, {size, size}, {0, 0});
@@ -34,12 +35,14 @@ PrizeWheel BuildPrizeWheel(eng::Object* parent, const std::string& name, float s
     const float unit = size / art::rewards::kWheelBox;  // reference units per art unit
     for (const WheelPiece& p : pieces) {
         const float span = p.arc.to - p.arc.from;
-        eng::Object* holder = widgets::Rect(w.wheel, "segment_" + std::to_string(p.number), {0.5f, 0.5f}, {size, size}, {0, 0});
+        eng::Object* holder =
+            widgets::Rect(w.wheel, "segment_" + std::to_string(p.number), {0.5f, 0.5f}, {size, size}, {0, 0});
         holder->transform.euler.z = (p.arc.from + p.arc.to) * 0.5f;
         w.holders.push_back(holder);
         const int wedges = std::max(1, static_cast<int>(std::lround(span / rewards::SPIN_SEGMENT_DEGREES)));
         for (int j = 0; j < wedges; ++j) {
-            auto* img = widgets::Image(holder, "wedge_" + std::to_string(j), art::rewards::Wedge(p.colour), {size, size}, {0, 0});
+            auto* img = widgets::Image(holder, "wedge_" + std::to_string(j), art::rewards::Wedge(p.colour),
+                                       {size, size}, {0, 0});
             img->raycastTarget = false;
             img->object()->transform.euler.z = -span * 0.5f + rewards::SPIN_SEGMENT_DEGREES * (j + 0.5f);
         }
@@ -47,13 +50,14 @@ PrizeWheel BuildPrizeWheel(eng::Object* parent, const std::string& name, float s
         // A narrow segment carries a smaller icon, further out where it is wider.
         const bool narrow = span <= rewards::SPIN_SEGMENT_DEGREES;
         const float iconSize = (narrow ? 0.14f : 0.22f) * size;
-        auto* icon = widgets::Image(holder, "icon", PrizeIcon(p.prize), {iconSize, iconSize}, {0, r * (narrow ? 0.74f : 0.66f)});
+        auto* icon =
+            widgets::Image(holder, "icon", PrizeIcon(p.prize), {iconSize, iconSize}, {0, r * (narrow ? 0.74f : 0.66f)});
         icon->raycastTarget = false;
         if (p.prize == rewards::Prize::Nothing) icon->color = eng::Color(1, 1, 1, 0.8f);
         const std::string amount = PrizeAmountText(p.prize, p.amount);
         if (!amount.empty())
-            widgets::Text(holder, "amount", amount, {0.075f * size, eng::Color::White(), 4, eng::Color::Hex(0x1b2250)}, {0.3f * size, 0.1f * size},
-                          {0, r * (narrow ? 0.47f : 0.4f)});
+            widgets::Text(holder, "amount", amount, {0.075f * size, eng::Color::White(), 4, eng::Color::Hex(0x1b2250)},
+                          {0.3f * size, 0.1f * size}, {0, r * (narrow ? 0.47f : 0.4f)});
     }
     widgets::Image(frame, "hub", art::rewards::kHub, {size, size}, {0, 0})->raycastTarget = false;
     return w;
@@ -80,7 +84,8 @@ int PieceUnderPointer(const PrizeWheel& w) {
     for (size_t i = 0; i < w.pieces.size(); ++i) {
         const float half = (w.pieces[i].arc.to - w.pieces[i].arc.from) * 0.5f;
         // Where the pointer (straight up on the screen) falls in the piece's own turn.
-        const float at = rewards::NormalizeAngle(-(w.wheel->transform.euler.z + w.holders[i]->transform.euler.z) + 180.f) - 180.f;
+        const float at =
+            rewards::NormalizeAngle(-(w.wheel->transform.euler.z + w.holders[i]->transform.euler.z) + 180.f) - 180.f;
         if (at > -half && at < half) return w.pieces[i].number;
     }
     return 0;

@@ -11,17 +11,17 @@
 namespace game {
 
 struct WheelPiece {
-    int number;               // the segment's number in its table
-    rewards::WheelArc arc;    // on the wheel, degrees anticlockwise from the top
-    std::string colour;       // wedge colour name
+    int number;             // the segment's number in its table
+    rewards::WheelArc arc;  // on the wheel, degrees anticlockwise from the top
+    std::string colour;     // wedge colour name
     rewards::Prize prize;
     int amount;
 };
 
 struct PrizeWheel {
-    eng::Object* wheel = nullptr;          // turns; its euler.z is the wheel's rotation z
+    eng::Object* wheel = nullptr;  // turns; its euler.z is the wheel's rotation z
     std::vector<WheelPiece> pieces;
-    std::vector<eng::Object*> holders;     // one per piece, turned to the middle of its arc
+    std::vector<eng::Object*> holders;  // one per piece, turned to the middle of its arc
 };
 
 // The sprite of a prize's icon.
@@ -30,7 +30,8 @@ std::string PrizeIcon(rewards::Prize prize);
 std::string PrizeAmountText(rewards::Prize prize, int amount);
 
 // Builds the wheel (size x size reference units) under `parent`.
-PrizeWheel BuildPrizeWheel(eng::Object* parent, const std::string& name, float size, const std::vector<WheelPiece>& pieces);
+PrizeWheel BuildPrizeWheel(eng::Object* parent, const std::string& name, float size,
+                           const std::vector<WheelPiece>& pieces);
 // The pieces of the spin wheel (segments 1..12) and of the daily wheel (1..6).
 std::vector<WheelPiece> SpinWheelPieces();
 std::vector<WheelPiece> DailyWheelPieces();

@@ -215,7 +215,8 @@ eng::Task SpinsManager::Spin() {
     while (t <= T) {
         const float dt = eng::Time::deltaTime();
         t += dt;
-        m_wheel.wheel->transform.euler.z = rewards::NormalizeAngle(m_wheel.wheel->transform.euler.z - v * dt * SPIN_DEGREES_PER_SECOND);
+        m_wheel.wheel->transform.euler.z =
+            rewards::NormalizeAngle(m_wheel.wheel->transform.euler.z - v * dt * SPIN_DEGREES_PER_SECOND);
         if (t >= D) {
             const float p = std::min((t - D) / (T - D), 1.f);
             v = S + (0 - S) * p;
@@ -257,7 +258,8 @@ void SpinsManager::ShowPrize(const rewards::SpinSegment& s) {
     m_prize->SetActive(true);
     m_prize->Find("icon")->GetComponent<eng::UiImage>()->SetSprite(PrizeIcon(s.prize));
     const std::string amount = PrizeAmountText(s.prize, s.amount);
-    m_prize->Find("Text")->GetComponent<eng::UiText>()->text = amount.empty() ? RewardTexts::English().m_strNoReward : amount;
+    m_prize->Find("Text")->GetComponent<eng::UiText>()->text =
+        amount.empty() ? RewardTexts::English().m_strNoReward : amount;
     CancelInvoke("HidePrize");
     Invoke("HidePrize", PRIZE_SHOWN, [this] { m_prize->SetActive(false); });
 }
@@ -278,7 +280,8 @@ void SpinsManager::Build() {
     // The main page's button, with its attention mark.
     if (m_menu) {
         eng::Object* main = m_menu->Root()->Find("main");
-        auto* b = widgets::Button(main, "spin", "UI/Button/Round", {170, 170}, {-115, -700}, art::rewards::kIconWheel, {120, 120}, {0, 4});
+        auto* b = widgets::Button(main, "spin", "UI/Button/Round", {170, 170}, {-115, -700}, art::rewards::kIconWheel,
+                                  {120, 120}, {0, 4});
         auto* rt = b->object()->GetComponent<eng::RectTransform>();
         rt->anchorMin = rt->anchorMax = {1.f, 1.f};
         b->onClick = [this] { OnSpinMainmenuClick(); };
@@ -299,25 +302,30 @@ void SpinsManager::Build() {
     const char* names[] = {"spins", "hints", "charges"};
     eng::UiText** texts[] = {&m_txtSpins, &m_txtHints, &m_txtCharges};
     for (int i = 0; i < 3; ++i) {
-        eng::Object* c = widgets::Image(counters, names[i], art::ingame::kHudCounter, {260, 120}, {(i - 1) * 300.f, 0})->object();
+        eng::Object* c =
+            widgets::Image(counters, names[i], art::ingame::kHudCounter, {260, 120}, {(i - 1) * 300.f, 0})->object();
         widgets::AddPopClips(c);
         c->GetComponent<eng::Animator>()->Play("shown");
         widgets::Image(c, "icon", icons[i], {90, 90}, {-75, 0});
-        *texts[i] = widgets::Text(c, "Text", "0", {60, eng::Color::White(), 4, eng::Color::Hex(0x161a44)}, {140, 100}, {40, 0});
+        *texts[i] =
+            widgets::Text(c, "Text", "0", {60, eng::Color::White(), 4, eng::Color::Hex(0x161a44)}, {140, 100}, {40, 0});
     }
 
     // The wheel, its glow dots and the pointer.
     eng::Object* stage = widgets::Rect(m_screen, "stage", {0.5f, 0.5f}, {960, 960}, {0, 60});
     for (size_t i = 0; i < m_dots.size(); ++i) {
         const float a = static_cast<float>(i) * 2.f * 3.14159265f / m_dots.size();
-        m_dots[i] = widgets::Image(stage, "dot_" + std::to_string(i + 1), art::rewards::kDot, {56, 56}, {465 * std::sin(a), 465 * std::cos(a)});
+        m_dots[i] = widgets::Image(stage, "dot_" + std::to_string(i + 1), art::rewards::kDot, {56, 56},
+                                   {465 * std::sin(a), 465 * std::cos(a)});
         m_dots[i]->raycastTarget = false;
     }
     m_wheel = BuildPrizeWheel(stage, "frame", 880, SpinWheelPieces());
     m_pointer = widgets::Image(stage, "pointer", art::rewards::kPointer, {120, 150}, {0, 440})->object();
     auto* anim = m_pointer->AddComponent<eng::Animator>();
     anim->AddState("idle", {1.f, true, [](eng::Object& o, float) { o.transform.euler.z = 0; }});
-    anim->AddState("rotate", {0.12f, true, [](eng::Object& o, float t) { o.transform.euler.z = 14.f * std::sin(t / 0.12f * 3.14159265f); }});
+    anim->AddState("rotate", {0.12f, true, [](eng::Object& o, float t) {
+                                  o.transform.euler.z = 14.f * std::sin(t / 0.12f * 3.14159265f);
+                              }});
     anim->AddTransition("", "rotate", "rotate", 0);
     anim->AddTransition("", "idle", "idle", 0);
     anim->SetDefault("idle");
@@ -340,8 +348,8 @@ void SpinsManager::Build() {
     m_spinBtn->object()->GetComponent<eng::Animator>()->Play("shown");
     m_spinBtn->onClick = [this] { OnClickSpinBtn(); };
 
-    m_cancelBtn = widgets::Button(m_screen, "cancel", art::ingame::kButtonRedRound, {150, 150}, {-110, -110}, art::ingame::kIconClose, {90, 90},
-                                  {0, 3});
+    m_cancelBtn = widgets::Button(m_screen, "cancel", art::ingame::kButtonRedRound, {150, 150}, {-110, -110},
+                                  art::ingame::kIconClose, {90, 90}, {0, 3});
     auto* crt = m_cancelBtn->object()->GetComponent<eng::RectTransform>();
     crt->anchorMin = crt->anchorMax = {1.f, 1.f};
     m_cancelBtn->onClick = [this] { OnClickSpinCancel(); };

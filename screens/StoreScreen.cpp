@@ -42,19 +42,22 @@ void StoreScreen::Build() {
     m_rectCustom = content->GetComponent<eng::RectTransform>();
     for (int s = 0; s < 3; ++s) {
         const store::Slot slot = static_cast<store::Slot>(s);
-        eng::Object* row = widgets::Rect(content, kSlotNames[s], {0.5f, 0.5f}, {1000, 700}, {0, -kStripPos[static_cast<size_t>(s)] + VIEW_Y});
+        eng::Object* row = widgets::Rect(content, kSlotNames[s], {0.5f, 0.5f}, {1000, 700},
+                                         {0, -kStripPos[static_cast<size_t>(s)] + VIEW_Y});
         const int count = store::OfferedCount(slot);
         for (int n = 0; n < count; ++n) {
             const int col = n % 4, line = n / 4;
             const int inLine = std::min(4, count - line * 4);
             const float x = (col - (inLine - 1) * 0.5f) * 235.f;
             const float y = line == 0 ? 160.f : -170.f;
-            auto* b = widgets::Button(row, std::string(kSlotNames[s]) + "_" + std::to_string(n), art::rewards::kStoreTile, {220, 260}, {x, y});
+            auto* b = widgets::Button(row, std::string(kSlotNames[s]) + "_" + std::to_string(n),
+                                      art::rewards::kStoreTile, {220, 260}, {x, y});
             eng::Object* tile = b->object();
             b->onClick = [this, slot, n] { OnClickPack(slot, n); };
             for (int who = 0; who < 2; ++who) {
                 const bool red = who == 0;
-                eng::Object* mini = widgets::Rect(tile, red ? "red" : "blue", {0.5f, 0.5f}, {110, 110}, {red ? -46.f : 46.f, 30});
+                eng::Object* mini =
+                    widgets::Rect(tile, red ? "red" : "blue", {0.5f, 0.5f}, {110, 110}, {red ? -46.f : 46.f, 30});
                 const std::string folder = red ? "Charges/Red/" : "Charges/Blue/";
                 auto img = [&](const std::string& name, const std::string& sprite, float scale) {
                     widgets::Image(mini, name, sprite, {110 * scale, 110 * scale}, {0, 0})->raycastTarget = false;
@@ -107,7 +110,8 @@ void StoreScreen::Refresh() {
             eng::Object* tile = m_items[static_cast<size_t>(s)][n];
             const bool open = store::IsOpen(slot, static_cast<int>(n), levels);
             tile->Find("lock")->SetActive(!open);
-            tile->GetComponent<eng::UiImage>()->SetSprite(static_cast<int>(n) == worn ? art::rewards::kStoreTileOn : art::rewards::kStoreTile);
+            tile->GetComponent<eng::UiImage>()->SetSprite(static_cast<int>(n) == worn ? art::rewards::kStoreTileOn
+                                                                                      : art::rewards::kStoreTile);
             for (const char* who : {"red", "blue"})
                 for (auto& part : tile->Find(who)->children())
                     if (auto* img = part->GetComponent<eng::UiImage>()) img->color.a = open ? 1.f : 0.45f;
@@ -198,7 +202,9 @@ void StoreScreen::ResetStrip() {
 
 void StoreScreen::HighlightTab() {
     for (size_t s = 0; s < m_tabs.size(); ++s)
-        if (m_tabs[s]) m_tabs[s]->GetComponent<eng::UiImage>()->SetSprite(s == Index(m_shown) ? "UI/Button/Yellow" : "UI/Button/Blue");
+        if (m_tabs[s])
+            m_tabs[s]->GetComponent<eng::UiImage>()->SetSprite(s == Index(m_shown) ? "UI/Button/Yellow"
+                                                                                   : "UI/Button/Blue");
 }
 
 // ---- [charges] -----------------------------------------------------------------------------------------

@@ -33,7 +33,8 @@ void UiParticles::Clear() {
 }
 
 int UiParticles::LiveCount() const {
-    return static_cast<int>(std::count_if(m_particles.begin(), m_particles.end(), [](const Particle& p) { return p.alive; }));
+    return static_cast<int>(
+        std::count_if(m_particles.begin(), m_particles.end(), [](const Particle& p) { return p.alive; }));
 }
 
 void UiParticles::Emit(int n) {
@@ -55,9 +56,11 @@ void UiParticles::Emit(int n) {
             slot->img->raycastTarget = false;
         }
         Particle& p = *slot;
-        if (!s.sprites.empty()) p.img->SetSprite(s.sprites[static_cast<size_t>(Rand(0, static_cast<float>(s.sprites.size()) - 0.001f))]);
-        p.color = s.colors.empty() ? eng::Color::White()
-                                   : s.colors[static_cast<size_t>(Rand(0, static_cast<float>(s.colors.size()) - 0.001f))];
+        if (!s.sprites.empty())
+            p.img->SetSprite(s.sprites[static_cast<size_t>(Rand(0, static_cast<float>(s.sprites.size()) - 0.001f))]);
+        p.color = s.colors.empty()
+                      ? eng::Color::White()
+                      : s.colors[static_cast<size_t>(Rand(0, static_cast<float>(s.colors.size()) - 0.001f))];
         p.pos = {Rand(-0.5f, 0.5f) * s.area.x, Rand(-0.5f, 0.5f) * s.area.y};
         const float a = (s.angle + Rand(-0.5f, 0.5f) * s.spread) * eng::kDeg2Rad;
         const float v = Rand(s.speedMin, s.speedMax);

@@ -18,20 +18,20 @@ public:
         std::vector<std::string> sprites;  // each particle takes one at random
         std::vector<eng::Color> colors;    // and one of these tints (white when empty)
         int maxParticles = 40;
-        int burst = 20;           // particles at the start
-        float rate = 0;           // particles per second while it plays (0: the burst alone)
-        float duration = 0;       // how long it emits at `rate` (0: until stopped)
-        eng::Vec2 area{0, 0};     // particles start anywhere in this box around the emitter
+        int burst = 20;                        // particles at the start
+        float rate = 0;                        // particles per second while it plays (0: the burst alone)
+        float duration = 0;                    // how long it emits at `rate` (0: until stopped)
+        eng::Vec2 area{0, 0};                  // particles start anywhere in this box around the emitter
         float speedMin = 200, speedMax = 600;  // canvas units per second
         float angle = 90, spread = 360;        // direction in degrees (90 = up) and cone
-        float gravity = 0;        // canvas units per second squared, downwards
-        float drag = 0;           // share of the speed lost per second
+        float gravity = 0;                     // canvas units per second squared, downwards
+        float drag = 0;                        // share of the speed lost per second
         float lifeMin = 1, lifeMax = 2;
         float sizeMin = 30, sizeMax = 50;
-        float spinMin = -180, spinMax = 180;   // degrees per second
-        bool flutter = false;     // paper-like: the width swings as it falls
-        float fadeIn = 0.f;       // seconds to appear
-        float fadeOut = 0.4f;     // share of the life spent fading
+        float spinMin = -180, spinMax = 180;  // degrees per second
+        bool flutter = false;                 // paper-like: the width swings as it falls
+        float fadeIn = 0.f;                   // seconds to appear
+        float fadeOut = 0.4f;                 // share of the life spent fading
         float startScale = 1.f, endScale = 1.f;
     } settings;
 

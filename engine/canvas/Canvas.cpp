@@ -9,7 +9,7 @@ namespace eng {
 namespace {
 
 constexpr float kTolerance = 0.03f;  // pixels between a curve and its polygon
-constexpr int kMaxSegments = 8192;  // per curve or arc, whatever the scale
+constexpr int kMaxSegments = 8192;   // per curve or arc, whatever the scale
 constexpr int kLutSize = 256;
 constexpr float kTwoPi = 2.f * kPi;
 
@@ -338,9 +338,10 @@ void Canvas::Clip(FillRule rule) {
     const ClipMask* old = state_.clip.get();
     rasteriser_.Rasterise(rule, area, [&](int y, int x, int count, const float* cov) {
         rows.push_back({y, x, count, values.size()});
-        const float* keep = old ? &old->coverage[static_cast<size_t>(y - old->bounds.y0) * (old->bounds.x1 - old->bounds.x0) +
-                                                 (x - old->bounds.x0)]
-                                : nullptr;
+        const float* keep =
+            old ? &old->coverage[static_cast<size_t>(y - old->bounds.y0) * (old->bounds.x1 - old->bounds.x0) +
+                                 (x - old->bounds.x0)]
+                : nullptr;
         const size_t at = values.size();
         values.insert(values.end(), cov, cov + count);
         if (keep) {

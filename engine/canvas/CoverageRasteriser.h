@@ -41,7 +41,7 @@ private:
     std::vector<uint32_t> ends_;  // one past the last point of each contour
 
     // Scratch for one Rasterise() call, kept between calls so drawing does not allocate.
-    std::vector<float> cells_;     // (width + 2) per row, all zero between calls
+    std::vector<float> cells_;  // (width + 2) per row, all zero between calls
     std::vector<int> rowMin_, rowMax_;
     std::vector<float> span_;
     int width_ = 0, height_ = 0;

@@ -9,7 +9,7 @@ namespace eng {
 class Canvas;
 
 struct SpriteDef {
-    float width = 1.f;    // size of the sprite's box in world units
+    float width = 1.f;  // size of the sprite's box in world units
     float height = 1.f;
     float pivotX = 0.5f;  // pivot inside the box, 0..1 from the left
     float pivotY = 0.5f;  // 0..1 from the top

@@ -103,9 +103,7 @@ void Stroker::EmitJoin(Vec2 at, Vec2 dirIn, Vec2 dirOut) {
     if (std::fabs(cross) < 1e-6f) turn = -kPi;
     out_.push_back(a);
     switch (style_.join) {
-        case LineJoin::Round:
-            EmitArc(at, n0, turn);
-            break;
+        case LineJoin::Round: EmitArc(at, n0, turn); break;
         case LineJoin::Miter: {
             const float denom = 1.f + dot;  // 2 cos^2(turn / 2)
             if (denom > 1e-6f) {
@@ -114,8 +112,7 @@ void Stroker::EmitJoin(Vec2 at, Vec2 dirIn, Vec2 dirOut) {
             }
             break;
         }
-        case LineJoin::Bevel:
-            break;
+        case LineJoin::Bevel: break;
     }
     out_.push_back(b);
 }
@@ -124,15 +121,12 @@ void Stroker::EmitJoin(Vec2 at, Vec2 dirIn, Vec2 dirOut) {
 void Stroker::EmitCap(Vec2 at, Vec2 dir) {
     const Vec2 n = Normal(dir);
     switch (style_.cap) {
-        case LineCap::Butt:
-            break;
+        case LineCap::Butt: break;
         case LineCap::Square:
             out_.push_back(at + (n + dir) * half_);
             out_.push_back(at + (dir - n) * half_);
             break;
-        case LineCap::Round:
-            EmitArc(at, n, -kPi);
-            break;
+        case LineCap::Round: EmitArc(at, n, -kPi); break;
     }
 }
 

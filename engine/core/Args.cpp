@@ -127,7 +127,8 @@ double Args::GetNumber(const std::string& key, double fallback, double lo, doubl
     const std::string& text = options[key];
     double value = 0;
     if (!ReadDouble(text, value) || value < lo || value > hi) {
-        if (error.empty()) error = "--" + key + " wants a number from " + std::to_string(lo) + " to " + std::to_string(hi);
+        if (error.empty())
+            error = "--" + key + " wants a number from " + std::to_string(lo) + " to " + std::to_string(hi);
         return fallback;
     }
     return value;

@@ -32,9 +32,9 @@ private:
 };
 
 struct Transform {
-    Vec3 position;               // local, relative to the parent
-    Vec3 euler;                  // local rotation in degrees; z is the view axis
-    Vec3 scale{1.f, 1.f, 1.f};   // local
+    Vec3 position;              // local, relative to the parent
+    Vec3 euler;                 // local rotation in degrees; z is the view axis
+    Vec3 scale{1.f, 1.f, 1.f};  // local
 };
 
 class Object {

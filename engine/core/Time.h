@@ -4,9 +4,9 @@
 
 namespace eng::Time {
 
-float deltaTime();      // seconds of the current frame
-double time();          // game clock, seconds since the world started
-int64_t frameCount();   // frames stepped so far
+float deltaTime();     // seconds of the current frame
+double time();         // game clock, seconds since the world started
+int64_t frameCount();  // frames stepped so far
 float unscaledDeltaTime();
 void SetTimeScale(float s);
 float timeScale();

@@ -274,7 +274,8 @@ void World::RunStarts() {
             break;
         }
         m_pendingStart.insert(m_pendingStart.end(), waiting.begin(), waiting.end());
-        if (std::all_of(m_pendingStart.begin(), m_pendingStart.end(), [](Behaviour* b) { return !b->ActiveAndEnabled(); }))
+        if (std::all_of(m_pendingStart.begin(), m_pendingStart.end(),
+                        [](Behaviour* b) { return !b->ActiveAndEnabled(); }))
             break;
     }
 }
@@ -413,9 +414,13 @@ void World::RunCoroutines(bool endOfFrame) {
             ready = p.waitKind == Task::WaitKind::EndOfFrame;
         } else {
             switch (p.waitKind) {
-                case Task::WaitKind::Seconds: ready = m_frame > p.waitFrame && m_time + kTimeEpsilon >= p.waitUntilTime; break;
+                case Task::WaitKind::Seconds:
+                    ready = m_frame > p.waitFrame && m_time + kTimeEpsilon >= p.waitUntilTime;
+                    break;
                 case Task::WaitKind::Frame: ready = m_frame > p.waitFrame; break;
-                case Task::WaitKind::Until: ready = m_frame > p.waitFrame && p.waitPredicate && p.waitPredicate(); break;
+                case Task::WaitKind::Until:
+                    ready = m_frame > p.waitFrame && p.waitPredicate && p.waitPredicate();
+                    break;
                 default: break;
             }
         }

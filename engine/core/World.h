@@ -61,7 +61,10 @@ public:
     // ---- frame loop
     void Step(float dt);  // steps 1 to 6
     void EndFrame();      // steps 8
-    void Frame(float dt) { Step(dt); EndFrame(); }
+    void Frame(float dt) {
+        Step(dt);
+        EndFrame();
+    }
     void SendApplicationPause(bool paused);
 
     double time() const { return m_time; }

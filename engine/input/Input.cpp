@@ -17,7 +17,8 @@ State& S() {
 }
 
 std::pair<int, char> K(Key k, char letter) {
-    return {static_cast<int>(k), k == Key::Letter ? static_cast<char>(std::tolower(static_cast<unsigned char>(letter))) : 0};
+    return {static_cast<int>(k),
+            k == Key::Letter ? static_cast<char>(std::tolower(static_cast<unsigned char>(letter))) : 0};
 }
 
 }  // namespace
@@ -33,7 +34,8 @@ const Touch& GetTouch(int index) {
 bool GetKeyDown(Key k, char letter) { return S().down.count(K(k, letter)) > 0; }
 bool GetKey(Key k, char letter) { return S().held.count(K(k, letter)) > 0; }
 Key FunctionKey(int number) {
-    static const Key kKeys[] = {Key::F1, Key::F2, Key::F3, Key::F4, Key::F5, Key::F6, Key::F7, Key::F8, Key::F9, Key::F10, Key::F11, Key::F12};
+    static const Key kKeys[] = {Key::F1, Key::F2, Key::F3, Key::F4,  Key::F5,  Key::F6,
+                                Key::F7, Key::F8, Key::F9, Key::F10, Key::F11, Key::F12};
     return kKeys[(number < 1 ? 1 : number > 12 ? 12 : number) - 1];
 }
 
@@ -41,7 +43,8 @@ bool backPressed() { return GetKeyDown(Key::Escape) || GetKeyDown(Key::Back); }
 
 void BeginFrame() {
     State& s = S();
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : s.touches) {
         if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
         t.beganThisFrame = false;

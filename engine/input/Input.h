@@ -15,12 +15,39 @@ struct Touch {
     int fingerId = 0;
     Vec2 position;  // screen pixels, origin top left
     TouchPhase phase = TouchPhase::Began;
-    Vec2 startPosition;          // where the finger came down
+    Vec2 startPosition;           // where the finger came down
     bool beganThisFrame = false;  // also true for a touch that began and ended within this frame
 };
 
-enum class Key { Escape, Back, Enter, Space, Delete, Backspace, Tab, Left, Right, Up, Down, Shift, Ctrl, Alt,
-               F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Letter };
+enum class Key {
+    Escape,
+    Back,
+    Enter,
+    Space,
+    Delete,
+    Backspace,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Shift,
+    Ctrl,
+    Alt,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Letter
+};
 
 namespace Input {
 
@@ -31,7 +58,7 @@ int touchCount();
 const Touch& GetTouch(int index);
 bool GetKeyDown(Key k, char letter = 0);  // pressed in this frame
 bool GetKey(Key k, char letter = 0);      // held
-bool backPressed();                        // the platform back key in this frame
+bool backPressed();                       // the platform back key in this frame
 
 // ---- fed by the backend
 void BeginFrame();  // ages phases: Began -> Stationary, Ended touches go away, per-frame keys clear

@@ -1,5 +1,5 @@
-#include "engine/core/ThreadKept.h"
 #include "engine/input/Physics2D.h"
+#include "engine/core/ThreadKept.h"
 
 #include <algorithm>
 #include <vector>

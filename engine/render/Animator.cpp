@@ -50,7 +50,8 @@ void Animator::SetDefault(const std::string& name) {
     Enter(name, 0);
 }
 
-void Animator::AddTransition(const std::string& from, const std::string& trigger, const std::string& to, float duration) {
+void Animator::AddTransition(const std::string& from, const std::string& trigger, const std::string& to,
+                             float duration) {
     m_transitions.push_back({from, trigger, to, duration});
     m_matchTriggers = true;
 }

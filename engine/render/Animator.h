@@ -29,7 +29,8 @@ public:
     ~Animator() override;
 
     void AddState(const std::string& name, AnimClip clip);
-    void AddTransition(const std::string& from, const std::string& trigger, const std::string& to, float duration = 0.1f);
+    void AddTransition(const std::string& from, const std::string& trigger, const std::string& to,
+                       float duration = 0.1f);
     void SetExit(const std::string& from, const std::string& to, float duration = 0.1f);
     void SetDefault(const std::string& name);
 
@@ -65,7 +66,7 @@ private:
     float m_stateTime = 0;
     float m_transitionLeft = 0;
     bool m_needsApply = true;
-    const AnimClip* m_clip = nullptr;                    // of m_current
+    const AnimClip* m_clip = nullptr;                       // of m_current
     const std::pair<std::string, float>* m_exit = nullptr;  // of m_current
     // The triggers are matched against the transitions only when the answer can have changed:
     // a trigger set, a state entered, a transition added or a cross-fade over.

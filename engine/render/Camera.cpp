@@ -1,5 +1,5 @@
-#include "engine/core/ThreadKept.h"
 #include "engine/render/Camera.h"
+#include "engine/core/ThreadKept.h"
 
 #include <algorithm>
 #include <vector>

@@ -70,7 +70,8 @@ void EmitSprite(DrawList& out, const View& v, const SpriteRenderer& sr, const Af
     DrawItem item;
     item.kind = DrawItem::Kind::Sprite;
     item.sprite = sr.sprite;
-    float scale = std::max(m.ScaleX() * size.x / std::max(d.width, 1e-4f), m.ScaleY() * size.y / std::max(d.height, 1e-4f));
+    float scale =
+        std::max(m.ScaleX() * size.x / std::max(d.width, 1e-4f), m.ScaleY() * size.y / std::max(d.height, 1e-4f));
     item.pixelsPerUnit = DensityBucket(v.ppu * std::max(scale, 0.05f));
     out.Quad(item, s, uv, sr.color);
 }
@@ -79,7 +80,10 @@ void EmitLine(DrawList& out, const View& v, const LineRenderer& lr, const Affine
     size_t n = lr.points.size();
     if (n < 2 || lr.color.a <= 0.001f) return;
     float half = lr.width * 0.5f;
-    auto pt = [&](size_t i) { const Vec3& p = lr.points[i % n]; return lr.useWorldSpace ? p.xy() : m.Apply(p.xy()); };
+    auto pt = [&](size_t i) {
+        const Vec3& p = lr.points[i % n];
+        return lr.useWorldSpace ? p.xy() : m.Apply(p.xy());
+    };
     size_t segs = lr.loop ? n : n - 1;
     float total = 0;
     for (size_t i = 0; i < segs; ++i) total += (pt(i + 1) - pt(i)).Length();
@@ -90,10 +94,13 @@ void EmitLine(DrawList& out, const View& v, const LineRenderer& lr, const Affine
     item.firstIndex = static_cast<uint32_t>(out.indices.size());
     float tile = std::max(lr.textureTileLength, 1e-3f);
     float along = 0;
-    auto colorAt = [&](float d) { return lr.gradient && total > 0 ? LerpColor(lr.color, lr.endColor, d / total) : lr.color; };
+    auto colorAt = [&](float d) {
+        return lr.gradient && total > 0 ? LerpColor(lr.color, lr.endColor, d / total) : lr.color;
+    };
     auto quad = [&](Vec2 a, Vec2 b, Vec2 nrm, float u0, float u1, float d0, float d1) {
         int k = static_cast<int>(out.vertices.size());
-        Vec2 s0 = v.ToScreen(a + nrm * half), s1 = v.ToScreen(b + nrm * half), s2 = v.ToScreen(b - nrm * half), s3 = v.ToScreen(a - nrm * half);
+        Vec2 s0 = v.ToScreen(a + nrm * half), s1 = v.ToScreen(b + nrm * half), s2 = v.ToScreen(b - nrm * half),
+             s3 = v.ToScreen(a - nrm * half);
         Color c0 = colorAt(d0), c1 = colorAt(d1);
         out.vertices.push_back({s0.x, s0.y, u0, 0, c0});
         out.vertices.push_back({s1.x, s1.y, u1, 0, c1});
@@ -158,7 +165,8 @@ void EmitParticles(DrawList& out, const View& v, const ParticleSystem& ps) {
         float lifeT = p.life > 0 ? p.age / p.life : 1;
         float size = p.size * Lerp(1.f, ps.settings.endSizeFactor, lifeT);
         float fadeStart = 1.f - ps.settings.fadeOut;
-        float alpha = lifeT > fadeStart && ps.settings.fadeOut > 0 ? 1.f - (lifeT - fadeStart) / ps.settings.fadeOut : 1.f;
+        float alpha =
+            lifeT > fadeStart && ps.settings.fadeOut > 0 ? 1.f - (lifeT - fadeStart) / ps.settings.fadeOut : 1.f;
         Color c = p.color * ps.color;
         c.a *= std::clamp(alpha, 0.f, 1.f);
         if (c.a <= 0.001f) continue;

@@ -1,5 +1,5 @@
-#include "engine/core/ThreadKept.h"
 #include "engine/render/Particles.h"
+#include "engine/core/ThreadKept.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,22 +18,22 @@ public:
 
     struct Settings {
         const Sprite* sprite = nullptr;
-        float duration = 1.f;       // emission time of one cycle
+        float duration = 1.f;  // emission time of one cycle
         bool looping = false;
         bool playOnAwake = true;
-        float rate = 0.f;           // particles per second while emitting
-        int burst = 10;             // particles at the start of a cycle
+        float rate = 0.f;  // particles per second while emitting
+        int burst = 10;    // particles at the start of a cycle
         float lifetimeMin = 0.5f, lifetimeMax = 1.f;
         float speedMin = 1.f, speedMax = 3.f;
         float startSizeMin = 0.3f, startSizeMax = 0.6f;
         float startRotationMin = 0.f, startRotationMax = 360.f;  // degrees
         float spinMin = 0.f, spinMax = 0.f;                      // degrees per second
-        float spreadDegrees = 360.f;  // emission cone, centred on the object's up
-        float gravity = 0.f;          // world units per second squared, downwards
+        float spreadDegrees = 360.f;                             // emission cone, centred on the object's up
+        float gravity = 0.f;                                     // world units per second squared, downwards
         float endSizeFactor = 1.f;
         Color startColor = Color::White();
         Color startColor2 = Color::White();  // each particle picks between the two
-        float fadeOut = 1.f;          // alpha falls to 0 over the last part of the life
+        float fadeOut = 1.f;                 // alpha falls to 0 over the last part of the life
     } settings;
 
     void SetSprite(const std::string& path) { settings.sprite = Resources::GetSprite(path); }

@@ -54,7 +54,7 @@ public:
     bool useWorldSpace = true;
     float width = 0.2f;
     Color endColor = Color::White();
-    bool gradient = false;  // colour runs from color to endColor when set
+    bool gradient = false;            // colour runs from color to endColor when set
     const Sprite* texture = nullptr;  // tiled along the line
     float textureTileLength = 1.f;    // world units per texture repeat
     Vec2 textureOffset;               // x scrolls along the line, in repeats
@@ -71,10 +71,10 @@ public:
     float fontSize = 0.8f;  // height of a line in world units
     bool bold = true;
     TextAnchor anchor = TextAnchor::Center;
-    float wrapWidth = 0;    // world units; 0 = no wrap
+    float wrapWidth = 0;  // world units; 0 = no wrap
     int outlinePx = 0;
     Color outlineColor = Color::Black();
-    int language = -1;      // picks fonts; -1 = by script
+    int language = -1;  // picks fonts; -1 = by script
 };
 
 }  // namespace eng

@@ -69,7 +69,8 @@ std::optional<Image> Load(const std::string& spritePath, uint32_t density) {
     if (std::fread(&h, sizeof h, 1, f) == 1 && h.magic == kMagic && h.width > 0 && h.height > 0 && h.width <= 8192 &&
         h.height <= 8192) {
         Image img(static_cast<int>(h.width), static_cast<int>(h.height));
-        if (std::fread(img.pixels.data(), 1, img.pixels.size(), f) == img.pixels.size() && std::fgetc(f) == EOF) out = std::move(img);
+        if (std::fread(img.pixels.data(), 1, img.pixels.size(), f) == img.pixels.size() && std::fgetc(f) == EOF)
+            out = std::move(img);
     }
     std::fclose(f);
     return out;
@@ -93,14 +94,16 @@ void Store(const std::string& spritePath, uint32_t density, const Image& image) 
     Header h;
     h.width = static_cast<uint32_t>(image.width);
     h.height = static_cast<uint32_t>(image.height);
-    const bool ok = std::fwrite(&h, sizeof h, 1, f) == 1 && std::fwrite(image.pixels.data(), 1, image.pixels.size(), f) == image.pixels.size();
+    const bool ok = std::fwrite(&h, sizeof h, 1, f) == 1 &&
+                    std::fwrite(image.pixels.data(), 1, image.pixels.size(), f) == image.pixels.size();
     if (std::fclose(f) != 0 || !ok || std::rename(part.c_str(), file.c_str()) != 0) std::remove(part.c_str());
 }
 
 std::string ThisProgramsVersion() {
     struct stat st {};
     if (stat("/proc/self/exe", &st) != 0) return "";
-    return std::to_string(st.st_size) + "-" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+    return std::to_string(st.st_size) + "-" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
 }
 
 }  // namespace eng::ArtCache

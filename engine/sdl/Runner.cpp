@@ -65,7 +65,8 @@ bool Runner::Init(const RunnerConfig& config, std::string* error) {
     Screen::SetSize(w, h);
     m_sdlRenderer = std::make_unique<SdlRenderer>(m_renderer);
     SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(m_window, &mode) == 0 && mode.refresh_rate > 0) m_refreshMs = std::max(1, 1000 / mode.refresh_rate);
+    if (SDL_GetWindowDisplayMode(m_window, &mode) == 0 && mode.refresh_rate > 0)
+        m_refreshMs = std::max(1, 1000 / mode.refresh_rate);
     if (config.audio) {
         if (auto audio = CreateSdlAudio()) SetAudioBackend(std::move(audio));
     }
@@ -109,9 +110,12 @@ static Key MapKey(SDL_Keycode k, char& letter) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_UP: return Key::Up;
         case SDLK_DOWN: return Key::Down;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return Key::Shift;
-        case SDLK_LCTRL: case SDLK_RCTRL: return Key::Ctrl;
-        case SDLK_LALT: case SDLK_RALT: return Key::Alt;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::Ctrl;
+        case SDLK_LALT:
+        case SDLK_RALT: return Key::Alt;
         default:
             if (k >= SDLK_F1 && k <= SDLK_F12) return Input::FunctionKey(static_cast<int>(k - SDLK_F1) + 1);
             if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) letter = static_cast<char>(k);
@@ -142,7 +146,9 @@ void Runner::PollEvents() {
                 if (e.motion.state & SDL_BUTTON_LMASK) Input::TouchMove(0, {e.motion.x * sx, e.motion.y * sy});
                 break;
             }
-            case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: {
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
                 Vec2 p{e.tfinger.x * ow, e.tfinger.y * oh};
                 int id = static_cast<int>(e.tfinger.fingerId) + 1;
                 if (e.type == SDL_FINGERDOWN) Input::TouchDown(id, p);

@@ -18,13 +18,13 @@ class SdlRenderer;
 
 struct RunnerConfig {
     std::string title = "Game";
-    int width = 540;   // window size in screen points, or the offscreen picture size
+    int width = 540;  // window size in screen points, or the offscreen picture size
     int height = 960;
     bool headless = false;
-    bool draw = true;       // headless: keep an offscreen picture to draw into
+    bool draw = true;           // headless: keep an offscreen picture to draw into
     bool drawEachFrame = true;  // headless: draw it on every step (else only on DrawNow)
-    bool audio = true;      // desktop: open the sound device
-    int fpsCap = 0;         // desktop: at most this many frames a second (0: as vsync allows)
+    bool audio = true;          // desktop: open the sound device
+    int fpsCap = 0;             // desktop: at most this many frames a second (0: as vsync allows)
     float fixedDt = 1.f / 60.f;
 };
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "engine/canvas/Rasterise.h"
-#include "engine/sdl/ArtCache.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/ArtCache.h"
 #include "engine/text/TextRasterizer.h"
 
 namespace eng {
@@ -75,10 +75,11 @@ SDL_Texture* SdlRenderer::TextTexture(const DrawItem& item, int& w, int& h) {
     st.language = r.language;
     std::string key = *r.text;
     key += '\x1f';
-    key += std::to_string(static_cast<int>(st.pixelSize)) + "|" + std::to_string(r.bold) + "|" + std::to_string(r.align) + "|" +
-           std::to_string(r.wrapWidthPx) + "|" + std::to_string(st.color.r) + "," + std::to_string(st.color.g) + "," +
-           std::to_string(st.color.b) + "|" + std::to_string(r.outlinePx) + "|" + std::to_string(st.outlineColor.r) + "," +
-           std::to_string(st.outlineColor.g) + "," + std::to_string(st.outlineColor.b) + "|" + std::to_string(r.language);
+    key += std::to_string(static_cast<int>(st.pixelSize)) + "|" + std::to_string(r.bold) + "|" +
+           std::to_string(r.align) + "|" + std::to_string(r.wrapWidthPx) + "|" + std::to_string(st.color.r) + "," +
+           std::to_string(st.color.g) + "," + std::to_string(st.color.b) + "|" + std::to_string(r.outlinePx) + "|" +
+           std::to_string(st.outlineColor.r) + "," + std::to_string(st.outlineColor.g) + "," +
+           std::to_string(st.outlineColor.b) + "|" + std::to_string(r.language);
     auto it = m_texts.find(key);
     if (it == m_texts.end()) {
         Image img = m_text->Render(*r.text, st);
@@ -142,14 +143,14 @@ bool SdlRenderer::SameItem(const Frame& a, size_t i, const Frame& b, size_t j) {
     const Prepared& y = b.items[j];
     if (x.tex != y.tex || x.text != y.text || x.vertexCount != y.vertexCount) return false;
     if (x.text)
-        return x.alpha == y.alpha && x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h && x.cx == y.cx && x.cy == y.cy &&
-               x.angle == y.angle;
+        return x.alpha == y.alpha && x.x == y.x && x.y == y.y && x.w == y.w && x.h == y.h && x.cx == y.cx &&
+               x.cy == y.cy && x.angle == y.angle;
     for (uint32_t k = 0; k < x.vertexCount; ++k) {
         const SDL_Vertex& u = a.vertices[x.firstVertex + k];
         const SDL_Vertex& v = b.vertices[y.firstVertex + k];
         if (u.position.x != v.position.x || u.position.y != v.position.y || u.tex_coord.x != v.tex_coord.x ||
-            u.tex_coord.y != v.tex_coord.y || u.color.r != v.color.r || u.color.g != v.color.g || u.color.b != v.color.b ||
-            u.color.a != v.color.a)
+            u.tex_coord.y != v.tex_coord.y || u.color.r != v.color.r || u.color.g != v.color.g ||
+            u.color.b != v.color.b || u.color.a != v.color.a)
             return false;
     }
     return true;
@@ -163,7 +164,8 @@ SDL_Vertex Mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
     SDL_Vertex v;
     v.position = {lerp(a.position.x, b.position.x), lerp(a.position.y, b.position.y)};
     v.tex_coord = {lerp(a.tex_coord.x, b.tex_coord.x), lerp(a.tex_coord.y, b.tex_coord.y)};
-    v.color = {lerp8(a.color.r, b.color.r), lerp8(a.color.g, b.color.g), lerp8(a.color.b, b.color.b), lerp8(a.color.a, b.color.a)};
+    v.color = {lerp8(a.color.r, b.color.r), lerp8(a.color.g, b.color.g), lerp8(a.color.b, b.color.b),
+               lerp8(a.color.a, b.color.a)};
     return v;
 }
 
@@ -200,8 +202,8 @@ void AppendClipped(const SDL_Vertex* tri, float w, float h, std::vector<SDL_Vert
 
 // Splits a triangle into four at its edges' midpoints until no edge is longer than `limit`: the
 // software renderer's fixed-point sampling overflows on large turned triangles.
-void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float limit, std::vector<SDL_Vertex>& out,
-                 int depth = 0) {
+void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float limit,
+                 std::vector<SDL_Vertex>& out, int depth = 0) {
     auto length = [](const SDL_Vertex& p, const SDL_Vertex& q) {
         return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
     };
@@ -238,7 +240,8 @@ void SdlRenderer::DrawGeometry(SDL_Texture* tex, const SDL_Vertex* vertices, uin
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     bool outside = false;
     for (uint32_t i = 0; i < count && !outside; ++i)
-        outside = vertices[i].position.x < 0 || vertices[i].position.y < 0 || vertices[i].position.x > w || vertices[i].position.y > h;
+        outside = vertices[i].position.x < 0 || vertices[i].position.y < 0 || vertices[i].position.x > w ||
+                  vertices[i].position.y > h;
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!software || (!outside && !tex) || width <= 0 || height <= 0) {
@@ -316,7 +319,8 @@ bool SdlRenderer::Draw(const DrawList& list) {
             }
         }
         if (!m_back && now.width > 0 && now.height > 0 && SDL_RenderTargetSupported(m_renderer))
-            m_back = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, now.width, now.height);
+            m_back = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, now.width,
+                                       now.height);
         if (m_back && SDL_SetRenderTarget(m_renderer, m_back) == 0) {
             SDL_SetTextureBlendMode(m_back, SDL_BLENDMODE_NONE);
             SDL_SetTextureScaleMode(m_back, SDL_ScaleModeNearest);

@@ -10,8 +10,8 @@ enum class Reachability { NotReachable, ViaLocalArea, ViaCarrier };
 // What the reachability test looks at for one address of one interface.
 struct NetworkInterfaceInfo {
     std::string name;
-    bool up = false;        // switched on by the system
-    bool running = false;   // has a link (cable, radio association)
+    bool up = false;       // switched on by the system
+    bool running = false;  // has a link (cable, radio association)
     bool loopback = false;
     enum class Family { Other, IPv4, IPv6 } family = Family::Other;
     bool linkLocal = false;  // 169.254.0.0/16 or fe80::/10: made up by the host, reaches no router

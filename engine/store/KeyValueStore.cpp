@@ -257,8 +257,12 @@ int KeyValueStore::PrepareSchemaAndLoad() {
         const std::string create =
             "BEGIN IMMEDIATE;"
             "CREATE TABLE prefs(key BLOB PRIMARY KEY NOT NULL, int_value INTEGER, text_value BLOB) WITHOUT ROWID;"
-            "PRAGMA application_id=" + std::to_string(kApplicationId) + ";"
-            "PRAGMA user_version=" + std::to_string(kLayoutVersion) + ";"
+            "PRAGMA application_id=" +
+            std::to_string(kApplicationId) +
+            ";"
+            "PRAGMA user_version=" +
+            std::to_string(kLayoutVersion) +
+            ";"
             "COMMIT;";
         rc = Exec(m_db, create.c_str());
         if (rc != SQLITE_OK) {

@@ -8,36 +8,106 @@ namespace {
 // Marks that must not begin a line.
 bool NoLineStart(char32_t c) {
     switch (c) {
-        case ')': case ']': case '}': case ',': case '.': case '!': case '?': case ':': case ';':
-        case U'%': case U'\u00BB': case U'\u2019': case U'\u201D': case U'\u2026':
-        case U'\u3001': case U'\u3002': case U'\u3009': case U'\u300B': case U'\u300D': case U'\u300F':
-        case U'\u3011': case U'\u3015': case U'\u3017': case U'\u3019': case U'\u301F': case U'\u3005':
-        case U'\u301C': case U'\u303B': case U'\u309D': case U'\u309E': case U'\u30FB': case U'\u30FC':
-        case U'\u30FD': case U'\u30FE': case U'\uFF01': case U'\uFF09': case U'\uFF0C': case U'\uFF0E':
-        case U'\uFF1A': case U'\uFF1B': case U'\uFF1F': case U'\uFF3D': case U'\uFF5D': case U'\uFF5E':
-        case U'\uFF61': case U'\uFF63': case U'\uFF64': case U'\uFF65':
-            return true;
+        case ')':
+        case ']':
+        case '}':
+        case ',':
+        case '.':
+        case '!':
+        case '?':
+        case ':':
+        case ';':
+        case U'%':
+        case U'\u00BB':
+        case U'\u2019':
+        case U'\u201D':
+        case U'\u2026':
+        case U'\u3001':
+        case U'\u3002':
+        case U'\u3009':
+        case U'\u300B':
+        case U'\u300D':
+        case U'\u300F':
+        case U'\u3011':
+        case U'\u3015':
+        case U'\u3017':
+        case U'\u3019':
+        case U'\u301F':
+        case U'\u3005':
+        case U'\u301C':
+        case U'\u303B':
+        case U'\u309D':
+        case U'\u309E':
+        case U'\u30FB':
+        case U'\u30FC':
+        case U'\u30FD':
+        case U'\u30FE':
+        case U'\uFF01':
+        case U'\uFF09':
+        case U'\uFF0C':
+        case U'\uFF0E':
+        case U'\uFF1A':
+        case U'\uFF1B':
+        case U'\uFF1F':
+        case U'\uFF3D':
+        case U'\uFF5D':
+        case U'\uFF5E':
+        case U'\uFF61':
+        case U'\uFF63':
+        case U'\uFF64':
+        case U'\uFF65': return true;
         // small kana
-        case U'\u3041': case U'\u3043': case U'\u3045': case U'\u3047': case U'\u3049': case U'\u3063':
-        case U'\u3083': case U'\u3085': case U'\u3087': case U'\u308E': case U'\u3095': case U'\u3096':
-        case U'\u30A1': case U'\u30A3': case U'\u30A5': case U'\u30A7': case U'\u30A9': case U'\u30C3':
-        case U'\u30E3': case U'\u30E5': case U'\u30E7': case U'\u30EE': case U'\u30F5': case U'\u30F6':
-            return true;
-        default:
-            return c >= 0x31F0 && c <= 0x31FF;  // katakana phonetic extensions (all small)
+        case U'\u3041':
+        case U'\u3043':
+        case U'\u3045':
+        case U'\u3047':
+        case U'\u3049':
+        case U'\u3063':
+        case U'\u3083':
+        case U'\u3085':
+        case U'\u3087':
+        case U'\u308E':
+        case U'\u3095':
+        case U'\u3096':
+        case U'\u30A1':
+        case U'\u30A3':
+        case U'\u30A5':
+        case U'\u30A7':
+        case U'\u30A9':
+        case U'\u30C3':
+        case U'\u30E3':
+        case U'\u30E5':
+        case U'\u30E7':
+        case U'\u30EE':
+        case U'\u30F5':
+        case U'\u30F6': return true;
+        default: return c >= 0x31F0 && c <= 0x31FF;  // katakana phonetic extensions (all small)
     }
 }
 
 // Marks that must not end a line.
 bool NoLineEnd(char32_t c) {
     switch (c) {
-        case '(': case '[': case '{': case U'\u00AB': case U'\u2018': case U'\u201C':
-        case U'\u3008': case U'\u300A': case U'\u300C': case U'\u300E': case U'\u3010': case U'\u3014':
-        case U'\u3016': case U'\u3018': case U'\u301D': case U'\uFF08': case U'\uFF3B': case U'\uFF5B':
-        case U'\uFF62':
-            return true;
-        default:
-            return false;
+        case '(':
+        case '[':
+        case '{':
+        case U'\u00AB':
+        case U'\u2018':
+        case U'\u201C':
+        case U'\u3008':
+        case U'\u300A':
+        case U'\u300C':
+        case U'\u300E':
+        case U'\u3010':
+        case U'\u3014':
+        case U'\u3016':
+        case U'\u3018':
+        case U'\u301D':
+        case U'\uFF08':
+        case U'\uFF3B':
+        case U'\uFF5B':
+        case U'\uFF62': return true;
+        default: return false;
     }
 }
 
@@ -101,7 +171,7 @@ std::vector<LineSpan> BreakLines(const std::u32string& text, int wrapWidthPx, co
             while (start < paragraphEnd) {
                 const size_t whole = trimEnd(start, paragraphEnd);
                 if (whole == start) break;  // only blanks left after a wrap
-                size_t lineEnd = 0;  // 0: nothing fits yet
+                size_t lineEnd = 0;         // 0: nothing fits yet
                 size_t resume = 0;
                 if (measure(start, whole) <= wrapWidthPx) {
                     lineEnd = whole;

@@ -23,10 +23,10 @@ using MeasureRange = std::function<int(size_t begin, size_t end)>;
 
 std::vector<LineSpan> BreakLines(const std::u32string& text, int wrapWidthPx, const MeasureRange& measure);
 
-bool IsBlank(char32_t cp);       // breakable white space: space, tab, ideographic space
-bool IsKana(char32_t cp);        // hiragana, katakana and their extensions, half-width katakana
-bool IsHan(char32_t cp);         // CJK unified ideographs (all extensions) and compatibility ideographs
-bool IsCjk(char32_t cp);         // kana, Han, Hangul, CJK symbols and punctuation, full-width forms
+bool IsBlank(char32_t cp);  // breakable white space: space, tab, ideographic space
+bool IsKana(char32_t cp);   // hiragana, katakana and their extensions, half-width katakana
+bool IsHan(char32_t cp);    // CJK unified ideographs (all extensions) and compatibility ideographs
+bool IsCjk(char32_t cp);    // kana, Han, Hangul, CJK symbols and punctuation, full-width forms
 bool CanBreakBetween(char32_t before, char32_t after);
 
 }  // namespace eng

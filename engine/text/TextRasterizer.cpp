@@ -249,11 +249,17 @@ std::vector<TextRasterizer::Glyph> TextRasterizer::AssignFaces(const std::vector
         if (g.cp == '\n' || !IsNeutral(g.cp)) continue;
         int before = -1;
         for (size_t k = i; k-- > 0 && glyphs[k].cp != '\n';) {
-            if (!IsNeutral(glyphs[k].cp) && glyphs[k].face >= 0) { before = glyphs[k].face; break; }
+            if (!IsNeutral(glyphs[k].cp) && glyphs[k].face >= 0) {
+                before = glyphs[k].face;
+                break;
+            }
         }
         int after = -1;
         for (size_t k = i + 1; k < n && glyphs[k].cp != '\n'; ++k) {
-            if (!IsNeutral(glyphs[k].cp) && glyphs[k].face >= 0) { after = glyphs[k].face; break; }
+            if (!IsNeutral(glyphs[k].cp) && glyphs[k].face >= 0) {
+                after = glyphs[k].face;
+                break;
+            }
         }
         int wanted = -1;
         if (before >= 0 && (after < 0 || after == before)) wanted = before;
@@ -261,8 +267,9 @@ std::vector<TextRasterizer::Glyph> TextRasterizer::AssignFaces(const std::vector
         g.face = (wanted >= 0 && provides(wanted, g.cp)) ? wanted : firstProviding(g.cp);
     }
     // No face has it: leave it out rather than draw a box.
-    glyphs.erase(std::remove_if(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return g.cp != '\n' && g.face < 0; }),
-                 glyphs.end());
+    glyphs.erase(
+        std::remove_if(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return g.cp != '\n' && g.face < 0; }),
+        glyphs.end());
     return glyphs;
 }
 
@@ -455,8 +462,8 @@ void BlendCoverage(Image& image, const SDL_Surface* s, int dx, int dy, Rgba colo
             const int sa = (coverage * color.a + 127) / 255;
             if (sa == 0) continue;
             uint8_t* d = image.At(dx + x, dy + y);
-            const int keep = d[3] * (255 - sa);      // destination weight, scaled by 255
-            const int outA255 = sa * 255 + keep;      // resulting alpha, scaled by 255
+            const int keep = d[3] * (255 - sa);   // destination weight, scaled by 255
+            const int outA255 = sa * 255 + keep;  // resulting alpha, scaled by 255
             d[0] = static_cast<uint8_t>((color.r * sa * 255 + d[0] * keep + outA255 / 2) / outA255);
             d[1] = static_cast<uint8_t>((color.g * sa * 255 + d[1] * keep + outA255 / 2) / outA255);
             d[2] = static_cast<uint8_t>((color.b * sa * 255 + d[2] * keep + outA255 / 2) / outA255);
@@ -486,8 +493,8 @@ std::shared_ptr<const Image> TextRasterizer::Rasterize(const Placement& placemen
             SurfacePtr stroke = RenderCoverage(FontFor(run.face, px, outline), run.utf8);
             if (!stroke) continue;
             // An outlined font lays the same glyphs out `outline` pixels further right and down.
-            BlendCoverage(*image, stroke.get(), run.x - placement.originX - outline, run.top - placement.originY - outline,
-                          rim);
+            BlendCoverage(*image, stroke.get(), run.x - placement.originX - outline,
+                          run.top - placement.originY - outline, rim);
         }
     }
     for (size_t i = 0; i < placement.runs.size(); ++i) {

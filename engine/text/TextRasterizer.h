@@ -34,15 +34,15 @@ enum class TextAlign { Left, Center, Right };
 enum class FontStyle { Regular, Bold };
 
 struct TextStyle {
-    float pixelSize = 32.f;      // em size in pixels
+    float pixelSize = 32.f;  // em size in pixels
     FontStyle style = FontStyle::Regular;
     TextAlign align = TextAlign::Left;
-    int wrapWidthPx = 0;         // 0 = no wrap
-    float lineSpacing = 1.f;     // distance between baselines as a multiple of the line height
+    int wrapWidthPx = 0;      // 0 = no wrap
+    float lineSpacing = 1.f;  // distance between baselines as a multiple of the line height
     Rgba color{255, 255, 255, 255};
-    int outlinePx = 0;           // 0 = none
+    int outlinePx = 0;  // 0 = none
     Rgba outlineColor{0, 0, 0, 255};
-    int language = -1;           // 0 English .. 6 simplified Chinese, -1 = pick by script
+    int language = -1;  // 0 English .. 6 simplified Chinese, -1 = pick by script
 };
 
 // Where each piece of a laid-out text goes; coordinates are pixels in the rendered image.
@@ -51,19 +51,19 @@ struct TextRun {
     std::string family;  // face family that draws it, e.g. "Comfortaa", "Noto Sans CJK JP"
     Rgba color;
     int line = 0;
-    int x = 0;           // left edge of the run's box
+    int x = 0;  // left edge of the run's box
     int baseline = 0;
-    int width = 0;       // advance of the run
+    int width = 0;  // advance of the run
 };
 
 struct TextLine {
-    int x = 0;           // left edge after alignment
+    int x = 0;  // left edge after alignment
     int baseline = 0;
     int width = 0;
 };
 
 struct TextLayout {
-    int width = 0;       // size of the image Render makes; 0 x 0 when nothing shows
+    int width = 0;  // size of the image Render makes; 0 x 0 when nothing shows
     int height = 0;
     std::vector<TextLine> lines;
     std::vector<TextRun> runs;
@@ -115,7 +115,9 @@ private:
         bool operator==(const FontKey&) const = default;
     };
     struct FontKeyHash {
-        size_t operator()(const FontKey& k) const { return (size_t(k.face) * 1315423911u) ^ (size_t(k.px) << 8) ^ size_t(k.outline); }
+        size_t operator()(const FontKey& k) const {
+            return (size_t(k.face) * 1315423911u) ^ (size_t(k.px) << 8) ^ size_t(k.outline);
+        }
     };
     struct FontEntry {
         _TTF_Font* font = nullptr;
@@ -141,9 +143,9 @@ private:
         int line;
     };
     struct Placement {
-        int width = 0, height = 0;      // image size
-        int originX = 0, originY = 0;   // layout coordinates of the image's top-left pixel
-        std::vector<TextLine> lines;    // in layout coordinates
+        int width = 0, height = 0;     // image size
+        int originX = 0, originY = 0;  // layout coordinates of the image's top-left pixel
+        std::vector<TextLine> lines;   // in layout coordinates
         std::vector<PlacedRun> runs;
     };
 

@@ -1,7 +1,7 @@
 #include "engine/time/DateTime.h"
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -124,15 +124,14 @@ TimeSpan TimeSpan::FromDays(double days) { return TimeSpan(RoundTicks(days, TICK
 // ---------------------------------------------------------------------------------------------
 // DateTime
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
-    : m_kind(kind) {
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) : m_kind(kind) {
     int64_t y = year;
     int64_t m0 = static_cast<int64_t>(month) - 1;  // zero-based, may lie outside 0..11
     y += FloorDiv(m0, 12);
     m0 -= FloorDiv(m0, 12) * 12;
     const int64_t days = DaysFromCivil(y, m0 + 1, 1) + kDaysFrom0001To1970 + (static_cast<int64_t>(day) - 1);
-    m_ticks = days * TimeSpan::TICKS_PER_DAY + hour * TimeSpan::TICKS_PER_HOUR +
-              minute * TimeSpan::TICKS_PER_MINUTE + second * TimeSpan::TICKS_PER_SECOND;
+    m_ticks = days * TimeSpan::TICKS_PER_DAY + hour * TimeSpan::TICKS_PER_HOUR + minute * TimeSpan::TICKS_PER_MINUTE +
+              second * TimeSpan::TICKS_PER_SECOND;
 }
 
 DateTime DateTime::UtcNow() {
@@ -174,8 +173,7 @@ int64_t DateTime::ToBinary() const {
         }
         case DateTimeKind::Utc:
             return static_cast<int64_t>((static_cast<uint64_t>(m_ticks) & kTicksMask) | (uint64_t{1} << kKindShift));
-        case DateTimeKind::Unspecified:
-            break;
+        case DateTimeKind::Unspecified: break;
     }
     return static_cast<int64_t>(static_cast<uint64_t>(m_ticks) & kTicksMask);
 }
@@ -204,7 +202,8 @@ std::optional<DateTime> DateTime::FromBinaryText(std::string_view text) {
 
 std::string DateTime::ToString(std::string_view format) const {
     const Civil c = CivilOfTicks(m_ticks);
-    const int64_t fraction = ((m_ticks % TimeSpan::TICKS_PER_SECOND) + TimeSpan::TICKS_PER_SECOND) % TimeSpan::TICKS_PER_SECOND;
+    const int64_t fraction =
+        ((m_ticks % TimeSpan::TICKS_PER_SECOND) + TimeSpan::TICKS_PER_SECOND) % TimeSpan::TICKS_PER_SECOND;
     std::string out;
     out.reserve(format.size() + 8);
     for (size_t i = 0; i < format.size();) {

@@ -65,8 +65,8 @@ enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
 class DateTime {
 public:
-    static constexpr int64_t MIN_TICKS = 0;                     // 0001-01-01 00:00:00
-    static constexpr int64_t MAX_TICKS = 3155378975999999999;   // 9999-12-31 23:59:59.9999999
+    static constexpr int64_t MIN_TICKS = 0;                          // 0001-01-01 00:00:00
+    static constexpr int64_t MAX_TICKS = 3155378975999999999;        // 9999-12-31 23:59:59.9999999
     static constexpr int64_t UNIX_EPOCH_TICKS = 621355968000000000;  // 1970-01-01 00:00:00
 
     // 0001-01-01 00:00, unspecified.

@@ -15,17 +15,17 @@ namespace eng {
 class ScrollView : public Behaviour {
 public:
     enum class Axis { Horizontal, Vertical };
-    static constexpr float DRAG_THRESHOLD = 24.f;   // reference units before a touch becomes a drag
-    static constexpr float DECELERATION = 0.135f;   // share of the speed left after one second
-    static constexpr float ELASTIC_TIME = 0.12f;    // seconds to pull back about two thirds of an overshoot
-    static constexpr float SNAP_TIME = 0.16f;       // likewise towards a snap point
-    static constexpr float STOP_SPEED = 8.f;        // reference units per second: below it the glide ends
+    static constexpr float DRAG_THRESHOLD = 24.f;  // reference units before a touch becomes a drag
+    static constexpr float DECELERATION = 0.135f;  // share of the speed left after one second
+    static constexpr float ELASTIC_TIME = 0.12f;   // seconds to pull back about two thirds of an overshoot
+    static constexpr float SNAP_TIME = 0.16f;      // likewise towards a snap point
+    static constexpr float STOP_SPEED = 8.f;       // reference units per second: below it the glide ends
 
     RectTransform* content = nullptr;  // the strip, moved by its anchored position along the axis
     Axis axis = Axis::Vertical;
-    float minPos = 0, maxPos = 0;      // the strip's anchored position along the axis stays in [min, max]
-    std::vector<float> snapPoints;     // optional resting positions (anchored position along the axis)
-    std::function<void()> onMoved;     // called on every frame the strip moved
+    float minPos = 0, maxPos = 0;   // the strip's anchored position along the axis stays in [min, max]
+    std::vector<float> snapPoints;  // optional resting positions (anchored position along the axis)
+    std::function<void()> onMoved;  // called on every frame the strip moved
 
     // Where the strip stands along the axis, and a jump there (any glide stops).
     float Position() const;
@@ -46,12 +46,12 @@ private:
     float Rubber(float pos) const;
     void Release();
 
-    bool m_tracking = false;   // a touch began inside the viewport
+    bool m_tracking = false;  // a touch began inside the viewport
     bool m_dragging = false;
     bool m_gliding = false;
     bool m_hasTarget = false;
     float m_target = 0;
-    float m_startTouch = 0;    // along the axis, canvas units
+    float m_startTouch = 0;  // along the axis, canvas units
     float m_startPos = 0;
     float m_lastTouch = 0;
     float m_velocity = 0;

@@ -46,8 +46,8 @@ namespace {
 
 struct Node {
     Object* obj;
-    UiRect rect;   // unrotated rect in canvas units
-    Affine2 m;     // canvas-space transform of this element
+    UiRect rect;  // unrotated rect in canvas units
+    Affine2 m;    // canvas-space transform of this element
     int depth;
 };
 
@@ -65,8 +65,10 @@ void Layout(Object* o, const UiRect& parentRect, const Affine2& parentM, int dep
     if (!o->activeSelf() || o->destroyed()) return;
     auto* rt = o->GetComponent<RectTransform>();
     UiRect r = rt ? rt->ComputeRect(parentRect) : parentRect;
-    Vec2 pivotPt = rt ? Vec2{r.x + r.w * rt->pivot.x, r.y + r.h * rt->pivot.y} : Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-    if (!rt) pivotPt = pivotPt + o->transform.position.xy(), r.x += o->transform.position.x, r.y += o->transform.position.y;
+    Vec2 pivotPt =
+        rt ? Vec2{r.x + r.w * rt->pivot.x, r.y + r.h * rt->pivot.y} : Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    if (!rt)
+        pivotPt = pivotPt + o->transform.position.xy(), r.x += o->transform.position.x, r.y += o->transform.position.y;
     float rz = o->transform.euler.z * kDeg2Rad;
     float sx = o->transform.scale.x * std::cos(o->transform.euler.y * kDeg2Rad);
     float sy = o->transform.scale.y * std::cos(o->transform.euler.x * kDeg2Rad);
@@ -175,7 +177,8 @@ void EmitImage(DrawList& out, const Node& n, const UiImage& img, float scale) {
     if (img.preserveAspect && img.sprite) {
         float aspect = img.sprite->def.width / std::max(img.sprite->def.height, 1e-4f);
         float w = r.w, h = r.h;
-        if (w / h > aspect) w = h * aspect; else h = w / aspect;
+        if (w / h > aspect) w = h * aspect;
+        else h = w / aspect;
         r = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
     }
     float sh = static_cast<float>(Screen::height());
@@ -187,7 +190,8 @@ void EmitImage(DrawList& out, const Node& n, const UiImage& img, float scale) {
     item.kind = img.sprite ? DrawItem::Kind::Sprite : DrawItem::Kind::Solid;
     item.sprite = img.sprite;
     if (img.sprite) {
-        float ppu = std::max(r.w * scale * n.m.ScaleX() / img.sprite->def.width, r.h * scale * n.m.ScaleY() / img.sprite->def.height);
+        float ppu = std::max(r.w * scale * n.m.ScaleX() / img.sprite->def.width,
+                             r.h * scale * n.m.ScaleY() / img.sprite->def.height);
         item.pixelsPerUnit = std::pow(2.f, std::ceil(std::log2(std::max(ppu, 4.f)) * 4.f) / 4.f);
     }
     float f = std::clamp(img.fillAmount, 0.f, 1.f);
@@ -204,7 +208,8 @@ void EmitImage(DrawList& out, const Node& n, const UiImage& img, float scale) {
             float a = (img.fillFromEnd ? 1 : -1) * f * 2 * kPi * i / steps + kPi / 2;
             // project the ray onto the rect's border
             float dx = std::cos(a), dy = std::sin(a);
-            float tx = std::fabs(dx) > 1e-5f ? 0.5f / std::fabs(dx) : 1e9f, ty = std::fabs(dy) > 1e-5f ? 0.5f / std::fabs(dy) : 1e9f;
+            float tx = std::fabs(dx) > 1e-5f ? 0.5f / std::fabs(dx) : 1e9f,
+                  ty = std::fabs(dy) > 1e-5f ? 0.5f / std::fabs(dy) : 1e9f;
             float tt = std::min(tx, ty);
             float u = 0.5f + dx * tt, v = 0.5f + dy * tt;
             Vec2 s = toScreen({r.x + u * r.w, r.y + v * r.h});
@@ -227,7 +232,9 @@ void EmitImage(DrawList& out, const Node& n, const UiImage& img, float scale) {
 void EmitText(DrawList& out, const Node& n, const UiText& txt, float scale) {
     if (txt.text.empty() || txt.color.a <= 0.001f) return;
     float sh = static_cast<float>(Screen::height());
-    float ax = txt.align == UiAlign::Left ? n.rect.x : txt.align == UiAlign::Right ? n.rect.x + n.rect.w : n.rect.x + n.rect.w * 0.5f;
+    float ax = txt.align == UiAlign::Left    ? n.rect.x
+               : txt.align == UiAlign::Right ? n.rect.x + n.rect.w
+                                             : n.rect.x + n.rect.w * 0.5f;
     Vec2 q = n.m.Apply({ax, n.rect.y + n.rect.h * 0.5f});
     DrawItem item;
     item.kind = DrawItem::Kind::Text;
@@ -270,7 +277,6 @@ void Install() {
     World::AddGlobalSystem(InputPass);
     SetUiDrawHook(DrawHook);
 }
-
 
 void CancelPointerPress() {
     if (g_pressedButton) g_pressedButton->PointerUp(false);

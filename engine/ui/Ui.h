@@ -23,7 +23,12 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition;
     Vec2 sizeDelta{100, 100};
-    void Stretch() { anchorMin = {0, 0}; anchorMax = {1, 1}; sizeDelta = {0, 0}; anchoredPosition = {0, 0}; }
+    void Stretch() {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+        anchoredPosition = {0, 0};
+    }
     // Rect of this element in its parent's space, before its own rotation and scale.
     UiRect ComputeRect(const UiRect& parent) const;
 };
@@ -35,8 +40,8 @@ public:
     int sortOrder = 0;
     // Blocks all input of this screen when set (buttons ignore touches).
     bool inputBlocked = false;
-    float ScaleFactor() const;   // screen pixels per reference unit
-    Vec2 CanvasSize() const;     // reference units covering the screen
+    float ScaleFactor() const;  // screen pixels per reference unit
+    Vec2 CanvasSize() const;    // reference units covering the screen
     Vec2 ScreenToCanvas(Vec2 screen) const;
 };
 
@@ -68,7 +73,7 @@ public:
     UiAlign align = UiAlign::Center;
     bool bold = true;
     bool wrap = true;
-    int outline = 0;      // reference units
+    int outline = 0;  // reference units
     Color outlineColor = Color::Hex(0x202040);
     int language = -1;
 };

@@ -67,7 +67,8 @@ TEST_F(CommandLineTest, VoltinaRefusesWhatItCannotDoWithExitCodeTwo) {
         {"simulate " + Quoted(kLevel) + " --tapz 4", 2, "voltina simulate: unknown option --tapz"},
         {"simulate " + Quoted(kLevel) + " --taps 4 extra", 2, "voltina simulate: unexpected argument 'extra'"},
         {"simulate " + Quoted(fifo), 2, fifo + ": cannot open the level file: a FIFO (named pipe), not a file"},
-        {"screenshot --level 1_1 --taps 12 --out " + Quoted(m_dir + "/a.png"), 2, "battery 12 is not a battery place of 1_1"},
+        {"screenshot --level 1_1 --taps 12 --out " + Quoted(m_dir + "/a.png"), 2,
+         "battery 12 is not a battery place of 1_1"},
         {"screenshot --levle 1_1 --out " + Quoted(m_dir + "/a.png"), 2, "voltina screenshot: unknown option --levle"},
         {"--sceen game", 2, "voltina: unknown option --sceen"},
         {"--level " + Quoted(fifo), 2, "voltina: " + fifo + ": cannot open the level file: a FIFO"},
@@ -83,7 +84,10 @@ TEST_F(CommandLineTest, VoltinaRefusesWhatItCannotDoWithExitCodeTwo) {
 TEST_F(CommandLineTest, VerifyOfAFolderWithoutLevelsFails) {
     const std::string empty = m_dir + "/empty";
     fs::create_directories(empty);
-    { FILE* f = std::fopen((empty + "/README.md").c_str(), "w"); std::fclose(f); }
+    {
+        FILE* f = std::fopen((empty + "/README.md").c_str(), "w");
+        std::fclose(f);
+    }
     const Outcome none = RunCommand(Quoted(kLevels) + " verify " + Quoted(empty));
     EXPECT_EQ(none.code, 1) << none.output;
     EXPECT_NE(none.output.find("no level files (*.txt) in " + empty), std::string::npos) << none.output;

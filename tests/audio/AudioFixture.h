@@ -50,9 +50,8 @@ protected:
         return log;
     }
     static int CountWithPrefix(const std::vector<std::string>& log, const std::string& prefix) {
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& e) {
-            return e.rfind(prefix, 0) == 0;
-        }));
+        return static_cast<int>(
+            std::count_if(log.begin(), log.end(), [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }));
     }
 };
 

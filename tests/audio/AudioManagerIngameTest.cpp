@@ -139,7 +139,11 @@ TEST_F(IngameAudioTest, CuesPlayTheirClipsOnTheOneShotSource) {
         {"no collectable 5", [&] { player->PlayCollectable(5); }, {}},
         {"star entry", [&] { player->PlayStarEntry(); }, {"play:Sounds/collectable_star_entry"}},
         {"hint pointer", [&] { player->PlayPsychoMovement(); }, {"play:Sounds/psycho_movement"}},
-        {"cues overlap", [&] { player->PlayTimerTick(); player->PlayTimeUp(); },
+        {"cues overlap",
+         [&] {
+             player->PlayTimerTick();
+             player->PlayTimeUp();
+         },
          {"play:Sounds/timer_tick", "play:Sounds/time_up"}},
         {"charger", [&] { player->PlayChargerLooping(); }, {"loop:Sounds/battery_charger_loop"}},
         {"cable", [&] { player->PlayCableLooping(); }, {"loop:Sounds/cable_stretch_loop"}},

@@ -44,8 +44,7 @@ TEST_F(MenuAudioTest, CuesPlayTheirClips) {
     player->PlaySpinwheelNoReward();
     player->PlayLocationUnlock();
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"play:Sounds/collectable_memento", "play:Sounds/btn_spin_click",
-                                                   "play:Sounds/spin_wheel_no_reward",
-                                                   "play:Sounds/location_unlock"}));
+                                                   "play:Sounds/spin_wheel_no_reward", "play:Sounds/location_unlock"}));
 }
 
 TEST_F(MenuAudioTest, TheWheelSoundPlaysOnItsOwnSourceWhoseVolumeTheWheelDrives) {
@@ -131,29 +130,56 @@ TEST_F(MenuAudioTest, MusicFadesToSilenceAtEachPlayersRate) {
 TEST_F(MenuAudioTest, EveryAssignedClipIsAnOggFileInTheAssets) {
     AudioManagerIngame* ingame = AudioManagerIngame::CreateInScene();
     AudioManagerMenu* menu = AudioManagerMenu::CreateInScene();
-    std::vector<std::string> clips = {
-        ingame->m_audioSourceLooping_Charger->clip, ingame->m_audioSourceLooping_Cable->clip,
-        ingame->m_musicSource->clip, menu->m_musicSource->clip, menu->m_spinWheel};
+    std::vector<std::string> clips = {ingame->m_audioSourceLooping_Charger->clip,
+                                      ingame->m_audioSourceLooping_Cable->clip, ingame->m_musicSource->clip,
+                                      menu->m_musicSource->clip, menu->m_spinWheel};
     auto add = [&](const auto& list) { clips.insert(clips.end(), list.begin(), list.end()); };
     add(ingame->m_maleChargeVoice);
     add(ingame->m_femaleChargeVoice);
     add(menu->m_maleChargeVoice);
     add(menu->m_femaleChargeVoice);
-    for (const std::string* c :
-         {&ingame->m_chargeExplode,        &ingame->m_batteryDie,        &ingame->m_batteryRevive,
-          &ingame->m_batteryTap,           &ingame->m_batteryChargerLooping, &ingame->m_insualtorKill,
-          &ingame->m_insualtorSurprise,    &ingame->m_insualtorAngry,    &ingame->m_insulatorLaugh,
-          &ingame->m_cableBreak,           &ingame->m_conductorTeleport, &ingame->m_semiconductorSuction,
-          &ingame->m_collectableStar,      &ingame->m_collectableCoin,   &ingame->m_collectableMemento,
-          &ingame->m_collectableVoltage,   &ingame->m_collectableStarEntry, &ingame->m_gameWon,
-          &ingame->m_winTrophy,            &ingame->m_balloonBurst,      &ingame->m_nodeDisconnect,
-          &ingame->m_loneChargeAttract,    &ingame->m_loneChargeRepel,   &ingame->m_coinReward,
-          &ingame->m_cageOpen,             &ingame->m_levelEntry,        &ingame->m_btnClick,
-          &ingame->m_curtainSlide,         &ingame->m_psychoMovement,    &ingame->m_timeUp,
-          &ingame->m_timerTick,            &menu->m_btnClick,            &menu->m_btnSpinClick,
-          &menu->m_curtainSlide,           &menu->m_popupWindow,         &menu->m_collectableMemento,
-          &menu->m_levelUnlock,            &menu->m_locationUnlock,      &menu->m_spinWheelCoin,
-          &menu->m_spinWheelVoltage,       &menu->m_spinWheelEntry,      &menu->m_spinWheelNoReward})
+    for (const std::string* c : {&ingame->m_chargeExplode,
+                                 &ingame->m_batteryDie,
+                                 &ingame->m_batteryRevive,
+                                 &ingame->m_batteryTap,
+                                 &ingame->m_batteryChargerLooping,
+                                 &ingame->m_insualtorKill,
+                                 &ingame->m_insualtorSurprise,
+                                 &ingame->m_insualtorAngry,
+                                 &ingame->m_insulatorLaugh,
+                                 &ingame->m_cableBreak,
+                                 &ingame->m_conductorTeleport,
+                                 &ingame->m_semiconductorSuction,
+                                 &ingame->m_collectableStar,
+                                 &ingame->m_collectableCoin,
+                                 &ingame->m_collectableMemento,
+                                 &ingame->m_collectableVoltage,
+                                 &ingame->m_collectableStarEntry,
+                                 &ingame->m_gameWon,
+                                 &ingame->m_winTrophy,
+                                 &ingame->m_balloonBurst,
+                                 &ingame->m_nodeDisconnect,
+                                 &ingame->m_loneChargeAttract,
+                                 &ingame->m_loneChargeRepel,
+                                 &ingame->m_coinReward,
+                                 &ingame->m_cageOpen,
+                                 &ingame->m_levelEntry,
+                                 &ingame->m_btnClick,
+                                 &ingame->m_curtainSlide,
+                                 &ingame->m_psychoMovement,
+                                 &ingame->m_timeUp,
+                                 &ingame->m_timerTick,
+                                 &menu->m_btnClick,
+                                 &menu->m_btnSpinClick,
+                                 &menu->m_curtainSlide,
+                                 &menu->m_popupWindow,
+                                 &menu->m_collectableMemento,
+                                 &menu->m_levelUnlock,
+                                 &menu->m_locationUnlock,
+                                 &menu->m_spinWheelCoin,
+                                 &menu->m_spinWheelVoltage,
+                                 &menu->m_spinWheelEntry,
+                                 &menu->m_spinWheelNoReward})
         clips.push_back(*c);
 
     for (const std::string& clip : clips) {

@@ -11,9 +11,9 @@
 #include "board/Game.h"
 #include "engine/core/Log.h"
 #include "engine/render/Resources.h"
+#include "engine/sdl/Runner.h"
 #include "scenes/Boot.h"
 #include "scenes/GameHooks.h"
-#include "engine/sdl/Runner.h"
 #include "scenes/Simulation.h"
 
 namespace boardtest {

@@ -44,7 +44,7 @@ bool TapTaken(game::SimulationSession& session, int battery) {
 }
 
 struct Family {
-    const char* tag;   // the test's name
+    const char* tag;  // the test's name
     const char* name;
     std::vector<rules::GenElement> elements;
 };
@@ -60,8 +60,10 @@ const Family kFamilies[] = {
     {"StarsAndVolts", "stars and volts", {rules::GenElement::Stars, rules::GenElement::Volts}},
     {"Insulators", "insulators", {rules::GenElement::Insulator, rules::GenElement::Blocker2}},
     {"LoneCharges", "lone charges", {rules::GenElement::LoneCharge}},
-    {"Everything", "everything", {rules::GenElement::Blocker2, rules::GenElement::Cage, rules::GenElement::Conductor,
-                    rules::GenElement::Semiconductor, rules::GenElement::Stars, rules::GenElement::Volts}},
+    {"Everything",
+     "everything",
+     {rules::GenElement::Blocker2, rules::GenElement::Cage, rules::GenElement::Conductor,
+      rules::GenElement::Semiconductor, rules::GenElement::Stars, rules::GenElement::Volts}},
 };
 
 void PrintTo(const Family& family, std::ostream* out) { *out << family.name; }
@@ -96,7 +98,8 @@ TEST_P(DifferentialTest, RandomTapsPlayAlikeOnTheRulesAndTheBoard) {
         ASSERT_TRUE(session->ok());
         std::string taps;
         for (int t = 0; t < kTapsPerLevel; ++t) {
-            const int battery = tappable[static_cast<std::size_t>(random.Range(0, static_cast<int>(tappable.size()) - 1))];
+            const int battery =
+                tappable[static_cast<std::size_t>(random.Range(0, static_cast<int>(tappable.size()) - 1))];
             taps += (taps.empty() ? "" : ",") + std::to_string(battery);
             SCOPED_TRACE("level " + std::to_string(n) + ", taps " + taps + "\n" + text);
 
@@ -104,14 +107,16 @@ TEST_P(DifferentialTest, RandomTapsPlayAlikeOnTheRulesAndTheBoard) {
             const bool taken = TapTaken(*session, battery);
             session->StepSeconds(0.2f);  // the string watch and the loss see the tap's end
             const game::SimulationResult r = session->Result();
-            ASSERT_TRUE(taken || r.continueOffer || r.state == "WON" || r.state == "LOST") << "the board never took the tap";
+            ASSERT_TRUE(taken || r.continueOffer || r.state == "WON" || r.state == "LOST")
+                << "the board never took the tap";
             ++compared;
 
             EXPECT_EQ(r.red, board.charges[rules::RED_CHARGE].cell);
             EXPECT_EQ(r.blue, board.charges[rules::BLUE_CHARGE].cell);
             EXPECT_EQ(CellsText(r.chain), CellsText(ChainCells(board)));
             EXPECT_EQ(r.stars, board.elements.collectables.starsCollected);
-            EXPECT_EQ(r.volts[static_cast<std::size_t>(battery)], board.batteries[static_cast<std::size_t>(battery)].volts);
+            EXPECT_EQ(r.volts[static_cast<std::size_t>(battery)],
+                      board.batteries[static_cast<std::size_t>(battery)].volts);
             if (tap.loss) {
                 EXPECT_TRUE(r.continueOffer || r.state == "LOST") << "the board plays on: " << r.state;
                 ASSERT_TRUE(r.enemy.has_value());
@@ -119,9 +124,9 @@ TEST_P(DifferentialTest, RandomTapsPlayAlikeOnTheRulesAndTheBoard) {
                 EXPECT_EQ(r.chargeDied.value_or(0), tap.loss->charge);
                 break;
             }
-            EXPECT_FALSE(r.continueOffer) << "the board lost where the rules did not: enemy "
-                                          << (r.enemy ? static_cast<int>(*r.enemy) : -1) << ", charge "
-                                          << r.chargeDied.value_or(0);
+            EXPECT_FALSE(r.continueOffer)
+                << "the board lost where the rules did not: enemy " << (r.enemy ? static_cast<int>(*r.enemy) : -1)
+                << ", charge " << r.chargeDied.value_or(0);
             EXPECT_EQ(r.state, tap.won ? "WON" : "PLAYING");
             if (tap.won || r.state != "PLAYING" || r.continueOffer || ::testing::Test::HasFailure()) break;
         }
@@ -136,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(Families, DifferentialTest, ::testing::ValuesIn(kFamili
 class SolutionOnBoardTest : public BoardTest {};
 
 TEST_F(SolutionOnBoardTest, SolverSolutionsWinTheBoard) {
-    for (const char* name : {"solver_turn_6x6.txt", "solver_volts_6x6.txt", "solver_short_conductors_6x6.txt",
-                             "solver_short_volts_6x6.txt", "solver_short_cage_6x6.txt",
-                             "solver_short_semiconductors_6x6.txt", "solver_short_stars_9x6.txt",
-                             "solver_short_lone_charge_9x6.txt"}) {
+    for (const char* name :
+         {"solver_turn_6x6.txt", "solver_volts_6x6.txt", "solver_short_conductors_6x6.txt",
+          "solver_short_volts_6x6.txt", "solver_short_cage_6x6.txt", "solver_short_semiconductors_6x6.txt",
+          "solver_short_stars_9x6.txt", "solver_short_lone_charge_9x6.txt"}) {
         SCOPED_TRACE(name);
         const std::string path = std::string(VOLTINA_SOURCE_DIR) + "/tests/fixtures/levels/" + name;
         const rules::LevelResult read = rules::LoadLevelFile(path);
@@ -211,15 +216,21 @@ namespace {
 
 // Every element kind the generator places, those that move with the clock included.
 const Family kClockedFamilies[] = {
-    {"AllConductors", "every conductor kind",
-     {rules::GenElement::Conductor, rules::GenElement::Translator, rules::GenElement::Bender, rules::GenElement::ConductorBlocker}},
-    {"AllSemiconductors", "every semiconductor kind",
-     {rules::GenElement::Semiconductor, rules::GenElement::SemiconductorTranslator, rules::GenElement::SemiconductorBlocker}},
+    {"AllConductors",
+     "every conductor kind",
+     {rules::GenElement::Conductor, rules::GenElement::Translator, rules::GenElement::Bender,
+      rules::GenElement::ConductorBlocker}},
+    {"AllSemiconductors",
+     "every semiconductor kind",
+     {rules::GenElement::Semiconductor, rules::GenElement::SemiconductorTranslator,
+      rules::GenElement::SemiconductorBlocker}},
     {"MovingInsulators", "both insulator kinds", {rules::GenElement::Insulator, rules::GenElement::MovingInsulator}},
     {"VaryingFields", "both lone-charge kinds", {rules::GenElement::LoneCharge, rules::GenElement::VaryingField}},
-    {"CagesAndRewards", "cages, buttons and every collectable",
+    {"CagesAndRewards",
+     "cages, buttons and every collectable",
      {rules::GenElement::Cage, rules::GenElement::Stars, rules::GenElement::Rewards, rules::GenElement::Volts}},
-    {"EveryKind", "every kind at once",
+    {"EveryKind",
+     "every kind at once",
      {rules::GenElement::Blocker2, rules::GenElement::Cage, rules::GenElement::Conductor, rules::GenElement::Bender,
       rules::GenElement::Translator, rules::GenElement::Semiconductor, rules::GenElement::SemiconductorTranslator,
       rules::GenElement::MovingInsulator, rules::GenElement::VaryingField, rules::GenElement::Stars,
@@ -288,7 +299,8 @@ TEST_P(LockstepTest, TheModelAndTheBoardPlayAlikeFrameByFrame) {
             if (!(g->ReadyForTap() && model.Ready())) break;
             for (int f = random.Range(0, 20); f > 0; --f) step();
             if (!(g->ReadyForTap() && model.Ready())) continue;
-            const int battery = tappable[static_cast<std::size_t>(random.Range(0, static_cast<int>(tappable.size()) - 1))];
+            const int battery =
+                tappable[static_cast<std::size_t>(random.Range(0, static_cast<int>(tappable.size()) - 1))];
             taps += (taps.empty() ? "" : ",") + std::to_string(battery);
             SCOPED_TRACE("level " + std::to_string(n) + ", taps " + taps + "\n" + text);
             g->OnClickBattery(g->m_listBattery[static_cast<std::size_t>(battery)]->object());
@@ -296,7 +308,8 @@ TEST_P(LockstepTest, TheModelAndTheBoardPlayAlikeFrameByFrame) {
             for (int f = 0; f < 60; ++f) step();  // the plan plays out, and the clock runs on a while
             agree("after the tap");
             ++compared;
-            if (::testing::Test::HasFailure() || model.ContinueOffer() || model.State() != rules::MatchState::Playing) break;
+            if (::testing::Test::HasFailure() || model.ContinueOffer() || model.State() != rules::MatchState::Playing)
+                break;
         }
     }
     EXPECT_GE(compared, kLevels * 3);

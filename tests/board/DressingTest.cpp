@@ -1,10 +1,10 @@
 // The board's dressing on the real board: fillers, props, grey levels and the win's brightening, the
 // guide tiles of the first levels, and the insects that visit the board.
-#include "board/Dressing.h"
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
+#include "board/Dressing.h"
 
 #include "art/DressingArt.h"
 #include "elements/Insect.h"
@@ -20,14 +20,16 @@ class DressingTest : public BoardTest {
 protected:
     static void SetUpTestSuite() {
         BoardTest::SetUpTestSuite();
-        art::RegisterDressingArt([](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); });
+        art::RegisterDressingArt(
+            [](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); });
     }
 };
 
 std::string CellText(rules::Cell c) { return std::to_string(c.row) + "," + std::to_string(c.col); }
 
 // Red and blue in one line with the bulb, the string straight through the given beads.
-std::string LineLevel(int gridType, rules::Cell red, rules::Cell blue, rules::Cell bulb, const std::vector<rules::Cell>& beads) {
+std::string LineLevel(int gridType, rules::Cell red, rules::Cell blue, rules::Cell bulb,
+                      const std::vector<rules::Cell>& beads) {
     std::string text = "GRID_TYPE," + std::to_string(gridType) + ",\r\nCHARGE,1," + CellText(red) + ",\r\nCHARGE,2," +
                        CellText(blue) + ",\r\n";
     text += gridType == 1 ? "BATTERY_COLORS,2,1,1,2,1,2,2,1,\r\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\n"
@@ -81,7 +83,8 @@ TEST_F(DressingTest, FillersOfTheLocationStandAroundTheBoardAsBackgroundPieces) 
         const struct {
             const char* name;
             eng::Vec3 at;
-        } expected[] = {{"Top", {0, c.topY, 0}}, {"Bottom", {0, -c.topY, 0}}, {"Left", {-6, 0, 0}}, {"Right", {6, 0, 0}}};
+        } expected[] = {
+            {"Top", {0, c.topY, 0}}, {"Bottom", {0, -c.topY, 0}}, {"Left", {-6, 0, 0}}, {"Right", {6, 0, 0}}};
         for (size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(SpritePath(fillers[i]), art + expected[i].name);
             EXPECT_EQ(fillers[i]->position(), expected[i].at) << expected[i].name;
@@ -214,10 +217,12 @@ TEST(InsectTurn, TurnsTheShortWayByAtMostTheStep) {
     struct Case {
         float from, to, step, expected;
     } cases[] = {
-        {0, 90, 10, 10}, {0, -90, 10, -10}, {350, 10, 30, 370}, {10, 350, 5, 5}, {0, 45, 300, 45}, {-170, 170, 30, -190},
+        {0, 90, 10, 10}, {0, -90, 10, -10}, {350, 10, 30, 370},
+        {10, 350, 5, 5}, {0, 45, 300, 45},  {-170, 170, 30, -190},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(game::Insect::RotateTowardsAngle(c.from, c.to, c.step), c.expected, 1e-3f) << c.from << " to " << c.to;
+        EXPECT_NEAR(game::Insect::RotateTowardsAngle(c.from, c.to, c.step), c.expected, 1e-3f)
+            << c.from << " to " << c.to;
 }
 
 TEST_F(DressingTest, AnInsectFliesInSitsAtTheBoardsEdgeAndLeavesTheSameWay) {
@@ -307,11 +312,11 @@ TEST(DressingArt, EveryPictureTheBoardAsksForIsDrawn) {
         EXPECT_TRUE(static_cast<bool>(def.draw)) << path;
         drawn.insert(path);
     });
-    std::vector<std::string> wanted = {art::PROP_WINDOW_LIGHT, art::PROP_FRIDGE, art::PROP_FRIDGE_AT_DARK,
-                                       art::PROP_BATHROOM_LIGHT, art::GUIDE_TILE, "Insects/Shadow"};
+    std::vector<std::string> wanted = {art::PROP_WINDOW_LIGHT,   art::PROP_FRIDGE, art::PROP_FRIDGE_AT_DARK,
+                                       art::PROP_BATHROOM_LIGHT, art::GUIDE_TILE,  "Insects/Shadow"};
     for (int location = 1; location <= 7; ++location)
-        for (auto side : {rules::FillerSide::TOP, rules::FillerSide::BOTTOM, rules::FillerSide::LEFT, rules::FillerSide::RIGHT,
-                          rules::FillerSide::TALL_TOP, rules::FillerSide::TALL_BOTTOM})
+        for (auto side : {rules::FillerSide::TOP, rules::FillerSide::BOTTOM, rules::FillerSide::LEFT,
+                          rules::FillerSide::RIGHT, rules::FillerSide::TALL_TOP, rules::FillerSide::TALL_BOTTOM})
             wanted.push_back(art::DressingFillerPath(location, side));
     for (const char* kind : {"Bee", "Ladybird", "Butterfly"}) {
         wanted.push_back(std::string("Insects/") + kind + "/Body");

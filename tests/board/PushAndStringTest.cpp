@@ -88,7 +88,8 @@ TEST_F(BoardTest, AReleasedBeadIsPickedUpAgainWithNewReleaseCells) {
 TEST_F(BoardTest, BothChargesOnTheBulbWinOnlyWhenTheStringIsReduced) {
     std::string wins =
         "GRID_TYPE,1,\r\nCHARGE,1,3,2,\r\nCHARGE,2,3,4,\r\nBATTERY_COLORS,2,1,1,2,1,2,2,1,\r\n"
-        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,3,3,\r\nNODE,3,2,3,3,3,1,\r\nNODE,3,3,3,3,3,3,\r\nNODE,3,4,3,5,3,3,\r\n";
+        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,3,3,\r\nNODE,3,2,3,3,3,1,\r\nNODE,3,3,3,3,3,3,\r\nNODE,3,4,3,5,"
+        "3,3,\r\n";
     auto s = Open("1_1", wins);
     ASSERT_TRUE(s->Tap(4));
     s->StepSeconds(1.f);

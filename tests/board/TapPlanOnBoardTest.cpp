@@ -37,7 +37,10 @@ TEST_F(TapPlanOnBoardTest, ALossOnTheWayEndsTheMovementsConsequences) {
         rules::ScoreBoard_Enemy enemy;
         rules::Cell red;  // where red is left: the travel never lands
     } cases[] = {
-        {"an insulator beside the bender's path", "INSULATOR_STATIC,2,2,\n", rules::ScoreBoard_Enemy::INSULATOR, {3, 1}},
+        {"an insulator beside the bender's path",
+         "INSULATOR_STATIC,2,2,\n",
+         rules::ScoreBoard_Enemy::INSULATOR,
+         {3, 1}},
         {"the string past five cells at the bend", "NODE,3,6,3,6,3,6,\n", rules::ScoreBoard_Enemy::STRING, {3, 1}},
     };
     for (const Case& c : cases) {
@@ -45,9 +48,10 @@ TEST_F(TapPlanOnBoardTest, ALossOnTheWayEndsTheMovementsConsequences) {
         std::string text = kBenderOntoTheBulb;
         if (c.enemy == rules::ScoreBoard_Enemy::STRING) {
             // Red's first bead far off to the right: the climb to (1, 2) stretches its segment too far.
-            text = "GRID_TYPE,1,\nCHARGE,1,3,1,\nCHARGE,2,1,1,\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\n"
-                   "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,1,1,\nNODE,4,6,4,6,4,6,\nNODE,1,1,1,1,1,1,\n"
-                   "CONDUCTOR_BENDER,3,2,1,2,1,1,0,\n";
+            text =
+                "GRID_TYPE,1,\nCHARGE,1,3,1,\nCHARGE,2,1,1,\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\n"
+                "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,1,1,\nNODE,4,6,4,6,4,6,\nNODE,1,1,1,1,1,1,\n"
+                "CONDUCTOR_BENDER,3,2,1,2,1,1,0,\n";
         } else {
             text += c.extra;
         }

@@ -60,8 +60,8 @@ TEST_F(EditorToolTest, NamesStayInsideTheLevelsFolder) {
     struct Case {
         const char* name;
         bool ok;
-    } cases[] = {{"105_2", true}, {"a_1", true}, {"my_level_12", true}, {"", false}, {"../x", false},
-                 {"a/b", false},  {"a.b", false}, {"a b", false},       {"abcdefghijklm", false}};
+    } cases[] = {{"105_2", true}, {"a_1", true},  {"my_level_12", true},   {"", false}, {"../x", false}, {"a/b", false},
+                 {"a.b", false},  {"a b", false}, {"abcdefghijklm", false}};
     for (const Case& c : cases) EXPECT_EQ(game::EditorTool::IsValidLevelName(c.name), c.ok) << c.name;
     tool.CreateLevel_6x6();
     tool.m_strLevelFile = "../escape";
@@ -211,8 +211,9 @@ TEST_F(EditorToolTest, RecordedTapsBecomeTheHintsRecord) {
 }
 
 TEST_F(EditorToolTest, RecordingWithNoTapKeepsTheLoadedHints) {
-    const std::string kept = "GRID_TYPE,1,\r\nCHARGE,1,2,3,\r\nCHARGE,2,4,3,\r\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\r\n"
-                             "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,3,3,\r\nHINTS,1,2\r\n";
+    const std::string kept =
+        "GRID_TYPE,1,\r\nCHARGE,1,2,3,\r\nCHARGE,2,4,3,\r\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\r\n"
+        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,3,3,\r\nHINTS,1,2\r\n";
     ASSERT_TRUE(tool.LoadFromText(kept, "Levels/kept")) << tool.m_lastMessage;
     tool.HIntsRecordingStart();
     tool.HintsRecordingStop();

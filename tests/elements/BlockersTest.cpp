@@ -1,12 +1,12 @@
 // Blockers and cages on the real board: refused pushes, the cage's hold and its button, the
 // pictures of each location and the merged cage walls.
-#include "elements/Blockers.h"
-#include "rules/BlockerRules.h"
 #include "board/Charge.h"
 #include "elements/BlockerBase.h"
+#include "elements/Blockers.h"
 #include "elements/ButtonCage.h"
 #include "elements/CageOnly.h"
 #include "engine/core/World.h"
+#include "rules/BlockerRules.h"
 #include "tests/elements/CollectableBlockerFixture.h"
 
 using namespace elementtest;
@@ -63,8 +63,10 @@ TEST_F(ElementBoardTest, BlockerPicturesFollowTheLocation) {
         ASSERT_EQ(game::Blockers::Of(*g).m_listBlockers.size(), 2u);
         const std::string art = "Blocker/" + std::to_string(expected[location]) + "/";
         ASSERT_NE(Picture(game::Blockers::Of(*g).m_listBlockers[0])->sprite, nullptr);
-        EXPECT_EQ(Picture(game::Blockers::Of(*g).m_listBlockers[0])->sprite->path, art + "2") << "location " << location;
-        EXPECT_EQ(Picture(game::Blockers::Of(*g).m_listBlockers[1])->sprite->path, art + "4") << "location " << location;
+        EXPECT_EQ(Picture(game::Blockers::Of(*g).m_listBlockers[0])->sprite->path, art + "2")
+            << "location " << location;
+        EXPECT_EQ(Picture(game::Blockers::Of(*g).m_listBlockers[1])->sprite->path, art + "4")
+            << "location " << location;
         EXPECT_FLOAT_EQ(game::Blockers::Of(*g).m_listBlockers[0]->m_GO->transform.euler.z, 0.f);
     }
 }

@@ -19,8 +19,8 @@ inline std::string CellText(rules::Cell c) { return std::to_string(c.row) + "," 
 // Default colours: places 0..7 = 2,1,2,1,1,2,1,2 (place 4 is red, left of rows 1-3).
 inline std::string Level(rules::Cell red, rules::Cell blue, const std::string& elements,
                          const std::string& colors = "2,1,2,1,1,2,1,2") {
-    return "GRID_TYPE,1,\r\nCHARGE,1," + CellText(red) + ",\r\nCHARGE,2," + CellText(blue) + ",\r\nBATTERY_COLORS," + colors +
-           ",\r\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,6,1,\r\nNODE," + CellText(red) +
+    return "GRID_TYPE,1,\r\nCHARGE,1," + CellText(red) + ",\r\nCHARGE,2," + CellText(blue) + ",\r\nBATTERY_COLORS," +
+           colors + ",\r\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,6,1,\r\nNODE," + CellText(red) +
            ",9,9,9,9,\r\nNODE,6,1,6,1,6,1,\r\nNODE," + CellText(blue) + ",9,9,9,9,\r\n" + elements;
 }
 
@@ -28,7 +28,9 @@ class ElementBoardTest : public boardtest::BoardTest {
 protected:
     static void SetUpTestSuite() {
         boardtest::BoardTest::SetUpTestSuite();
-        auto add = [](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); };
+        auto add = [](const std::string& path, eng::SpriteDef def) {
+            eng::Resources::RegisterSprite(path, std::move(def));
+        };
         art::RegisterCollectablesArt(add);
         art::RegisterBlockersArt(add);
     }

@@ -1,9 +1,9 @@
 // Collectables on the real board: stars by colour and their count, the rewards remembered in the
 // progress store across replays and a reset, photographs on view, the clean-up after a win, the
 // check frequencies and the stars' entrance.
-#include "elements/Collectables.h"
 #include "board/Charge.h"
 #include "elements/CollectableColored.h"
+#include "elements/Collectables.h"
 #include "elements/StarAnimator.h"
 #include "engine/core/World.h"
 #include "progress/GameProgress.h"
@@ -13,9 +13,13 @@ using namespace elementtest;
 
 namespace {
 
-std::string Collectable(rules::Cell at, int code) { return "COLLECTABLE_COLORED," + CellText(at) + "," + std::to_string(code) + ",100,\r\n"; }
+std::string Collectable(rules::Cell at, int code) {
+    return "COLLECTABLE_COLORED," + CellText(at) + "," + std::to_string(code) + ",100,\r\n";
+}
 
-game::CollectableColored* At(game::Game* g, size_t i) { return static_cast<game::CollectableColored*>(game::Collectables::Of(*g).m_listCollectables.at(i)); }
+game::CollectableColored* At(game::Game* g, size_t i) {
+    return static_cast<game::CollectableColored*>(game::Collectables::Of(*g).m_listCollectables.at(i));
+}
 
 // Replays the level (a new "game" scene) and returns the new board.
 game::Game* Replay(game::SimulationSession& s) {
@@ -69,8 +73,9 @@ TEST_F(ElementBoardTest, RewardsAreRememberedAcrossPlaysUntilAReset) {
     game::GameProgress::m_achievementDone = false;
     // A spin token for red on (3,3), photograph 3 for blue on (3,4), volts under blue's start and a
     // golden star out of reach. Level 1, objective 1.
-    const std::string level = Level(Cell(3, 2), Cell(3, 5),
-                                    Collectable({3, 3}, 4) + Collectable({3, 4}, 8) + Collectable({3, 5}, 5) + Collectable({1, 6}, 3));
+    const std::string level =
+        Level(Cell(3, 2), Cell(3, 5),
+              Collectable({3, 3}, 4) + Collectable({3, 4}, 8) + Collectable({3, 5}, 5) + Collectable({1, 6}, 3));
     auto s = Open("1_1", level);
     game::Game* g = s->game();
     game::GameProgress* gp = game::GameProgress::Find();
@@ -131,7 +136,8 @@ TEST_F(ElementBoardTest, RewardsAreRememberedAcrossPlaysUntilAReset) {
 
 TEST_F(ElementBoardTest, AfterAWinOnlyHiddenSpinTokensStay) {
     auto s = Open("1_1", Level(Cell(3, 2), Cell(3, 5),
-                               Collectable({1, 6}, 3) + Collectable({2, 6}, 4) + Collectable({4, 6}, 5) + Collectable({5, 6}, 6)));
+                               Collectable({1, 6}, 3) + Collectable({2, 6}, 4) + Collectable({4, 6}, 5) +
+                                   Collectable({5, 6}, 6)));
     game::Game* g = s->game();
     // Other screens may use the same names (the scoreboard's stars): count, don't just find.
     auto count = [](const std::string& name) {
@@ -179,7 +185,8 @@ TEST_F(ElementBoardTest, CheckFrequenciesAlternateAcrossLevelsAndIdsRestart) {
 }
 
 TEST_F(ElementBoardTest, StarsMakeTheirEntranceInListOrder) {
-    auto s = Open("1_1", Level(Cell(3, 2), Cell(3, 5), Collectable({1, 6}, 3) + Collectable({2, 6}, 4) + Collectable({4, 6}, 1)));
+    auto s = Open(
+        "1_1", Level(Cell(3, 2), Cell(3, 5), Collectable({1, 6}, 3) + Collectable({2, 6}, 4) + Collectable({4, 6}, 1)));
     game::Game* g = s->game();
     auto* animator = eng::World::Get().CreateObject("StarAnimator")->AddComponent<game::StarAnimator>();
     animator->m_gameScript = g;

@@ -21,7 +21,9 @@ class ConductorBoardTest : public boardtest::BoardTest {
 protected:
     static void SetUpTestSuite() {
         BoardTest::SetUpTestSuite();
-        auto add = [](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); };
+        auto add = [](const std::string& path, eng::SpriteDef def) {
+            eng::Resources::RegisterSprite(path, std::move(def));
+        };
         art::RegisterConductorArt(add);
         art::RegisterSemiconductorArt(add);
     }
@@ -38,7 +40,9 @@ protected:
 
     static game::Charge* Red(game::SimulationSession& s) { return s.game()->m_listCharge[0]; }
 
-    static eng::Vec3 Centre(game::SimulationSession& s, rules::Cell c) { return s.game()->GetPosFromRowCol(c.row, c.col); }
+    static eng::Vec3 Centre(game::SimulationSession& s, rules::Cell c) {
+        return s.game()->GetPosFromRowCol(c.row, c.col);
+    }
 
     // Steps until no movement runs, noting each cell the red charge takes and its positions.
     struct Trace {

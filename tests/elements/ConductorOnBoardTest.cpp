@@ -1,10 +1,10 @@
 // Conductors on the real board: the moves they take over, the bump, the pass animation's pause,
 // the staggered appearance, the pictures, and the removal after a win.
-#include "elements/Conductors.h"
+#include "board/GameRecorder.h"
 #include "elements/ConductorBase.h"
 #include "elements/ConductorCreator.h"
 #include "elements/ConductorFace.h"
-#include "board/GameRecorder.h"
+#include "elements/Conductors.h"
 #include "engine/core/Time.h"
 #include "tests/elements/ConductorFixture.h"
 
@@ -43,7 +43,8 @@ TEST_F(ConductorBoard, ATranslatorEndsOnItsTargetWhateverThePush) {
         auto s = Open("1_1", Level(c.red, "CONDUCTOR_TRANSLATOR,3,2,5,5,0,\r\n"));
         ASSERT_TRUE(s->Tap(c.place));
         const Trace t = Follow(*s);
-        EXPECT_EQ(t.cells, (std::vector<rules::Cell>{c.red, Cell(3, 2), Cell(5, 5)})) << "from " << c.red.row << "," << c.red.col;
+        EXPECT_EQ(t.cells, (std::vector<rules::Cell>{c.red, Cell(3, 2), Cell(5, 5)}))
+            << "from " << c.red.row << "," << c.red.col;
         EXPECT_LT((Red(*s)->object()->position() - Centre(*s, {5, 5})).xy().Length(), 1e-4f);
         EXPECT_FALSE(Red(*s)->m_inConduction);
     }
@@ -112,7 +113,8 @@ TEST_F(ConductorBoard, TheCreatorIntroducesTheConductorsOneByOneThenGoes) {
 
     // Without conductors it still waits its 0.8 s before it goes.
     auto none = Open("1_1", Level({3, 1}, ""));
-    eng::World::Get().CreateObject("ConductorCreator")->AddComponent<game::ConductorCreator>()->m_gameScript = none->game();
+    eng::World::Get().CreateObject("ConductorCreator")->AddComponent<game::ConductorCreator>()->m_gameScript =
+        none->game();
     none->StepSeconds(0.7f);
     EXPECT_NE(eng::World::Get().Find("ConductorCreator"), nullptr);
     none->StepSeconds(0.2f);
@@ -131,7 +133,8 @@ TEST_F(ConductorBoard, PicturesStandOnTheirCellsAndOnlyTurnWhereTheyMay) {
         const float angles[] = {270.f, 0.f, 90.f, 180.f};  // the angle piece keeps 0
         for (size_t i = 0; i < list.size(); ++i) {
             EXPECT_FLOAT_EQ(list[i]->m_GO->transform.euler.z, angles[i]) << i;
-            EXPECT_LT((list[i]->m_GO->position() - g->GetPosFromRowCol(list[i]->m_row, list[i]->m_col)).xy().Length(), 1e-5f);
+            EXPECT_LT((list[i]->m_GO->position() - g->GetPosFromRowCol(list[i]->m_row, list[i]->m_col)).xy().Length(),
+                      1e-5f);
             EXPECT_NE(list[i]->m_anim, nullptr);
         }
         ASSERT_EQ(game::Conductors::Of(*g).m_listCondFace.size(), 1u);

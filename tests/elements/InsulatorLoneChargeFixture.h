@@ -15,7 +15,9 @@ class FieldElementBoardTest : public boardtest::BoardTest {
 protected:
     static void SetUpTestSuite() {
         BoardTest::SetUpTestSuite();
-        auto add = [](const std::string& path, eng::SpriteDef def) { eng::Resources::RegisterSprite(path, std::move(def)); };
+        auto add = [](const std::string& path, eng::SpriteDef def) {
+            eng::Resources::RegisterSprite(path, std::move(def));
+        };
         art::RegisterInsulatorArt(add);
         art::RegisterLoneChargeArt(add);
     }
@@ -28,9 +30,9 @@ inline std::string Level(rules::Cell red, rules::Cell blue, const std::string& e
 }
 
 // Battery places of a 6x6 board with the default colours.
-inline constexpr int kBlueTopLeft = 0;      // columns 1-3: pushes blue down, pulls red up
-inline constexpr int kBlueBottomLeft = 2;   // columns 1-3: pushes blue up, pulls red down
-inline constexpr int kRedLeftTop = 4;       // rows 1-3: pushes red right, pulls blue left
-inline constexpr int kRedRightTop = 6;      // rows 1-3: pushes red left, pulls blue right
+inline constexpr int kBlueTopLeft = 0;     // columns 1-3: pushes blue down, pulls red up
+inline constexpr int kBlueBottomLeft = 2;  // columns 1-3: pushes blue up, pulls red down
+inline constexpr int kRedLeftTop = 4;      // rows 1-3: pushes red right, pulls blue left
+inline constexpr int kRedRightTop = 6;     // rows 1-3: pushes red left, pulls blue right
 
 }  // namespace fieldtest

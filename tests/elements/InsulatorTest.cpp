@@ -1,7 +1,7 @@
 // Insulators on the real board: contact ends the level, resting beside one only angers it, and a
 // two-point insulator keeps still and harmless for its first second.
-#include "elements/Insulators.h"
 #include <cmath>
+#include "elements/Insulators.h"
 
 #include "board/Charge.h"
 #include "elements/InsulatorBase.h"

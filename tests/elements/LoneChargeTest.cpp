@@ -32,10 +32,18 @@ TEST_F(FieldElementBoardTest, ALoneChargePushesItsOwnColourOneCellFurther) {
         int battery;
         rules::Cell landed;
     } cases[] = {
-        {"heading diagonally next to a field of reach 3.75: one cell further diagonally", {5, 5}, {2, 5},
-         "LONE_CHARGE_STATIC,3,3,2,1.5\n", kRedLeftTop, {1, 5}},
-        {"heading for the edge cell above it: nudged along the edge past it", {4, 4}, {1, 2},
-         "LONE_CHARGE_STATIC,2,3,2,1\n", kRedRightTop, {1, 4}},
+        {"heading diagonally next to a field of reach 3.75: one cell further diagonally",
+         {5, 5},
+         {2, 5},
+         "LONE_CHARGE_STATIC,3,3,2,1.5\n",
+         kRedLeftTop,
+         {1, 5}},
+        {"heading for the edge cell above it: nudged along the edge past it",
+         {4, 4},
+         {1, 2},
+         "LONE_CHARGE_STATIC,2,3,2,1\n",
+         kRedRightTop,
+         {1, 4}},
     };
     for (const Case& c : cases) {
         auto s = Open("20_1", Level(c.red, c.blue, c.lone));

@@ -1,10 +1,10 @@
 // Semiconductors on the real board: the crossing in half steps with its animations and the
 // charge's shrinking, leaving backwards, the other axis ignored, translators of any target, the
 // staggered appearance and the bodies.
-#include "elements/Semiconductors.h"
 #include "elements/SemiconductorBase.h"
 #include "elements/SemiconductorBody.h"
 #include "elements/SemiconductorCreator.h"
+#include "elements/Semiconductors.h"
 #include "tests/elements/ConductorFixture.h"
 
 using namespace conductortest;
@@ -25,11 +25,12 @@ TEST(SemiconductorTrigger, NamesThePartTheChargeSitsIn) {
         int covered, dir;
         const char* trigger;
     } cases[] = {
-        {0, 1, "idle"},   {1, 1, "left"},   {-1, 1, "right"}, {2, 1, "center"}, {-2, 1, "center"}, {3, 1, "right"},
-        {-3, 1, "left"},  {4, 1, "idle"},   {-4, 1, "idle"},  {5, 1, "no_dir"}, {-6, 1, "no_dir"}, {1, 2, "top"},
-        {-1, 2, "bottom"}, {3, 2, "bottom"}, {-3, 2, "top"},  {2, 2, "center"}, {4, 2, "idle"},
+        {0, 1, "idle"},    {1, 1, "left"},   {-1, 1, "right"}, {2, 1, "center"}, {-2, 1, "center"}, {3, 1, "right"},
+        {-3, 1, "left"},   {4, 1, "idle"},   {-4, 1, "idle"},  {5, 1, "no_dir"}, {-6, 1, "no_dir"}, {1, 2, "top"},
+        {-1, 2, "bottom"}, {3, 2, "bottom"}, {-3, 2, "top"},   {2, 2, "center"}, {4, 2, "idle"},
     };
-    for (const Case& c : cases) EXPECT_EQ(game::SemiconductorTriggerFor(c.covered, c.dir), c.trigger) << c.covered << "/" << c.dir;
+    for (const Case& c : cases)
+        EXPECT_EQ(game::SemiconductorTriggerFor(c.covered, c.dir), c.trigger) << c.covered << "/" << c.dir;
 }
 
 TEST_F(SemiconductorBoard, ASingleIsCrossedByTheEntryAndThreeMorePushes) {
@@ -118,7 +119,8 @@ TEST_F(SemiconductorBoard, ATranslatorBringsTheChargeOntoItsTargetsCentre) {
 
 TEST_F(SemiconductorBoard, TheCreatorIntroducesTheSemiconductorsAfterASecond) {
     auto s = Open("1_1", Level({2, 1}, "SEMICONDUCTOR_SINGLE,2,2,\r\nSEMICONDUCTOR_BLOCKER,2,3,\r\n"));
-    eng::World::Get().CreateObject("SemiconductorCreator")->AddComponent<game::SemiconductorCreator>()->m_gameScript = s->game();
+    eng::World::Get().CreateObject("SemiconductorCreator")->AddComponent<game::SemiconductorCreator>()->m_gameScript =
+        s->game();
     s->StepSeconds(0.95f);
     EXPECT_EQ(State(*s, 0), "semi_idle");
     s->StepSeconds(0.1f);

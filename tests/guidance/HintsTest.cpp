@@ -1,9 +1,9 @@
 // The hint player: counting through a solution of pairs, the expected-battery gate on the real
 // board, the hint stock and the restart that starts with hints, and the replay prompt.
-#include "guidance/HintsOnBoard.h"
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include "guidance/HintsOnBoard.h"
 
 #include "board/Battery.h"
 #include "board/Charge.h"
@@ -132,7 +132,8 @@ TEST_F(HintsTest, OnlyTheExpectedBatteryIsTakenAndTheSolutionWins) {
     EXPECT_EQ(end.volts, (std::vector<int>{3, -1, -1, -1, 0, 2, -1, -1}));
     EXPECT_EQ(end.tapsAccepted, 3);
     EXPECT_TRUE(game::HintsOnBoard::Of(*g).m_hintsScript->UsedUp());
-    EXPECT_FALSE(game::HintsOnBoard::Of(*g).m_hintsScript->CharacterShown()) << "the character leaves once the solution is shown out";
+    EXPECT_FALSE(game::HintsOnBoard::Of(*g).m_hintsScript->CharacterShown())
+        << "the character leaves once the solution is shown out";
 }
 
 TEST_F(HintsTest, AHintIsSpentOnceAndAfterATapTheLevelRestartsWithHints) {
@@ -164,7 +165,7 @@ TEST_F(HintsTest, TheStockDecidesWhatTheButtonDoes) {
         int stockAfter;
     } cases[] = {
         {"12_1", 3, true, 2},
-        {"a_1", 3, true, 3},   // tutorial levels spend nothing
+        {"a_1", 3, true, 3},    // tutorial levels spend nothing
         {"12_1", 0, false, 0},  // the video offer opens instead; nothing else happens
         {"12_1", -2, false, -2},
     };

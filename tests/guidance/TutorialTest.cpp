@@ -79,7 +79,8 @@ TEST_F(TutorialTest, TheFirstTeachingLevelGoesPageByPageThenPanelByPanel) {
     EXPECT_EQ(t.m_txtTutAttractTitle->text, texts.m_strTutAttractTitle);
     // The picture holds every tap.
     ASSERT_TRUE(s->Tap(6));
-    EXPECT_EQ(s->game()->m_tapsAccepted, 0) << t.m_tutShown << " " << t.FullscreenShown() << " " << TutorialManager::m_allowBatteryTaps << " " << game::Game::CurrentLevel();
+    EXPECT_EQ(s->game()->m_tapsAccepted, 0) << t.m_tutShown << " " << t.FullscreenShown() << " "
+                                            << TutorialManager::m_allowBatteryTaps << " " << game::Game::CurrentLevel();
     PressPlay(*s);
     EXPECT_FALSE(t.FullscreenShown());
     EXPECT_EQ(t.m_step, 1);

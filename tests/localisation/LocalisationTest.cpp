@@ -21,7 +21,8 @@ TEST(LocalisationTest, EveryColumnFillsEveryFieldAndTheRateHeaderIsTheSameInAll)
         for (int i = 0; i < LocalisationManager::TEXT_COUNT; ++i) {
             const std::string& text = m.*LocalisationManager::Fields()[static_cast<size_t>(i)];
             EXPECT_FALSE(text.empty()) << LocalisationManager::FieldName(i);
-            EXPECT_EQ(text, LocalisationManager::Column(lang)[static_cast<size_t>(i)]) << LocalisationManager::FieldName(i);
+            EXPECT_EQ(text, LocalisationManager::Column(lang)[static_cast<size_t>(i)])
+                << LocalisationManager::FieldName(i);
         }
         EXPECT_EQ(m.m_strRateHeader, "Did you like VOLTINA! ?");
     }

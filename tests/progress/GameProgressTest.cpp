@@ -33,10 +33,8 @@ struct EnvGuard {
         setenv(name.c_str(), value.c_str(), 1);
     }
     ~EnvGuard() {
-        if (old)
-            setenv(name.c_str(), old->c_str(), 1);
-        else
-            unsetenv(name.c_str());
+        if (old) setenv(name.c_str(), old->c_str(), 1);
+        else unsetenv(name.c_str());
     }
 };
 
@@ -95,15 +93,37 @@ TEST_F(GameProgressTest, FreshInstallHoldsEveryResetValueAndTheFirstRunSettings)
         int value;
     };
     std::vector<Expect> ints = {
-        {"run_count", 1}, {"locations_unlocked", 1}, {"levels_unlocked", -1},
-        {"total_stars_Collected", 0}, {"total_coins_collected", 500}, {"total_trophies_collected", 0},
-        {"hints_left", 3}, {"male_hair", 0}, {"male_eye", 0}, {"male_neck", 0}, {"female_hair", 0},
-        {"female_eye", 0}, {"female_neck", 0}, {"level_playing", -1}, {"level_replay_count", 0},
-        {"battery_charger", 3}, {"battery_charged_once", 0}, {"spins_left", 1}, {"tutorial_stage", 0},
-        {"new_location_unlocked", 0}, {"memento_picked", 0}, {"new_level_unlocked", 0},
-        {"tip_number", 1}, {"fb_logged_once", 0}, {"gpg_logged_once", 0}, {"review_later", 0},
-        {"language", 0}, {"gpg_user_cancel", 0}, {"first_run_to_settings", 0},
-        {"sfx_status", 1}, {"music_status", 1},
+        {"run_count", 1},
+        {"locations_unlocked", 1},
+        {"levels_unlocked", -1},
+        {"total_stars_Collected", 0},
+        {"total_coins_collected", 500},
+        {"total_trophies_collected", 0},
+        {"hints_left", 3},
+        {"male_hair", 0},
+        {"male_eye", 0},
+        {"male_neck", 0},
+        {"female_hair", 0},
+        {"female_eye", 0},
+        {"female_neck", 0},
+        {"level_playing", -1},
+        {"level_replay_count", 0},
+        {"battery_charger", 3},
+        {"battery_charged_once", 0},
+        {"spins_left", 1},
+        {"tutorial_stage", 0},
+        {"new_location_unlocked", 0},
+        {"memento_picked", 0},
+        {"new_level_unlocked", 0},
+        {"tip_number", 1},
+        {"fb_logged_once", 0},
+        {"gpg_logged_once", 0},
+        {"review_later", 0},
+        {"language", 0},
+        {"gpg_user_cancel", 0},
+        {"first_run_to_settings", 0},
+        {"sfx_status", 1},
+        {"music_status", 1},
     };
     for (int level = 1; level <= 105; ++level) {
         ints.push_back({"level_progress_" + std::to_string(level), 1});
@@ -250,8 +270,8 @@ TEST_F(GameProgressTest, ResetKeepsLanguageAndPromptsAndTakesBackEverythingElse)
     EXPECT_EQ(gp->GetSfxStatus(), 0);
     EXPECT_EQ(gp->GetMusicStatus(), 0);
     // Taken collectables and anything unknown are gone, not zeroed.
-    for (const char* gone : {"coin_invisible3_112", "memento12_4", "collectable_volts12_23", "some_stray_key",
-                             "new_level_unlocked"})
+    for (const char* gone :
+         {"coin_invisible3_112", "memento12_4", "collectable_volts12_23", "some_stray_key", "new_level_unlocked"})
         EXPECT_FALSE(s.HasKey(gone)) << gone;
 
     EXPECT_EQ(gp->GetRunCount(), 1);

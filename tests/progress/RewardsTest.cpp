@@ -26,8 +26,8 @@ TEST(SpinWheel, TheSegmentComesFromTheFinalAngle) {
         int segment;
     };
     const Case cases[] = {
-        {0.f, 13},  {0.01f, 12}, {30.f, 12},   {30.01f, 11}, {60.f, 11},   {180.f, 7},   {329.99f, 2},
-        {330.f, 2}, {330.01f, 1}, {359.9f, 1}, {360.f, 13}, {-30.f, 2}, {-29.f, 1},   {-0.01f, 1},  {720.f, 13},  {390.f, 12},
+        {0.f, 13},    {0.01f, 12}, {30.f, 12},  {30.01f, 11}, {60.f, 11}, {180.f, 7},  {329.99f, 2}, {330.f, 2},
+        {330.01f, 1}, {359.9f, 1}, {360.f, 13}, {-30.f, 2},   {-29.f, 1}, {-0.01f, 1}, {720.f, 13},  {390.f, 12},
     };
     for (const Case& c : cases) EXPECT_EQ(rewards::SpinSegmentAt(c.z), c.segment) << "z = " << c.z;
 }
@@ -40,9 +40,10 @@ TEST(SpinWheel, EachSegmentPaysItsPrize) {
         int amount;
     };
     const Case cases[] = {
-        {1, "blue", Prize::Spins, 1},    {2, "blue", Prize::Hints, 1},    {3, "green", Prize::Charges, 1}, {4, "blue", Prize::Nothing, 0},
-        {5, "red", Prize::Charges, 1},   {6, "green", Prize::Spins, 1},   {7, "yellow", Prize::Nothing, 0}, {8, "red", Prize::Charges, 1},
-        {9, "yellow", Prize::Hints, 1},  {10, "blue", Prize::Nothing, 0}, {11, "green", Prize::Spins, 2},  {12, "violet", Prize::Nothing, 0},
+        {1, "blue", Prize::Spins, 1},     {2, "blue", Prize::Hints, 1},   {3, "green", Prize::Charges, 1},
+        {4, "blue", Prize::Nothing, 0},   {5, "red", Prize::Charges, 1},  {6, "green", Prize::Spins, 1},
+        {7, "yellow", Prize::Nothing, 0}, {8, "red", Prize::Charges, 1},  {9, "yellow", Prize::Hints, 1},
+        {10, "blue", Prize::Nothing, 0},  {11, "green", Prize::Spins, 2}, {12, "violet", Prize::Nothing, 0},
         {13, "", Prize::Spins, 0},
     };
     for (const Case& c : cases) {
@@ -84,9 +85,10 @@ TEST(FreeSpinClock, TheTimeLeftTextCountsDownFromHalfAnHour) {
         double left;
         const char* text;
     };
-    const Case cases[] = {{1800, "00 : 30: 00"}, {1799.5, "00 : 29: 59"}, {61, "00 : 01: 01"}, {59.9, "00 : 00: 59"}, {0, "00 : 00: 00"},
-                          {-5, "00 : 00: 00"},   {3725, "01 : 02: 05"}};
-    for (const Case& c : cases) EXPECT_EQ(rewards::TimeLeftText(c.left, "Time to next spin"), std::string("Time to next spin\n") + c.text);
+    const Case cases[] = {{1800, "00 : 30: 00"}, {1799.5, "00 : 29: 59"}, {61, "00 : 01: 01"},  {59.9, "00 : 00: 59"},
+                          {0, "00 : 00: 00"},    {-5, "00 : 00: 00"},     {3725, "01 : 02: 05"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(rewards::TimeLeftText(c.left, "Time to next spin"), std::string("Time to next spin\n") + c.text);
 }
 
 TEST(FreeSpinClock, ASpinIsDueHalfAnHourAfterTheWaitStartedAndNeverBeforeIt) {
@@ -141,7 +143,8 @@ TEST_F(DailyCheck, OncePerCalendarDayAndNeverForAClockSetBack) {
 }
 
 TEST_F(DailyCheck, PrizesGoToTheirKeys) {
-    const int spins = gp->GetSpinsLeft(), hints = gp->GetHintsLeft(), charges = gp->GetBatteryCharger(), coins = gp->GetTotalCoinsCollected();
+    const int spins = gp->GetSpinsLeft(), hints = gp->GetHintsLeft(), charges = gp->GetBatteryCharger(),
+              coins = gp->GetTotalCoinsCollected();
     rewards::Pay(*gp, Prize::Spins, 2);
     rewards::Pay(*gp, Prize::Hints, 1);
     rewards::Pay(*gp, Prize::Charges, 1);
@@ -162,14 +165,15 @@ TEST_F(StoreItems, AnItemOpensAtItsLevel) {
         bool open;
     };
     const Case cases[] = {
-        {store::Slot::Hair, 0, -1, true},  {store::Slot::Hair, 1, 3, false},  {store::Slot::Hair, 1, 4, true},
-        {store::Slot::Hair, 2, 11, false}, {store::Slot::Hair, 2, 12, true},  {store::Slot::Hair, 6, 52, true},
-        {store::Slot::Hair, 7, 105, false}, {store::Slot::Eye, 1, 5, false},  {store::Slot::Eye, 6, 54, true},
-        {store::Slot::Neck, 1, 10, true},  {store::Slot::Neck, 6, 55, false}, {store::Slot::Eye, 7, 105, false},
+        {store::Slot::Hair, 0, -1, true},    {store::Slot::Hair, 1, 3, false},   {store::Slot::Hair, 1, 4, true},
+        {store::Slot::Hair, 2, 11, false},   {store::Slot::Hair, 2, 12, true},   {store::Slot::Hair, 6, 52, true},
+        {store::Slot::Hair, 7, 105, false},  {store::Slot::Eye, 1, 5, false},    {store::Slot::Eye, 6, 54, true},
+        {store::Slot::Neck, 1, 10, true},    {store::Slot::Neck, 6, 55, false},  {store::Slot::Eye, 7, 105, false},
         {store::Slot::Neck, 10, 105, false}, {store::Slot::Eye, -1, 105, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(store::IsOpen(c.slot, c.item, c.levels), c.open) << static_cast<int>(c.slot) << " item " << c.item << " at " << c.levels;
+        EXPECT_EQ(store::IsOpen(c.slot, c.item, c.levels), c.open)
+            << static_cast<int>(c.slot) << " item " << c.item << " at " << c.levels;
     // Hairstyle 7 needs a level beyond the last one: the store offers no button for it.
     EXPECT_EQ(store::OfferedCount(store::Slot::Hair), 7);
     EXPECT_EQ(store::OfferedCount(store::Slot::Eye), 7);
@@ -192,7 +196,8 @@ TEST_F(StoreItems, WearingDressesBothChargesAndALockedItemChangesNothing) {
     }
     store::RestoreDefaultLook(*gp);
     for (bool red : {true, false})
-        for (store::Slot s : {store::Slot::Hair, store::Slot::Eye, store::Slot::Neck}) EXPECT_EQ(store::Worn(*gp, s, red), 0);
+        for (store::Slot s : {store::Slot::Hair, store::Slot::Eye, store::Slot::Neck})
+            EXPECT_EQ(store::Worn(*gp, s, red), 0);
     EXPECT_EQ(store::PiecePath(store::Slot::Eye, 3, false), "Charges/Blue/Specs/3");
     EXPECT_EQ(store::PiecePath(store::Slot::Neck, 1, true), "Charges/Red/Neck/1");
 }

@@ -47,10 +47,7 @@ TEST_F(UnlocksTest, OnlyObjectiveOneOfTheFrontierLevelOpensTheNextLevel) {
     struct Case {
         int frontier, won, objective, unlockedAfter, newLevelFlag;
     } cases[] = {
-        {4, 4, 1, 5, 1},
-        {4, 4, 2, 4, 0},
-        {4, 4, 3, 4, 0},
-        {4, 2, 1, 4, 0},  // a replay behind the frontier
+        {4, 4, 1, 5, 1},       {4, 4, 2, 4, 0}, {4, 4, 3, 4, 0}, {4, 2, 1, 4, 0},  // a replay behind the frontier
         {105, 105, 1, 105, 0},
     };
     for (const Case& c : cases) {
@@ -85,11 +82,9 @@ TEST_F(UnlocksTest, TheLastLevelOfALocationOpensTheNextLocationOnce) {
     struct Case {
         int frontier, locations, won, objective, levelsAfter, locationsAfter, newLocationFlag;
     } cases[] = {
-        {15, 1, 15, 1, 16, 2, 1},
-        {30, 2, 30, 1, 31, 3, 1},
+        {15, 1, 15, 1, 16, 2, 1},    {30, 2, 30, 1, 31, 3, 1},
         {40, 3, 15, 1, 40, 3, 0},  // a replay after location 3 is open leaves it at 3
-        {15, 1, 15, 2, 15, 1, 0},
-        {14, 1, 14, 1, 15, 1, 0},
+        {15, 1, 15, 2, 15, 1, 0},    {14, 1, 14, 1, 15, 1, 0},
         {105, 7, 105, 1, 105, 7, 0},
     };
     // Levels 15 and 30 lead into level sets: here both sets are bought, so only the location counts.
@@ -127,16 +122,13 @@ TEST_F(UnlocksTest, TheTutorialLevelsOpenTheNextLevelOnce) {
 
 TEST_F(UnlocksTest, StarsAboveTheBestCountOnceAndTheTrophyWithTheLastThirdStar) {
     struct Case {
-        int a, b, c;      // bests of objectives 1..3 before
+        int a, b, c;  // bests of objectives 1..3 before
         int objective, stars;
         int best, starsAdded, trophiesAdded;
     } cases[] = {
-        {1, 0, 0, 1, 3, 3, 2, 0},
-        {1, 3, 3, 1, 3, 3, 2, 1},  // the last objective reaches 3: the trophy
-        {3, 3, 2, 3, 3, 3, 1, 1},
-        {2, 0, 0, 1, 1, 2, 0, 0},  // fewer than the best: nothing
-        {2, 0, 0, 1, 2, 2, 0, 0},
-        {3, 3, 3, 2, 3, 3, 0, 0},  // a trophy counts once
+        {1, 0, 0, 1, 3, 3, 2, 0}, {1, 3, 3, 1, 3, 3, 2, 1},  // the last objective reaches 3: the trophy
+        {3, 3, 2, 3, 3, 3, 1, 1}, {2, 0, 0, 1, 1, 2, 0, 0},  // fewer than the best: nothing
+        {2, 0, 0, 1, 2, 2, 0, 0}, {3, 3, 3, 2, 3, 3, 0, 0},  // a trophy counts once
         {0, 3, 3, 1, 2, 2, 2, 0},
     };
     for (const Case& c : cases) {
@@ -238,8 +230,8 @@ TEST(UnlockNumbers, LevelsLocationsAndFileNames) {
         const char* file;
         int location, button;
     } cases[] = {
-        {1, 1, "1_1", 1, 1}, {15, 3, "15_2", 1, 15}, {16, 2, "16_2", 2, 1}, {105, 1, "105_1", 7, 15},
-        {-1, 0, "a_1", 0, 0}, {0, 0, "b_1", 0, 0},
+        {1, 1, "1_1", 1, 1},      {15, 3, "15_2", 1, 15}, {16, 2, "16_2", 2, 1},
+        {105, 1, "105_1", 7, 15}, {-1, 0, "a_1", 0, 0},   {0, 0, "b_1", 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(unlocks::LevelFileName(c.level, c.objective), c.file);

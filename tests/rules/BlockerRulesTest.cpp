@@ -17,7 +17,8 @@ using test::LevelText;
 // Red and blue on beads that no step here releases; default battery colours
 // (places 0..7 = 2,1,2,1,1,2,1,2), so place 4 is red and stands left of rows 1-3.
 BoardState Board(Cell red, Cell blue, const std::string& elements) {
-  const std::string text = LevelText(1, red, blue, {6, 1}, {{red, {9, 9}, {9, 9}}, {{6, 1}, {6, 1}, {6, 1}}, {blue, {9, 9}, {9, 9}}});
+  const std::string text =
+      LevelText(1, red, blue, {6, 1}, {{red, {9, 9}, {9, 9}}, {{6, 1}, {6, 1}, {6, 1}}, {blue, {9, 9}, {9, 9}}});
   return BoardFromText(text + elements);
 }
 
@@ -32,8 +33,7 @@ TEST(BlockerRules, BlockersCoverTheirCellsOnly) {
       {{3, 5}, true},  {{3, 6}, true},  {{4, 5}, true},  {{4, 6}, true},   // the 2 x 2 square
       {{5, 6}, false}, {{3, 4}, false}, {{2, 5}, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(IsChargeBlocked(board, c.cell), c.blocked) << c.cell.row << "," << c.cell.col;
+  for (const Case& c : cases) EXPECT_EQ(IsChargeBlocked(board, c.cell), c.blocked) << c.cell.row << "," << c.cell.col;
 }
 
 TEST(BlockerRules, APushOntoABlockerIsABumpInPlace) {
@@ -63,11 +63,13 @@ TEST(BlockerRules, TheLockedCageHoldsOneChargeInAndTheOtherOut) {
     Cell cell;
     bool allowed;
   } cases[] = {
-      {RED_CHARGE, {3, 3}, true},  {RED_CHARGE, {3, 2}, true},  {RED_CHARGE, {3, 4}, false}, {RED_CHARGE, {2, 2}, false},
-      {BLUE_CHARGE, {3, 3}, false}, {BLUE_CHARGE, {3, 2}, false}, {BLUE_CHARGE, {3, 4}, true},
+      {RED_CHARGE, {3, 3}, true},  {RED_CHARGE, {3, 2}, true},   {RED_CHARGE, {3, 4}, false},
+      {RED_CHARGE, {2, 2}, false}, {BLUE_CHARGE, {3, 3}, false}, {BLUE_CHARGE, {3, 2}, false},
+      {BLUE_CHARGE, {3, 4}, true},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(IsChargeCageMoveAllowed(board, c.charge, c.cell), c.allowed) << c.charge << " to " << c.cell.row << "," << c.cell.col;
+    EXPECT_EQ(IsChargeCageMoveAllowed(board, c.charge, c.cell), c.allowed)
+        << c.charge << " to " << c.cell.row << "," << c.cell.col;
 
   BoardState open = board;
   open.elements.blockers.buttonCage->unlocked = true;
@@ -114,7 +116,8 @@ TEST(BlockerRules, ALaterButtonCageReplacesTheEarlierOne) {
 
 TEST(BlockerRules, CageWallsMergeInLocationFourOnly) {
   // Cage cell (3,2); cage-only cells (3,3) right of it and (4,3) below that; (1,6) stands apart.
-  const BoardState board = Board({3, 2}, {3, 5}, "BUTTON_CAGE,2,4,3,2,1\nCAGE_ONLY,3,3,1\nCAGE_ONLY,4,3,1\nCAGE_ONLY,1,6,1\n");
+  const BoardState board =
+      Board({3, 2}, {3, 5}, "BUTTON_CAGE,2,4,3,2,1\nCAGE_ONLY,3,3,1\nCAGE_ONLY,4,3,1\nCAGE_ONLY,1,6,1\n");
   const CageWalls all{};
   const CageWallPlan merged = PlanCageWalls(board.elements.blockers, 4);
   EXPECT_EQ(merged.cage, (CageWalls{true, false, true, true}));

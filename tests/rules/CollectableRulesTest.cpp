@@ -20,13 +20,19 @@ TEST(CollectableRules, TheTakerDependsOnKindColourAndCloseness) {
     std::array<bool, 2> close;
     int taker;
   } cases[] = {
-      {COLLECTABLE_RED_STAR, {true, false}, RED_CHARGE},   {COLLECTABLE_RED_STAR, {false, true}, -1},
-      {COLLECTABLE_RED_STAR, {true, true}, RED_CHARGE},    {COLLECTABLE_BLUE_STAR, {true, false}, -1},
-      {COLLECTABLE_BLUE_STAR, {true, true}, BLUE_CHARGE},  {COLLECTABLE_GOLD_STAR, {true, false}, RED_CHARGE},
+      {COLLECTABLE_RED_STAR, {true, false}, RED_CHARGE},
+      {COLLECTABLE_RED_STAR, {false, true}, -1},
+      {COLLECTABLE_RED_STAR, {true, true}, RED_CHARGE},
+      {COLLECTABLE_BLUE_STAR, {true, false}, -1},
+      {COLLECTABLE_BLUE_STAR, {true, true}, BLUE_CHARGE},
+      {COLLECTABLE_GOLD_STAR, {true, false}, RED_CHARGE},
       {COLLECTABLE_GOLD_STAR, {true, true}, BLUE_CHARGE},  // the later close charge is remembered
-      {COLLECTABLE_SPIN_TOKEN, {false, true}, BLUE_CHARGE}, {COLLECTABLE_VOLTS, {true, false}, RED_CHARGE},
-      {9, {true, false}, RED_CHARGE},                       {COLLECTABLE_GOLD_STAR, {false, false}, -1},
-      {0, {true, true}, -1},                                {-3, {true, true}, -1},
+      {COLLECTABLE_SPIN_TOKEN, {false, true}, BLUE_CHARGE},
+      {COLLECTABLE_VOLTS, {true, false}, RED_CHARGE},
+      {9, {true, false}, RED_CHARGE},
+      {COLLECTABLE_GOLD_STAR, {false, false}, -1},
+      {0, {true, true}, -1},
+      {-3, {true, true}, -1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CollectableTaker(c.code, {COLOR_RED, COLOR_BLUE}, c.close), c.taker)

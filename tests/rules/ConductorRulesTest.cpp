@@ -95,8 +95,9 @@ TEST(ConductorRules, TheTurningCellReleasesTheBeadLyingThere) {
 
 TEST(ConductorRules, TheStringIsReleasedBeforeABlockerBumps) {
   // Red on bead B (3,1) whose red release cell is the blocker's cell: the push releases B, then bumps.
-  BoardState board = BoardFromText(LevelText(1, {3, 1}, {6, 6}, {4, 4}, {{{3, 1}, {3, 2}, {3, 1}}, {{4, 4}, {4, 4}, {4, 4}}}) +
-                                   "CONDUCTOR_BLOCKER,3,2,0,0\n");
+  BoardState board =
+      BoardFromText(LevelText(1, {3, 1}, {6, 6}, {4, 4}, {{{3, 1}, {3, 2}, {3, 1}}, {{4, 4}, {4, 4}, {4, 4}}}) +
+                    "CONDUCTOR_BLOCKER,3,2,0,0\n");
   const TapResult tap = ApplyTap(board, 4);
   EXPECT_EQ(tap.charges[RED_CHARGE].releasedNode, 0);
   EXPECT_EQ(board.charges[RED_CHARGE].cell, (Cell{3, 1}));
@@ -121,7 +122,8 @@ TEST(ConductorRules, APassageOffTheGridIsRefusedLikeAWall) {
       {"bender through a cell left of the grid", "CONDUCTOR_BENDER,3,2,3,0,5,2,0\n", {3, 1}, 4},
   };
   for (const Case& c : cases) {
-    BoardState state = test::BoardFromText(test::LevelText(1, c.red, {6, 6}, {4, 4}, {{{4, 4}, {4, 4}, {4, 4}}}) + c.elements);
+    BoardState state =
+        test::BoardFromText(test::LevelText(1, c.red, {6, 6}, {4, 4}, {{{4, 4}, {4, 4}, {4, 4}}}) + c.elements);
     TapResult r = ApplyTap(state, c.place);
     EXPECT_EQ(state.charges[RED_CHARGE].cell, c.red) << c.what;
     EXPECT_FALSE(r.loss.has_value()) << c.what;

@@ -21,8 +21,8 @@ TEST(DressingRules, TheArtComesFromTheCurrentLocationOrTheEditorsChoice) {
     int art;
   } cases[] = {
       {1, 1, false, 1}, {4, 2, false, 4}, {7, 1, false, 7},
-      {0, 1, false, 1}, {9, 1, false, 7},                    // out of range clamps to the seven rooms
-      {5, 1, true, 1},  {5, 2, true, 2},  {1, 2, true, 2},   // the editor: 1, or 2 for a 9x6 board
+      {0, 1, false, 1}, {9, 1, false, 7},                   // out of range clamps to the seven rooms
+      {5, 1, true, 1},  {5, 2, true, 2},  {1, 2, true, 2},  // the editor: 1, or 2 for a 9x6 board
   };
   for (const Case& c : cases)
     EXPECT_EQ(DressingLocation(c.location, c.gridType, c.editor), c.art)
@@ -36,16 +36,14 @@ TEST(DressingRules, FillersStandAroundTheBoardAndTallScreensGetTwoMore) {
     float topY;
     bool tall;
   } cases[] = {
-      {1, 1, 9.f / 16.f, 6.f, false},   // 6x6 of location 1
-      {1, 2, 9.f / 16.f, 9.f, false},   // 9x6 of location 1
-      {3, 1, 9.f / 16.f, 9.f, false},   // 6x6 of location 3 (the lowered board)
-      {6, 2, 9.f / 16.f, 9.f, false},
-      {1, 1, 1.f / 1.775f, 6.f, false},  // just under the tall ratio of 1.78
-      {1, 1, 1.f / 1.79f, 6.f, true},    // just over it
-      {1, 1, 0.f, 6.f, false},          // an unknown aspect counts as 16:9
-      {2, 1, 3.f / 4.f, 9.f, false},    // a tablet
-      {1, 1, 9.f / 19.5f, 6.f, true},
-      {5, 2, 9.f / 20.f, 9.f, true},
+      {1, 1, 9.f / 16.f, 6.f, false},                                    // 6x6 of location 1
+      {1, 2, 9.f / 16.f, 9.f, false},                                    // 9x6 of location 1
+      {3, 1, 9.f / 16.f, 9.f, false},                                    // 6x6 of location 3 (the lowered board)
+      {6, 2, 9.f / 16.f, 9.f, false}, {1, 1, 1.f / 1.775f, 6.f, false},  // just under the tall ratio of 1.78
+      {1, 1, 1.f / 1.79f, 6.f, true},                                    // just over it
+      {1, 1, 0.f, 6.f, false},                                           // an unknown aspect counts as 16:9
+      {2, 1, 3.f / 4.f, 9.f, false},                                     // a tablet
+      {1, 1, 9.f / 19.5f, 6.f, true}, {5, 2, 9.f / 20.f, 9.f, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("location " + std::to_string(c.location) + " grid " + std::to_string(c.gridType) + " aspect " +

@@ -48,8 +48,8 @@ TEST(LevelGrammar, CrLfAndLfFilesReadAlike) {
 TEST(LevelGrammar, KeywordsExactFieldsByPositionExtrasIgnored) {
   const LevelData level = ParseOk(
       "\n"
-      "grid_type,2\n"                     // wrong case: skipped
-      "GRID_TYPE ,2\n"                    // keyword with a space: skipped
+      "grid_type,2\n"   // wrong case: skipped
+      "GRID_TYPE ,2\n"  // keyword with a space: skipped
       "# a comment is just another unknown line\n"
       "GRID_TYPE,1,this is never read,\r\n"
       "BATTERY_COLORS,2,1,2,1,1,2,1,2,9,x\n"  // values past the eighth are not read
@@ -89,10 +89,19 @@ TEST(LevelGrammar, NumberFields) {
     double value;
   };
   // An integer field (a collectable's points) and a float field (a lone charge's strength).
-  const Case ints[] = {{"7", true, 7},        {" +7\t", true, 7},  {"-7\r", true, -7},        {"0", true, 0},
-                       {"2147483647", true, 2147483647.0},        {"-2147483648", true, -2147483648.0},
-                       {"2147483648", false, 0}, {"7.0", false, 0}, {"0x10", false, 0},      {"1 2", false, 0},
-                       {"", false, 0},        {"+", false, 0},     {"\r", false, 0}};
+  const Case ints[] = {{"7", true, 7},
+                       {" +7\t", true, 7},
+                       {"-7\r", true, -7},
+                       {"0", true, 0},
+                       {"2147483647", true, 2147483647.0},
+                       {"-2147483648", true, -2147483648.0},
+                       {"2147483648", false, 0},
+                       {"7.0", false, 0},
+                       {"0x10", false, 0},
+                       {"1 2", false, 0},
+                       {"", false, 0},
+                       {"+", false, 0},
+                       {"\r", false, 0}};
   for (const Case& c : ints) {
     const LevelResult result = ParseLevelText(kHeader6x6 + "COLLECTABLE_COLORED,2,2,3," + c.text + "\n", "t");
     ASSERT_EQ(result.ok(), c.ok) << "'" << c.text << "'";
@@ -103,14 +112,13 @@ TEST(LevelGrammar, NumberFields) {
       EXPECT_EQ(result.error->field, "points");
     }
   }
-  const Case floats[] = {{"0.5", true, 0.5f},   {"-4", true, -4.0f}, {"3.141593", true, 3.141593f},
+  const Case floats[] = {{"0.5", true, 0.5f},   {"-4", true, -4.0f},   {"3.141593", true, 3.141593f},
                          {"1e+08", true, 1e8f}, {"1E2", true, 100.0f}, {" 1.5 \r", true, 1.5f},
-                         {".5", true, 0.5f},    {"5.", true, 5.0f},  {"inf", false, 0},
-                         {"nan", false, 0},     {"1.5.2", false, 0}, {"1e", false, 0},
-                         {"1e39", false, 0},    {"", false, 0},      {"1;5", false, 0}};
+                         {".5", true, 0.5f},    {"5.", true, 5.0f},    {"inf", false, 0},
+                         {"nan", false, 0},     {"1.5.2", false, 0},   {"1e", false, 0},
+                         {"1e39", false, 0},    {"", false, 0},        {"1;5", false, 0}};
   for (const Case& c : floats) {
-    const LevelResult result =
-        ParseLevelText(kHeader6x6 + "LONE_CHARGE_STATIC,2,2,1," + c.text + ",\r\n", "t");
+    const LevelResult result = ParseLevelText(kHeader6x6 + "LONE_CHARGE_STATIC,2,2,1," + c.text + ",\r\n", "t");
     ASSERT_EQ(result.ok(), c.ok) << "'" << c.text << "'";
     if (c.ok) {
       EXPECT_FLOAT_EQ(result.level.elements[0].Float("fieldStrength"), static_cast<float>(c.value)) << c.text;
@@ -133,7 +141,8 @@ TEST(LevelGrammar, HintsReadEveryFieldButTheKeyword) {
   // A trailing comma leaves an empty field, which is not an integer.
   const LevelResult trailing = ParseLevelText(kHeader6x6 + "HINTS,3,1,\r\n", "t");
   ASSERT_FALSE(trailing.ok());
-  EXPECT_EQ(trailing.error->ToString(), "t:7: HINTS field hints[2]: expected an integer, found '\\r' (a battery index)");
+  EXPECT_EQ(trailing.error->ToString(),
+            "t:7: HINTS field hints[2]: expected an integer, found '\\r' (a battery index)");
 }
 
 TEST(LevelGrammar, BatteryCountFollowsTheLastGridType) {
@@ -149,8 +158,10 @@ TEST(LevelGrammar, BatteryCountFollowsTheLastGridType) {
   EXPECT_EQ(tall.error->ToString(),
             "t:2: BATTERY_COLORS field colors[8]: missing (the grid has 10 battery places, the record gives 8 fields)");
 
-  const LevelData anyOther = ParseOk("GRID_TYPE,7\nBATTERY_COLORS,1,1,1,1,1,1,1,1,2,2\n"
-                                     "BATTERY_VOLTS,0,0,0,0,0,0,0,0,0,0\n" + rest);
+  const LevelData anyOther = ParseOk(
+      "GRID_TYPE,7\nBATTERY_COLORS,1,1,1,1,1,1,1,1,2,2\n"
+      "BATTERY_VOLTS,0,0,0,0,0,0,0,0,0,0\n" +
+      rest);
   EXPECT_EQ(anyOther.batteryColors.size(), 10u) << "every grid type but 1 has ten places";
 
   const LevelData replaced = ParseOk("GRID_TYPE,1\n" + eight + "BATTERY_COLORS,1,1,1,1,1,1,1,3\n" + rest);
@@ -203,7 +214,8 @@ TEST(LevelErrors, NameFileLineRecordAndField) {
        "Levels/3_1:7: HINTS field hints[3]: missing (the last battery index has no tap count)"},
       {grid + batteries + "BULB,3,3\n" + charges + "HINTS,4,2,8,1\n",
        "Levels/3_1:7: HINTS field hints[2]: battery 8 is not a battery place of the 6x6 grid (0 to 7)"},
-      {grid + batteries + "BULB,99999999999,3\n", "Levels/3_1:4: BULB field row: integer out of range, found '99999999999'"},
+      {grid + batteries + "BULB,99999999999,3\n",
+       "Levels/3_1:4: BULB field row: integer out of range, found '99999999999'"},
   };
   for (const Case& c : cases) {
     const LevelResult result = ParseLevelText(c.text, "Levels/3_1");

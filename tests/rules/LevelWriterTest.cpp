@@ -64,7 +64,7 @@ TEST(LevelWriter, AnyReadableFileComesOutInWriterOrderAndForm) {
 
 TEST(LevelWriter, FloatForms) {
   const std::pair<float, const char*> cases[] = {
-      {0.5f, "0.5"}, {-4.0f, "-4"}, {3.14159265f, "3.141593"}, {1.0f, "1"}, {0.1f, "0.1"},
+      {0.5f, "0.5"}, {-4.0f, "-4"},   {3.14159265f, "3.141593"},     {1.0f, "1"},         {0.1f, "0.1"},
       {-0.0f, "-0"}, {1e8f, "1e+08"}, {12345678.0f, "1.234568e+07"}, {1.5e-7f, "1.5e-07"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatLevelFloat(value), text) << value;
 }
@@ -77,13 +77,13 @@ TEST(LevelWriter, HintsForms) {
     std::string written;  // the tail the writer gives
   };
   const Case cases[] = {
-      {"HINTS,3,2,5,3,0,1", HintsForm::Recorded, "HINTS,3,2,5,3,0,1"},      // fresh steps, last, no line end
-      {"HINTS,3,2\r\n", HintsForm::Kept, "HINTS,3,2\r\n"},                   // kept: CR LF, never a second CR
+      {"HINTS,3,2,5,3,0,1", HintsForm::Recorded, "HINTS,3,2,5,3,0,1"},  // fresh steps, last, no line end
+      {"HINTS,3,2\r\n", HintsForm::Kept, "HINTS,3,2\r\n"},              // kept: CR LF, never a second CR
       {"HINTS,3,2\n", HintsForm::Kept, "HINTS,3,2\r\n"},
-      {"HINTS,3,2\r\r\n", HintsForm::Kept, "HINTS,3,2\r\r\n"},               // as read, less its own CR
-      {"HINTS,+3,2", HintsForm::Kept, "HINTS,+3,2\r\n"},                     // not the writer's text
-      {"HINTS,3,2\nBULB,3,3\n", HintsForm::Kept, "HINTS,3,2\r\n"},           // not the file's last text
-      {"HINTS\nBULB,3,3\n", HintsForm::Kept, "BULB,3,3,\r\nHINTS"},           // "HINTS\r" would be no keyword
+      {"HINTS,3,2\r\r\n", HintsForm::Kept, "HINTS,3,2\r\r\n"},       // as read, less its own CR
+      {"HINTS,+3,2", HintsForm::Kept, "HINTS,+3,2\r\n"},             // not the writer's text
+      {"HINTS,3,2\nBULB,3,3\n", HintsForm::Kept, "HINTS,3,2\r\n"},   // not the file's last text
+      {"HINTS\nBULB,3,3\n", HintsForm::Kept, "BULB,3,3,\r\nHINTS"},  // "HINTS\r" would be no keyword
       {"HINTS,3,2,HINTS\nBULB,3,3\n", HintsForm::Kept, "BULB,3,3,\r\nHINTS,3,2,HINTS"},  // nor a last field
       {"", HintsForm::None, ""},
   };

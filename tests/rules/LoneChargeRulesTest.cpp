@@ -64,7 +64,8 @@ TEST(LoneChargeRules, ReachAndTheVaryingFieldsSwing) {
   } swing[] = {{0, 0.5f}, {5, 1.f}, {10, 1.5f}, {15, 1.f}, {20, 0.5f}, {25, 1.f}};
   for (auto s : swing) {
     EXPECT_NEAR(VaryingFieldStrength(0.5f, 1.5f, s.seconds * LONE_CHARGE_SWING_RATE), s.strength, 1e-5f) << s.seconds;
-    EXPECT_NEAR(VaryingFieldStrength(1.5f, 0.5f, s.seconds * LONE_CHARGE_SWING_RATE), 2.f - s.strength, 1e-5f) << s.seconds;
+    EXPECT_NEAR(VaryingFieldStrength(1.5f, 0.5f, s.seconds * LONE_CHARGE_SWING_RATE), 2.f - s.strength, 1e-5f)
+        << s.seconds;
   }
   EXPECT_FLOAT_EQ(VaryingFieldStrength(1.f, 1.f, 3.f), 1.f);
 }

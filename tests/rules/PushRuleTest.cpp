@@ -20,8 +20,8 @@ struct PushCase {
   Cell red;
   Cell blue;
   int place;
-  std::optional<int> color;         // battery colour, when not the editor's default
-  std::optional<Cell> redTarget;    // none: the battery does not act on red
+  std::optional<int> color;       // battery colour, when not the editor's default
+  std::optional<Cell> redTarget;  // none: the battery does not act on red
   std::optional<Cell> blueTarget;
 };
 
@@ -60,7 +60,8 @@ TEST(PushRule, RegionSignAndDirection) {
 
 TEST(PushRule, OffTheBoardIsABumpBeforeAnyStringCheck) {
   // Red stands on its first bead, whose red release cell lies beyond the right edge.
-  BoardState board = BoardFromText(LevelText(1, {3, 6}, {6, 1}, {6, 1}, {{{3, 6}, {3, 7}, {3, 7}}, {{6, 1}, {6, 2}, {6, 2}}}));
+  BoardState board =
+      BoardFromText(LevelText(1, {3, 6}, {6, 1}, {6, 1}, {{{3, 6}, {3, 7}, {3, 7}}, {{6, 1}, {6, 2}, {6, 2}}}));
   const PushDecision decision = DecidePush(board, RED_CHARGE, board.batteries[4]);
   EXPECT_EQ(decision.target, (Cell{3, 7}));
   EXPECT_EQ(decision.refusal, PushRefusal::OffBoard);

@@ -49,7 +49,8 @@ inline std::string LevelText(int gridType, Cell red, Cell blue, Cell bulb, const
   text += list("BATTERY_COLORS", colors);
   text += list("BATTERY_VOLTS", volts);
   text += "BULB," + cell(bulb) + "\n";
-  for (const TestBead& bead : beads) text += "NODE," + cell(bead.cell) + "," + cell(bead.red) + "," + cell(bead.blue) + "\n";
+  for (const TestBead& bead : beads)
+    text += "NODE," + cell(bead.cell) + "," + cell(bead.red) + "," + cell(bead.blue) + "\n";
   return text;
 }
 

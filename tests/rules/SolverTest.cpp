@@ -138,9 +138,9 @@ TEST(Solver, AgreesWithSearchesThatMergeAndPruneNothing) {
     boards.push_back(BoardFromFixture(name));
   }
   // Levels the generator made with short solutions, one family or two each.
-  for (const char* name : {"solver_short_conductors_6x6.txt", "solver_short_volts_6x6.txt",
-                           "solver_short_cage_6x6.txt", "solver_short_semiconductors_6x6.txt",
-                           "solver_short_stars_9x6.txt", "solver_short_lone_charge_9x6.txt"}) {
+  for (const char* name :
+       {"solver_short_conductors_6x6.txt", "solver_short_volts_6x6.txt", "solver_short_cage_6x6.txt",
+        "solver_short_semiconductors_6x6.txt", "solver_short_stars_9x6.txt", "solver_short_lone_charge_9x6.txt"}) {
     boards.push_back(BoardFromFixture(name));
   }
   const std::size_t fixturesEnd = boards.size();
@@ -148,8 +148,9 @@ TEST(Solver, AgreesWithSearchesThatMergeAndPruneNothing) {
   for (int i = 0; i < 24; ++i) {
     LayoutOptions layout;
     layout.gridType = i % 3 == 0 ? 2 : 1;
-    if (i % 2) layout.elements = {GenElement::Blocker2, GenElement::Cage, GenElement::Conductor,
-                                  GenElement::Semiconductor, GenElement::Volts};
+    if (i % 2)
+      layout.elements = {GenElement::Blocker2, GenElement::Cage, GenElement::Conductor, GenElement::Semiconductor,
+                         GenElement::Volts};
     boards.push_back(BuildBoard(ParseOk(WriteLevelFile(RandomLayout(random, layout)))));
   }
   int solved = 0;
@@ -173,9 +174,10 @@ TEST(Solver, AgreesWithSearchesThatMergeAndPruneNothing) {
 
 TEST(Solver, TakesTheObjectivesStars) {
   // The two-tap fixture with golden stars where its charges pass and one beside their way.
-  const std::string text = LevelText(1, {3, 1}, {3, 5}, {3, 3},
-                                     {{{3, 1}, {3, 2}, {3, 2}}, {{3, 3}, {3, 4}, {3, 2}}, {{3, 5}, {3, 4}, {3, 4}}}) +
-                           "COLLECTABLE_COLORED,3,2,3,100\nCOLLECTABLE_COLORED,3,4,3,100\nCOLLECTABLE_COLORED,2,3,3,100\n";
+  const std::string text =
+      LevelText(1, {3, 1}, {3, 5}, {3, 3},
+                {{{3, 1}, {3, 2}, {3, 2}}, {{3, 3}, {3, 4}, {3, 2}}, {{3, 5}, {3, 4}, {3, 4}}}) +
+      "COLLECTABLE_COLORED,3,2,3,100\nCOLLECTABLE_COLORED,3,4,3,100\nCOLLECTABLE_COLORED,2,3,3,100\n";
   const BoardState board = BoardFromText(text);
   SolveOptions options;
   options.goal = SolveGoal{StarKinds::Golden, -1};
@@ -183,8 +185,8 @@ TEST(Solver, TakesTheObjectivesStars) {
   ASSERT_EQ(stars.status, SolveStatus::Solved);
   EXPECT_EQ(stars.starsRequired, 3);
   EXPECT_GT(stars.taps.size(), 2u);  // the plain win misses the star at (2, 3)
-  EXPECT_EQ(static_cast<int>(stars.taps.size()), ShortestByEveryPlay(board, static_cast<int>(stars.taps.size()),
-                                                                     options.goal));
+  EXPECT_EQ(static_cast<int>(stars.taps.size()),
+            ShortestByEveryPlay(board, static_cast<int>(stars.taps.size()), options.goal));
   BoardState play = board;
   EXPECT_TRUE(PlayTaps(play, stars.taps).won);
   EXPECT_EQ(StarsTaken(play, StarKinds::Golden), 3);
@@ -200,15 +202,16 @@ TEST(Solver, StarGoalsFollowTheObjective) {
     const char* name;
     StarKinds kinds;
   };
-  const Case names[] = {{"12_1", StarKinds::Golden},    {"12_2", StarKinds::Coloured}, {"105_2", StarKinds::Coloured},
-                        {"106_1", StarKinds::Any},      {"a_1", StarKinds::Any},       {"12_3", StarKinds::Any},
-                        {"x12_1", StarKinds::Any},      {"12_", StarKinds::Any}};
+  const Case names[] = {{"12_1", StarKinds::Golden}, {"12_2", StarKinds::Coloured}, {"105_2", StarKinds::Coloured},
+                        {"106_1", StarKinds::Any},   {"a_1", StarKinds::Any},       {"12_3", StarKinds::Any},
+                        {"x12_1", StarKinds::Any},   {"12_", StarKinds::Any}};
   for (const Case& c : names) EXPECT_EQ(StarKindsForLevelName(c.name), c.kinds) << c.name;
 
   // Three stars are asked for even where more are offered; fewer when the level has fewer.
   std::string text = LevelText(1, {3, 1}, {3, 5}, {3, 3}, {{{3, 3}, {3, 3}, {3, 3}}});
-  BoardState board = BoardFromText(text + "COLLECTABLE_COLORED,1,1,1,0\nCOLLECTABLE_COLORED,1,2,2,0\n"
-                                          "COLLECTABLE_COLORED,1,3,3,0\n");
+  BoardState board = BoardFromText(text +
+                                   "COLLECTABLE_COLORED,1,1,1,0\nCOLLECTABLE_COLORED,1,2,2,0\n"
+                                   "COLLECTABLE_COLORED,1,3,3,0\n");
   EXPECT_EQ(RequiredStars(board, {StarKinds::Coloured, -1}), 2);
   EXPECT_EQ(RequiredStars(board, {StarKinds::Golden, -1}), 1);
   EXPECT_EQ(RequiredStars(board, {StarKinds::Any, -1}), 3);
@@ -218,10 +221,11 @@ TEST(Solver, StarGoalsFollowTheObjective) {
 // ---- Position key -------------------------------------------------------------------------------
 
 TEST(StateKey, ChangesWithEverythingATapCanChange) {
-  BoardState base = BoardFromText(LevelText(1, {3, 1}, {3, 5}, {3, 3},
-                                            {{{3, 1}, {3, 2}, {3, 2}}, {{3, 3}, {3, 4}, {3, 2}}, {{3, 5}, {3, 4}, {3, 4}}},
-                                            {}, {-1, 2, -1, -1, -1, -1, -1, -1}) +
-                                  "COLLECTABLE_COLORED,2,2,3,0\nBUTTON_CAGE,1,1,3,1,1\n");
+  BoardState base =
+      BoardFromText(LevelText(1, {3, 1}, {3, 5}, {3, 3},
+                              {{{3, 1}, {3, 2}, {3, 2}}, {{3, 3}, {3, 4}, {3, 2}}, {{3, 5}, {3, 4}, {3, 4}}}, {},
+                              {-1, 2, -1, -1, -1, -1, -1, -1}) +
+                    "COLLECTABLE_COLORED,2,2,3,0\nBUTTON_CAGE,1,1,3,1,1\n");
   ASSERT_EQ(base.elements.collectables.items.size(), 1u);
   ASSERT_TRUE(base.elements.blockers.buttonCage.has_value());
   const std::string key = StateKey(base);
@@ -231,13 +235,28 @@ TEST(StateKey, ChangesWithEverythingATapCanChange) {
     std::function<void(BoardState&)> apply;
   };
   const Change changes[] = {
-      {"red cell", [](BoardState& s) { s.charges[RED_CHARGE].cell = {3, 2}; }},
-      {"blue cell", [](BoardState& s) { s.charges[BLUE_CHARGE].cell = {4, 5}; }},
+      {"red cell",
+       [](BoardState& s) {
+         s.charges[RED_CHARGE].cell = {3, 2};
+       }},
+      {"blue cell",
+       [](BoardState& s) {
+         s.charges[BLUE_CHARGE].cell = {4, 5};
+       }},
       {"red end's first bead", [](BoardState& s) { s.charges[RED_CHARGE].anchor = 1; }},
       {"a bead released", [](BoardState& s) { s.nodes[0].anchor = ANCHOR_NONE; }},
-      {"a red release cell", [](BoardState& s) { s.nodes[1].redRelease = {2, 3}; }},
-      {"a blue release cell", [](BoardState& s) { s.nodes[2].blueRelease = {4, 5}; }},
-      {"a release cell past one byte", [](BoardState& s) { s.nodes[2].blueRelease = {3 + 256, 4}; }},
+      {"a red release cell",
+       [](BoardState& s) {
+         s.nodes[1].redRelease = {2, 3};
+       }},
+      {"a blue release cell",
+       [](BoardState& s) {
+         s.nodes[2].blueRelease = {4, 5};
+       }},
+      {"a release cell past one byte",
+       [](BoardState& s) {
+         s.nodes[2].blueRelease = {3 + 256, 4};
+       }},
       {"a diagonal bead", [](BoardState& s) { s.nodes[1].isDiagonal = true; }},
       {"volts", [](BoardState& s) { s.batteries[1].volts = 1; }},
       {"a charge inside a semiconductor",
@@ -382,7 +401,7 @@ TEST(LevelGenerator, LayoutsAreSound) {
     LayoutOptions layout;
     layout.gridType = 1 + i % 2;
     layout.objective = 1 + i % 2;
-    layout.elements = {GenElement::Blocker2, GenElement::Blocker4, GenElement::Cage, GenElement::Stars,
+    layout.elements = {GenElement::Blocker2,  GenElement::Blocker4,      GenElement::Cage,     GenElement::Stars,
                        GenElement::Conductor, GenElement::Semiconductor, GenElement::Insulator};
     const LevelResult read = ParseLevelText(WriteLevelFile(RandomLayout(random, layout)), "generated");
     ASSERT_TRUE(read.ok()) << read.error->ToString();
@@ -421,13 +440,15 @@ TEST(CheckLayout, FindsWhatNoShippedLevelMayHave) {
       "BULB,3,3\nNODE,3,3,3,3,3,3\n";
   const Case cases[] = {
       {"blue charge first", blueFirst, "not the red one"},
-      {"no bead on the bulb", LevelText(1, {3, 1}, {3, 5}, {3, 3}, {{{3, 2}, {3, 3}, {3, 3}}}), "no bead lies on the bulb"},
+      {"no bead on the bulb", LevelText(1, {3, 1}, {3, 5}, {3, 3}, {{{3, 2}, {3, 3}, {3, 3}}}),
+       "no bead lies on the bulb"},
       {"bead off the grid", good + "NODE,7,1,6,1,6,1\n", "off the 6x6 grid"},
       {"bulb off a 9x6 grid", LevelText(2, {3, 1}, {3, 5}, {10, 3}, {{{10, 3}, {10, 3}, {10, 3}}}), "off the 9x6 grid"},
       {"star off the grid", good + "COLLECTABLE_COLORED,2,7,3,0\n", "COLLECTABLE_COLORED cell (2, 7) is off"},
       {"translator to nowhere", good + "CONDUCTOR_TRANSLATOR,2,2,0,2,90\n", "sends a charge to (0, 2)"},
       {"two conductors on a cell", good + "CONDUCTOR_SINGLE,2,2\nCONDUCTOR_BLOCKER,2,2,90,1\n", "two conductors"},
-      {"conductor over semiconductor", good + "SEMICONDUCTOR_SINGLE,2,2\nCONDUCTOR_SINGLE,2,2\n", "semiconductor never acts"},
+      {"conductor over semiconductor", good + "SEMICONDUCTOR_SINGLE,2,2\nCONDUCTOR_SINGLE,2,2\n",
+       "semiconductor never acts"},
       {"overlapping blockers", good + "BLOCKER_4,4,4\nBLOCKER_2,5,5,6,5\n", "two blockers"},
       {"star under a blocker", good + "BLOCKER_4,4,4\nCOLLECTABLE_COLORED,5,5,3,0\n", "lies under the BLOCKER_4"},
       {"bulb under a blocker", good + "BLOCKER_2,3,3,2,3\n", "the bulb at (3, 3) lies under"},
@@ -440,8 +461,8 @@ TEST(CheckLayout, FindsWhatNoShippedLevelMayHave) {
   }
 
   // A charge may start in its cage; insulators and lone charges on cells of their own hide nothing.
-  EXPECT_TRUE(CheckLayout(ParseOk(good + "BUTTON_CAGE,1,1,3,1,1\nINSULATOR_STATIC,6,6\nLONE_CHARGE_STATIC,6,1,2,1\n"))
-                  .empty());
+  EXPECT_TRUE(
+      CheckLayout(ParseOk(good + "BUTTON_CAGE,1,1,3,1,1\nINSULATOR_STATIC,6,6\nLONE_CHARGE_STATIC,6,1,2,1\n")).empty());
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST(StringRelease, RedStepsOffItsFirstBeadTowardTheNext) {
 
 TEST(StringRelease, StepOntoTheNextBeadReleasesAndStandsOnIt) {
   // B (3,2) -> C (3,3) -> bulb bead (3,5); the red battery on the left pushes red right.
-  BoardState board = BoardFromText(
-      LevelText(1, {3, 2}, {5, 5}, {3, 5}, {{{3, 2}, {3, 3}, {3, 1}}, {{3, 3}, {3, 4}, {3, 2}}, {{3, 5}, {3, 6}, {3, 4}}}));
+  BoardState board = BoardFromText(LevelText(
+      1, {3, 2}, {5, 5}, {3, 5}, {{{3, 2}, {3, 3}, {3, 1}}, {{3, 3}, {3, 4}, {3, 2}}, {{3, 5}, {3, 6}, {3, 4}}}));
   const TapResult first = ApplyTap(board, 4);
   EXPECT_EQ(first.charges[RED_CHARGE].releasedNode, 0);
   EXPECT_EQ(first.charges[RED_CHARGE].pickUp.node, -1) << "C is connected: passed over";
@@ -50,8 +50,8 @@ TEST(StringRelease, StepOntoTheNextBeadReleasesAndStandsOnIt) {
 
 TEST(StringRelease, OnlyTheRedChargesOwnFirstBeadIsReleased) {
   // Two beads share red's cell: X (listed first) lies there released, A is red's first bead.
-  BoardState board = BoardFromText(
-      LevelText(1, {3, 2}, {5, 5}, {3, 5}, {{{3, 2}, {3, 3}, {3, 3}}, {{3, 2}, {3, 3}, {3, 3}}, {{3, 5}, {3, 6}, {3, 4}}}));
+  BoardState board = BoardFromText(LevelText(
+      1, {3, 2}, {5, 5}, {3, 5}, {{{3, 2}, {3, 3}, {3, 3}}, {{3, 2}, {3, 3}, {3, 3}}, {{3, 5}, {3, 6}, {3, 4}}}));
   board.nodes[0].anchor = ANCHOR_NONE;
   board.charges[RED_CHARGE].anchor = 1;
   ASSERT_EQ(FindNodeToDisconnect(board, RED_CHARGE, Cell{3, 3}), 1);
@@ -62,7 +62,8 @@ TEST(StringRelease, OnlyTheRedChargesOwnFirstBeadIsReleased) {
 
 TEST(StringRelease, BlueEndRelinksTheBeadBefore) {
   // red -> bulb bead D (3,3) -> E (3,5) -> blue standing on E; E's blue release cell is (3,4).
-  BoardState board = BoardFromText(LevelText(1, {1, 1}, {3, 5}, {3, 3}, {{{3, 3}, {3, 4}, {3, 2}}, {{3, 5}, {3, 6}, {3, 4}}}));
+  BoardState board =
+      BoardFromText(LevelText(1, {1, 1}, {3, 5}, {3, 3}, {{{3, 3}, {3, 4}, {3, 2}}, {{3, 5}, {3, 6}, {3, 4}}}));
   ASSERT_EQ(FindNodeToDisconnect(board, BLUE_CHARGE, Cell{3, 6}), -1);
   ASSERT_EQ(FindNodeToDisconnect(board, BLUE_CHARGE, Cell{3, 4}), 1);
   DisconnectNode(board, BLUE_CHARGE, 1);
@@ -97,7 +98,8 @@ TEST(StringPickUp, ChargeLandingOnAReleasedBeadTakesItBack) {
   EXPECT_EQ(board.nodes[0].blueRelease, (Cell{3, 1})) << "the other colour's cells stay";
 
   // Blue picks up behind the bead anchored to it and releases toward that bead.
-  BoardState blue = BoardFromText(LevelText(1, {1, 1}, {3, 5}, {3, 1}, {{{3, 1}, {3, 2}, {3, 2}}, {{3, 5}, {3, 6}, {9, 9}}}));
+  BoardState blue =
+      BoardFromText(LevelText(1, {1, 1}, {3, 5}, {3, 1}, {{{3, 1}, {3, 2}, {3, 2}}, {{3, 5}, {3, 6}, {9, 9}}}));
   DisconnectNode(blue, BLUE_CHARGE, 1);
   const PickUp picked = CheckReconnectToNode(blue, BLUE_CHARGE, Cell{3, 5});
   EXPECT_EQ(picked.node, 1);
@@ -110,8 +112,9 @@ TEST(StringPickUp, ChargeLandingOnAReleasedBeadTakesItBack) {
 }
 
 TEST(StringPickUp, ConnectedAndLooseBeadsArePassedOver) {
-  BoardState board = BoardFromText(LevelText(1, {3, 2}, {5, 5}, {3, 5}, {{{3, 2}, {3, 3}, {3, 1}}, {{3, 5}, {3, 6}, {3, 4}}}) +
-                                   "EMPTY_NODE,2,2,2,3,2,1\n");
+  BoardState board =
+      BoardFromText(LevelText(1, {3, 2}, {5, 5}, {3, 5}, {{{3, 2}, {3, 3}, {3, 1}}, {{3, 5}, {3, 6}, {3, 4}}}) +
+                    "EMPTY_NODE,2,2,2,3,2,1\n");
   EXPECT_EQ(CheckReconnectToNode(board, RED_CHARGE, Cell{2, 2}).node, -1) << "a loose bead is never picked up";
   EXPECT_EQ(CheckReconnectToNode(board, RED_CHARGE, Cell{3, 5}).node, -1) << "a connected bead stays where it is";
   EXPECT_EQ(ChainNodes(board), (std::vector<int>{0, 1}));
@@ -139,16 +142,20 @@ TEST(StringPickUp, DiagonalNeighbourGivesTwoReleaseCells) {
 }
 
 TEST(StringColours, RedUpToTheBulbBeadBlueFromIt) {
-  BoardState board = BoardFromText(
-      LevelText(1, {3, 1}, {3, 6}, {3, 3}, {{{3, 1}, {3, 2}, {3, 2}}, {{3, 3}, {3, 4}, {3, 2}}, {{3, 6}, {3, 5}, {3, 5}}}));
-  EXPECT_EQ(StringColors(board), (std::vector<SegmentColor>{SegmentColor::Red, SegmentColor::Blue, SegmentColor::Blue}));
+  BoardState board = BoardFromText(LevelText(
+      1, {3, 1}, {3, 6}, {3, 3}, {{{3, 1}, {3, 2}, {3, 2}}, {{3, 3}, {3, 4}, {3, 2}}, {{3, 6}, {3, 5}, {3, 5}}}));
+  EXPECT_EQ(StringColors(board),
+            (std::vector<SegmentColor>{SegmentColor::Red, SegmentColor::Blue, SegmentColor::Blue}));
   DisconnectNode(board, RED_CHARGE, 0);
-  EXPECT_EQ(StringColors(board), (std::vector<SegmentColor>{SegmentColor::None, SegmentColor::Blue, SegmentColor::Blue}));
+  EXPECT_EQ(StringColors(board),
+            (std::vector<SegmentColor>{SegmentColor::None, SegmentColor::Blue, SegmentColor::Blue}));
 }
 
 TEST(StringLength, Thresholds) {
-  const std::pair<float, SegmentTension> cases[] = {{0.0f, SegmentTension::Slack},    {8.0f, SegmentTension::Slack},
-                                                    {8.01f, SegmentTension::Vibrating}, {10.0f, SegmentTension::Vibrating},
+  const std::pair<float, SegmentTension> cases[] = {{0.0f, SegmentTension::Slack},
+                                                    {8.0f, SegmentTension::Slack},
+                                                    {8.01f, SegmentTension::Vibrating},
+                                                    {10.0f, SegmentTension::Vibrating},
                                                     {10.01f, SegmentTension::Broken}};
   for (const auto& [length, tension] : cases) EXPECT_EQ(TensionForLength(length), tension) << length;
   EXPECT_EQ(CellDistance(Cell{3, 1}, Cell{3, 6}), 10.0f) << "five cells in a line";
@@ -169,9 +176,9 @@ TEST(StringLength, EndSegmentsAndWholeChain) {
   EXPECT_EQ(ends.blueNode, 0);
 
   // Five segments are too many to flicker, however short.
-  const BoardState beads = BoardFromText(LevelText(1, {1, 1}, {1, 5}, {1, 3},
-                                                   {{{1, 1}, {1, 2}, {1, 2}}, {{1, 2}, {1, 3}, {1, 1}},
-                                                    {{1, 3}, {1, 4}, {1, 2}}, {{1, 4}, {1, 5}, {1, 3}}}));
+  const BoardState beads = BoardFromText(LevelText(
+      1, {1, 1}, {1, 5}, {1, 3},
+      {{{1, 1}, {1, 2}, {1, 2}}, {{1, 2}, {1, 3}, {1, 1}}, {{1, 3}, {1, 4}, {1, 2}}, {{1, 4}, {1, 5}, {1, 3}}}));
   EXPECT_EQ(MeasureChain(beads).segments, 5);
   EXPECT_FALSE(IsStringShortForFlicker(MeasureChain(beads)));
 }

@@ -67,7 +67,8 @@ TEST(TapPlan, AShuttlingInsulatorFollowsTheClock) {
   const struct {
     float clock;
     float x;
-  } table[] = {{0, CellCentreX(1)}, {1, CellCentreX(2)}, {2.5f, CellCentreX(3)}, {4, CellCentreX(2)}, {5.5f, CellCentreX(1)}, {7, CellCentreX(2)}};
+  } table[] = {{0, CellCentreX(1)}, {1, CellCentreX(2)},    {2.5f, CellCentreX(3)},
+               {4, CellCentreX(2)}, {5.5f, CellCentreX(1)}, {7, CellCentreX(2)}};
   for (const auto& row : table) EXPECT_NEAR(TwoPointInsulatorAt(board, ins, row.clock).x, row.x, 1e-4f) << row.clock;
 }
 

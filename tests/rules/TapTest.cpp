@@ -34,8 +34,8 @@ TEST(ApplyTap, FixturesAreSolvedByTheirHints) {
 
 TEST(ApplyTap, WinNeedsTheStringReducedToTheBulbBead) {
   // As the two-tap fixture, but red's first bead releases toward a cell red never steps to.
-  BoardState board = BoardFromText(LevelText(1, {3, 1}, {3, 5}, {3, 3},
-                                             {{{3, 1}, {3, 9}, {3, 2}}, {{3, 3}, {3, 4}, {3, 2}}, {{3, 5}, {3, 4}, {3, 4}}}));
+  BoardState board = BoardFromText(LevelText(
+      1, {3, 1}, {3, 5}, {3, 3}, {{{3, 1}, {3, 9}, {3, 2}}, {{3, 3}, {3, 4}, {3, 2}}, {{3, 5}, {3, 4}, {3, 4}}}));
   EXPECT_FALSE(ApplyTap(board, 4).won);
   EXPECT_EQ(CountChargesOnBulb(board), 0);
   const TapResult second = ApplyTap(board, 4);
@@ -79,7 +79,8 @@ TEST(ApplyTap, VoltsAreSpentPerTapAndTheLastKills) {
 }
 
 TEST(ApplyTap, PropAndMissingBatteriesTakeNoTap) {
-  BoardState board = BoardFromText(LevelText(1, {3, 2}, {3, 5}, {1, 1}, {}, {2, 1, 2, 1, 3, 2, 1, 2}, {5, 5, 5, 5, 5, 5, 5, 5}));
+  BoardState board =
+      BoardFromText(LevelText(1, {3, 2}, {3, 5}, {1, 1}, {}, {2, 1, 2, 1, 3, 2, 1, 2}, {5, 5, 5, 5, 5, 5, 5, 5}));
   for (int index : {4, -1, 8}) {
     const TapResult tap = ApplyTap(board, index);
     EXPECT_FALSE(tap.accepted) << index;
@@ -92,7 +93,7 @@ TEST(ApplyTap, Recharging) {
   const struct {
     int color, volts;
     bool accepted;
-  } cases[] = {{COLOR_RED, -1, false}, {COLOR_RED, 6, false}, {COLOR_RED, 5, true}, {COLOR_BLUE, 3, true},
+  } cases[] = {{COLOR_RED, -1, false}, {COLOR_RED, 6, false},  {COLOR_RED, 5, true},  {COLOR_BLUE, 3, true},
                {COLOR_RED, 0, true},   {COLOR_PROP, 0, false}, {COLOR_PROP, 2, false}};
   for (const auto& c : cases) {
     BatteryState battery;
@@ -111,15 +112,17 @@ TEST(ApplyTap, StringBreaksWhenAnEndSegmentPassesFiveCells) {
   };
   const std::vector<int> blueLeft = {2, 1, 2, 1, 2, 2, 1, 2};  // place 4 blue: pulls red left
   const Case cases[] = {
-      {"red releases toward a far bead", LevelText(1, {1, 1}, {6, 5}, {6, 6}, {{{1, 1}, {1, 2}, {1, 2}}, {{6, 6}, {6, 5}, {6, 5}}}),
+      {"red releases toward a far bead",
+       LevelText(1, {1, 1}, {6, 5}, {6, 6}, {{{1, 1}, {1, 2}, {1, 2}}, {{6, 6}, {6, 5}, {6, 5}}}),
        Loss{1, ScoreBoard_Enemy::STRING, -1}},
-      {"blue releases toward a far bead", LevelText(1, {6, 2}, {1, 6}, {6, 1}, {{{6, 1}, {6, 2}, {6, 2}}, {{1, 6}, {1, 5}, {1, 5}}}),
+      {"blue releases toward a far bead",
+       LevelText(1, {6, 2}, {1, 6}, {6, 1}, {{{6, 1}, {6, 2}, {6, 2}}, {{1, 6}, {1, 5}, {1, 5}}}),
        Loss{2, ScoreBoard_Enemy::STRING, 0}},
       {"breaks at the start of the move, shorter at its end",
        LevelText(1, {3, 1}, {4, 6}, {1, 6}, {{{3, 1}, {3, 2}, {3, 2}}, {{1, 6}, {1, 5}, {2, 6}}}),
        Loss{1, ScoreBoard_Enemy::STRING, -1}},
-      {"exactly five cells at the start holds", LevelText(1, {3, 1}, {4, 6}, {3, 6}, {{{3, 1}, {3, 2}, {3, 2}}, {{3, 6}, {3, 5}, {3, 5}}}),
-       std::nullopt},
+      {"exactly five cells at the start holds",
+       LevelText(1, {3, 1}, {4, 6}, {3, 6}, {{{3, 1}, {3, 2}, {3, 2}}, {{3, 6}, {3, 5}, {3, 5}}}), std::nullopt},
       {"red stretched past ten by its step", LevelText(1, {1, 2}, {5, 6}, {5, 5}, {{{5, 5}, {5, 4}, {5, 6}}}, blueLeft),
        Loss{1, ScoreBoard_Enemy::STRING, -1}},
   };

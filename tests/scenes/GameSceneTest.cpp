@@ -2,13 +2,13 @@
 // menu listening to it, and a match setup that reaches the board.
 #include "board/BoardEvents.h"
 #include "board/Game.h"
-#include "engine/core/World.h"
 #include "elements/Blockers.h"
 #include "elements/Collectables.h"
 #include "elements/Conductors.h"
 #include "elements/Insulators.h"
 #include "elements/LoneCharges.h"
 #include "elements/Semiconductors.h"
+#include "engine/core/World.h"
 #include "guidance/HintsOnBoard.h"
 #include "progress/GameProgress.h"
 #include "screens/MenuIngame.h"
@@ -21,9 +21,10 @@ namespace {
 class GameSceneTest : public BoardTest {};
 
 TEST_F(GameSceneTest, TheBoardHasEveryFamilyAndTellsTheMenu) {
-    auto s = Open("20_2", "GRID_TYPE,1,\nCHARGE,1,3,2,\nCHARGE,2,3,5,\nBATTERY_COLORS,1,1,2,2,1,1,2,2,\n"
-                          "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,3,4,\nNODE,3,4,3,4,3,4,\n"
-                          "CONDUCTOR_SINGLE,1,1,\nINSULATOR_STATIC,6,6,\nBLOCKER_4,5,1,\nCOLLECTABLE_COLORED,1,6,1,100,\n");
+    auto s = Open("20_2",
+                  "GRID_TYPE,1,\nCHARGE,1,3,2,\nCHARGE,2,3,5,\nBATTERY_COLORS,1,1,2,2,1,1,2,2,\n"
+                  "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,3,4,\nNODE,3,4,3,4,3,4,\n"
+                  "CONDUCTOR_SINGLE,1,1,\nINSULATOR_STATIC,6,6,\nBLOCKER_4,5,1,\nCOLLECTABLE_COLORED,1,6,1,100,\n");
     game::Game* g = s->game();
     ASSERT_NE(g, nullptr);
     EXPECT_NE(g->Family<game::Conductors>(), nullptr);

@@ -58,7 +58,8 @@ protected:
         ASSERT_EQ(game::ApplyProgressJson(json), "");
         if (json.find("first_run_to_settings") == std::string::npos) gp->SetFirstRunToSettings(1);
         // Today's daily wheel was spun already, unless the case is about it.
-        if (json.find(game::rewards::KEY_DAILY_REWARD_DATE) == std::string::npos) game::rewards::MarkDailyRewardPaid(*gp, eng::DateTime::Now());
+        if (json.find(game::rewards::KEY_DAILY_REWARD_DATE) == std::string::npos)
+            game::rewards::MarkDailyRewardPaid(*gp, eng::DateTime::Now());
         ASSERT_TRUE(eng::World::Get().LoadSceneNow("menu"));
         driver->StepFrames(60);  // the curtain opens
     }
@@ -68,7 +69,11 @@ protected:
         ASSERT_EQ(driver->RunAll(steps), "");
     }
     Menu& menu() { return *Menu::Instance; }
-    int Popup() { return game::PopupWindow::Instance && game::PopupWindow::Instance->m_isVisible ? game::PopupWindow::Instance->m_ID : 0; }
+    int Popup() {
+        return game::PopupWindow::Instance && game::PopupWindow::Instance->m_isVisible
+                   ? game::PopupWindow::Instance->m_ID
+                   : 0;
+    }
     bool ButtonEnabled(const std::string& path) {
         eng::Object* o = menu().Root()->Find(path);
         return o && o->GetComponent<eng::UiButton>()->interactable;
@@ -116,7 +121,9 @@ TEST_F(MenuFlow, ALockedLocationShowsPopupThreeAndStays) {
 }
 
 TEST_F(MenuFlow, ButtonFourOfLocationThreeIsLevel34AndItsObjectivesFollowItsProgress) {
-    Open("{\"levels_unlocked\": 40, \"locations_unlocked\": 3, \"level_progress_34\": 1, \"level_progress_4\": 3, \"level_set_unlocked_4\": 1}");
+    Open(
+        "{\"levels_unlocked\": 40, \"locations_unlocked\": 3, \"level_progress_34\": 1, \"level_progress_4\": 3, "
+        "\"level_set_unlocked_4\": 1}");
     menu().OnLocationClick(3);
     Steps({"wait", "1.5", "tap", "levels_location_3/content_location_3/4", "wait", "1"});
     ASSERT_EQ(menu().m_pageType, Page::OBJECTIVE_SELECTION);
@@ -136,8 +143,8 @@ TEST_F(MenuFlow, ButtonFourOfLocationThreeIsLevel34AndItsObjectivesFollowItsProg
 TEST_F(MenuFlow, ObjectiveThreePlaysTheSecondBoard) {
     Open("{\"levels_unlocked\": 40, \"locations_unlocked\": 3, \"level_progress_34\": 3, \"level_set_unlocked_4\": 1}");
     menu().OnLocationClick(3);
-    Steps({"wait", "1.5", "tap", "content_location_3/4", "wait", "1", "tap", "objective_3", "wait", "0.7", "tap", "objectives/panel/play",
-           "wait", "0.5"});
+    Steps({"wait", "1.5", "tap", "content_location_3/4", "wait", "1", "tap", "objective_3", "wait", "0.7", "tap",
+           "objectives/panel/play", "wait", "0.5"});
     EXPECT_EQ(game::Game::m_strLevelToPlay, "34_2");
     EXPECT_EQ(GameProgress::m_currentObjective, 3);
     EXPECT_EQ(gp->GetTipNumber(), 2) << "the loading tip moved on";
@@ -250,7 +257,8 @@ TEST_F(MenuFlow, AResetKeepsSoundAndMusic) {
 
 TEST_F(MenuFlow, TheBackKeyWalksBackPageByPageAndAsksBeforeQuitting) {
     Open("{\"levels_unlocked\": 5}");
-    Steps({"tap", "main/play", "wait", "1", "tap", "location_1", "wait", "1.5", "tap", "content_location_1/3", "wait", "1"});
+    Steps({"tap", "main/play", "wait", "1", "tap", "location_1", "wait", "1.5", "tap", "content_location_1/3", "wait",
+           "1"});
     ASSERT_EQ(menu().m_pageType, Page::OBJECTIVE_SELECTION);
     Steps({"key", "escape", "wait", "1.2"});
     EXPECT_EQ(menu().m_pageType, Page::LEVEL_SELECTION);

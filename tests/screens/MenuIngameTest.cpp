@@ -79,7 +79,8 @@ protected:
         ASSERT_NE(cv, nullptr);
         const eng::UiRect r = eng::Ui::WorldRectOf(o);
         const float k = cv->ScaleFactor();
-        s->runner().QueueTap({(r.x + r.w * 0.5f) * k, static_cast<float>(eng::Screen::height()) - (r.y + r.h * 0.5f) * k});
+        s->runner().QueueTap(
+            {(r.x + r.w * 0.5f) * k, static_cast<float>(eng::Screen::height()) - (r.y + r.h * 0.5f) * k});
         s->Step(2);
     }
     void Press(const std::string& path) { Press(View(path)); }
@@ -117,13 +118,14 @@ TEST_F(MenuIngameTest, TheHintAndChargeOffersGrantOnlyAVideoWatchedToItsEnd) {
         bool openAfter;
         bool messageAfter;
     } cases[] = {
-        {true, Video::Watched, 1, false, false},     {true, Video::NoNetwork, 0, true, true},
-        {true, Video::NotReady, 0, true, true},      {true, Video::ClosedEarly, 0, false, false},
-        {false, Video::Watched, 1, false, false},    {false, Video::NoNetwork, 0, true, true},
+        {true, Video::Watched, 1, false, false},      {true, Video::NoNetwork, 0, true, true},
+        {true, Video::NotReady, 0, true, true},       {true, Video::ClosedEarly, 0, false, false},
+        {false, Video::Watched, 1, false, false},     {false, Video::NoNetwork, 0, true, true},
         {false, Video::ClosedEarly, 0, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.hint ? "hint" : "charge") + " offer, case " + std::to_string(static_cast<int>(c.video)));
+        SCOPED_TRACE(std::string(c.hint ? "hint" : "charge") + " offer, case " +
+                     std::to_string(static_cast<int>(c.video)));
         network = c.video != Video::NoNetwork;
         Play("20_1", kOneTapWin);  // the charger button shows from level 17
         service->SetEnabled(c.video != Video::NotReady);
@@ -202,7 +204,8 @@ TEST_F(MenuIngameTest, TheContinueOfferRestoresTheBoardOrEndsTheMatch) {
         network = c.video != Video::NoNetwork;
         Play("20_1", kLongString);
         BreakTheString();
-        EXPECT_EQ(View("videoContinue/panel/cause")->GetComponent<eng::UiText>()->text, "Oops..the string got too long!");
+        EXPECT_EQ(View("videoContinue/panel/cause")->GetComponent<eng::UiText>()->text,
+                  "Oops..the string got too long!");
         if (c.pressNo) {
             Press("videoContinue/panel/no");
         } else {
@@ -229,7 +232,8 @@ TEST_F(MenuIngameTest, TheContinueOfferRestoresTheBoardOrEndsTheMatch) {
             EXPECT_FALSE(Menu()->ScoreboardPanelShown()) << "the charge explodes first";
             s->StepSeconds(1.6f);
             EXPECT_TRUE(Menu()->ScoreboardPanelShown());
-            EXPECT_EQ(View("scoreboard/panel/lostPicture")->GetComponent<eng::UiImage>()->sprite->path, "GameLost/redChargeStringBreak");
+            EXPECT_EQ(View("scoreboard/panel/lostPicture")->GetComponent<eng::UiImage>()->sprite->path,
+                      "GameLost/redChargeStringBreak");
             EXPECT_EQ(View("scoreboard/panel/heading")->GetComponent<eng::UiText>()->text, "Level 20");
             EXPECT_FALSE(Active("scoreboard/panel/next"));
             EXPECT_TRUE(Active("scoreboard/panel/replay"));
@@ -293,7 +297,9 @@ TEST_F(MenuIngameTest, AWinCreditsEachStarAboveTheBestOnce) {
     EXPECT_EQ(Progress().GetLevelProgressObjective(12, 1), 2);
     EXPECT_EQ(Progress().GetTotalStarsCollected(), 2);
     // The first win of objective 1 opens the other two, one after the other.
-    auto available = [](int k) { return View("scoreboard/panel/objective_" + std::to_string(k))->GetComponent<eng::UiButton>()->interactable; };
+    auto available = [](int k) {
+        return View("scoreboard/panel/objective_" + std::to_string(k))->GetComponent<eng::UiButton>()->interactable;
+    };
     EXPECT_TRUE(available(1));
     EXPECT_FALSE(available(2));
     EXPECT_FALSE(available(3));
@@ -310,7 +316,8 @@ TEST_F(MenuIngameTest, AWinCreditsEachStarAboveTheBestOnce) {
     }
     EXPECT_TRUE(flew[0] && flew[1]);
     EXPECT_FALSE(flew[2]);
-    const float bar = View("scoreboard/panel/objective_1_panel/progress_bar/filler")->GetComponent<eng::UiImage>()->fillAmount;
+    const float bar =
+        View("scoreboard/panel/objective_1_panel/progress_bar/filler")->GetComponent<eng::UiImage>()->fillAmount;
     EXPECT_GE(bar, 0.666f);
     EXPECT_LT(bar, 0.7f);
     EXPECT_EQ(View("scoreboard/achievements/panel/starsHeader")->GetComponent<eng::UiText>()->text, "2");
@@ -500,7 +507,8 @@ TEST(MenuIngameRules, RatePromptLevelsAndTheStoreSwitch) {
     struct Case {
         int objective, reviewLater;
         bool keep, offer;
-    } cases[] = {{1, 0, true, true}, {1, 1, true, true}, {1, 2, false, false}, {2, 0, false, false}, {3, 1, false, false}};
+    } cases[] = {
+        {1, 0, true, true}, {1, 1, true, true}, {1, 2, false, false}, {2, 0, false, false}, {3, 1, false, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(KeepRatePanel(c.objective, c.reviewLater, 5), c.keep) << c.objective << "/" << c.reviewLater;
         EXPECT_EQ(OfferRatePrompt(c.objective, c.reviewLater, 5), c.offer) << c.objective << "/" << c.reviewLater;

@@ -107,7 +107,11 @@ protected:
     game::SpinsManager& spins() { return *game::SpinsManager::Instance; }
     game::DailyReward& daily() { return *game::DailyReward::Instance; }
     game::MementoManager& photos() { return *game::MementoManager::Instance; }
-    int Popup() { return game::PopupWindow::Instance && game::PopupWindow::Instance->m_isVisible ? game::PopupWindow::Instance->m_ID : 0; }
+    int Popup() {
+        return game::PopupWindow::Instance && game::PopupWindow::Instance->m_isVisible
+                   ? game::PopupWindow::Instance->m_ID
+                   : 0;
+    }
     std::string SpriteOf(eng::Object* o) {
         auto* img = o ? o->GetComponent<eng::UiImage>() : nullptr;
         return img && img->sprite ? img->sprite->path : "";
@@ -180,7 +184,8 @@ TEST_F(RewardsFlow, TheLastSpinPaysTheSegmentDrawnUnderThePointerAndStartsTheWai
     ASSERT_FALSE(spins().m_wheelSpinning);
     const int segment = spins().LastSegment();
     EXPECT_EQ(segment, rewards::SpinSegmentAt(spins().WheelAngle()));
-    EXPECT_EQ(game::PieceUnderPointer(spins().Wheel()), segment) << "the wheel is drawn stopping on the segment it pays";
+    EXPECT_EQ(game::PieceUnderPointer(spins().Wheel()), segment)
+        << "the wheel is drawn stopping on the segment it pays";
     const rewards::SpinSegment& s = rewards::SpinSegmentInfo(segment);
     EXPECT_EQ(gp->GetSpinsLeft(), s.prize == rewards::Prize::Spins ? s.amount : 0);
     EXPECT_EQ(gp->GetHintsLeft(), hints + (s.prize == rewards::Prize::Hints ? s.amount : 0));
@@ -209,7 +214,8 @@ TEST_F(RewardsFlow, BothWheelsAreDrawnWithTheSegmentsTheyPay) {
     for (size_t i = 0; i < spins().Wheel().pieces.size(); ++i) {
         const game::WheelPiece& p = spins().Wheel().pieces[i];
         EXPECT_EQ(p.prize, rewards::SpinSegmentInfo(p.number).prize);
-        EXPECT_EQ(SpriteOf(spins().Wheel().holders[i]->Find("icon")), game::PrizeIcon(p.prize)) << "segment " << p.number;
+        EXPECT_EQ(SpriteOf(spins().Wheel().holders[i]->Find("icon")), game::PrizeIcon(p.prize))
+            << "segment " << p.number;
     }
 }
 
@@ -293,9 +299,11 @@ TEST_F(RewardsFlow, AStoreItemIsLockedUntilItsLevelAndThenBothChargesWearIt) {
     EXPECT_EQ(shop->ShownSlot(), store::Slot::Eye);
     EXPECT_FLOAT_EQ(shop->m_rectCustom->anchoredPosition.y, game::StoreScreen::kStripPos[1]);
     Steps({"tap", "eye/eye_1", "wait", "0.3"});
-    for (bool red : {true, false}) EXPECT_TRUE(Menu::Instance->MenuCharge(red)->object()->Find("rig/specs")->activeSelf());
+    for (bool red : {true, false})
+        EXPECT_TRUE(Menu::Instance->MenuCharge(red)->object()->Find("rig/specs")->activeSelf());
     Steps({"tap", "eye/eye_0", "wait", "0.3"});
-    for (bool red : {true, false}) EXPECT_FALSE(Menu::Instance->MenuCharge(red)->object()->Find("rig/specs")->activeSelf()) << "eyewear 0 is none";
+    for (bool red : {true, false})
+        EXPECT_FALSE(Menu::Instance->MenuCharge(red)->object()->Find("rig/specs")->activeSelf()) << "eyewear 0 is none";
     Steps({"tap", "restore", "wait", "0.3"});
     EXPECT_EQ(gp->GetFemaleHair(), 0);
     EXPECT_EQ(gp->GetMaleHair(), 0);
@@ -303,8 +311,9 @@ TEST_F(RewardsFlow, AStoreItemIsLockedUntilItsLevelAndThenBothChargesWearIt) {
 
 TEST_F(RewardsFlow, TheLookChosenInTheStoreIsWornOnTheBoard) {
     Open("{\"levels_unlocked\": 30}");
-    Steps({"tap", "main/bottom/store", "wait", "1", "tap", "hair/hair_3", "wait", "0.3", "tap", "tabs/eye", "wait", "0.7", "tap", "eye/eye_2",
-           "wait", "0.3", "tap", "tabs/neck", "wait", "0.7", "tap", "neck/neck_1", "wait", "0.3"});
+    Steps({"tap", "main/bottom/store", "wait", "1",   "tap", "hair/hair_3", "wait", "0.3",
+           "tap", "tabs/eye",          "wait", "0.7", "tap", "eye/eye_2",   "wait", "0.3",
+           "tap", "tabs/neck",         "wait", "0.7", "tap", "neck/neck_1", "wait", "0.3"});
     game::Game::SetNextMatch(game::MatchSetup::FromName(VOLTINA_SOURCE_DIR "/tests/fixtures/levels/diagonal_6x6.txt"));
     ASSERT_TRUE(eng::World::Get().LoadSceneNow("game"));
     driver->StepFrames(30);
@@ -352,7 +361,8 @@ TEST_F(RewardsFlow, TheGalleryShowsOnlyTheFoundPhotographs) {
     ASSERT_TRUE(photos().m_isVisible);
     EXPECT_FALSE(photos().AttentionShown());
     EXPECT_EQ(gp->GetMementoPicked(), 1) << "opening the gallery leaves the announcement";
-    for (int n = 1; n <= 10; ++n) EXPECT_EQ(photos().IconOf(n), n == 2 || n == 5 ? "Memento/M" + std::to_string(n) : "Memento/Unknown") << n;
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(photos().IconOf(n), n == 2 || n == 5 ? "Memento/M" + std::to_string(n) : "Memento/Unknown") << n;
     Steps({"tap", "btn_memento_3", "wait", "0.5"});
     EXPECT_FALSE(photos().FullViewShown()) << "a photograph not found opens nothing";
     Steps({"tap", "btn_memento_5", "wait", "0.5"});

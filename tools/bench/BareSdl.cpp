@@ -42,8 +42,8 @@ SDL_Texture* MakeDisc(SDL_Renderer* r, int size, Uint8 cr, Uint8 cg, Uint8 cb) {
       float d = std::sqrt((x - c) * (x - c) + (y - c) * (y - c)) / c;
       float a = d < 0.9f ? 1.f : d < 1.f ? (1.f - d) * 10.f : 0.f;
       Uint8 alpha = static_cast<Uint8>(a * 255.f);
-      px[static_cast<size_t>(y) * size + x] = (static_cast<Uint32>(alpha) << 24) | (static_cast<Uint32>(cb) << 16) |
-                                              (static_cast<Uint32>(cg) << 8) | cr;
+      px[static_cast<size_t>(y) * size + x] =
+          (static_cast<Uint32>(alpha) << 24) | (static_cast<Uint32>(cb) << 16) | (static_cast<Uint32>(cg) << 8) | cr;
     }
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, size, size);
   if (!t) return nullptr;
@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
   }
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+  SDL_Renderer* renderer =
+      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     std::fprintf(stderr, "voltina-bare: %s\n", SDL_GetError());
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
     // The sprites sway a little every frame, so every frame is a new picture, as in a live game scene.
     const int cols = std::max(1, width / 64);
     for (int i = 0; i < sprites; ++i) {
-      SDL_FRect dst{static_cast<float>((i % cols) * 64) + 4.f * std::sin(t + i), static_cast<float>((i / cols) * 64 % height), 64, 64};
+      SDL_FRect dst{static_cast<float>((i % cols) * 64) + 4.f * std::sin(t + i),
+                    static_cast<float>((i / cols) * 64 % height), 64, 64};
       SDL_RenderCopyExF(renderer, textures[i % textures.size()], nullptr, &dst, 10.0 * std::sin(t * 0.7 + i), nullptr,
                         SDL_FLIP_NONE);
     }
@@ -125,8 +127,8 @@ int main(int argc, char** argv) {
         idleStart = now;
         idleFrames0 = frames;
       } else if (idleCpu0 >= 0 && now - idleStart >= static_cast<long long>(idle * 1e9)) {
-        std::printf("idle-cpu-ms=%.1f idle-frames=%ld idle-seconds=%.3f\n", ProcessCpuMs() - idleCpu0, frames - idleFrames0,
-                    (now - idleStart) / 1e9);
+        std::printf("idle-cpu-ms=%.1f idle-frames=%ld idle-seconds=%.3f\n", ProcessCpuMs() - idleCpu0,
+                    frames - idleFrames0, (now - idleStart) / 1e9);
         std::fflush(stdout);
         break;
       }

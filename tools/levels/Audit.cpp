@@ -111,7 +111,8 @@ const char* FamilyName(uint32_t feature) {
 }
 
 const LevelPlan* PlanOf(int level) {
-  return level >= 1 && level <= static_cast<int>(kLevels.size()) ? &kLevels[static_cast<std::size_t>(level - 1)] : nullptr;
+  return level >= 1 && level <= static_cast<int>(kLevels.size()) ? &kLevels[static_cast<std::size_t>(level - 1)]
+                                                                 : nullptr;
 }
 int LocationOf(int level) { return (level - 1) / 15 + 1; }
 
@@ -270,8 +271,8 @@ void AnalyseUse(const LevelData& level, const BoardState& board, const rules::So
     // No longer than the solution: only a shorter one is looked for.
     const rules::SolveResult r = SolveFor(without, goal, shortest, settings.maxStates);
     use.shortestWithout = r.status == rules::SolveStatus::Solved ? static_cast<int>(r.taps.size())
-                          : r.hitStateBound                       ? kAtMostKnown
-                                                                  : shortest;
+                          : r.hitStateBound                      ? kAtMostKnown
+                                                                 : shortest;
   } else {
     const rules::SolveResult r = SolveFor(without, goal, settings.maxDepth, settings.maxStates);
     if (r.status == rules::SolveStatus::Solved) {
@@ -392,7 +393,8 @@ private:
     for (const Shape& w : m_way) {
       int d = std::abs(s.charges[0].cell.row - w.red.row) + std::abs(s.charges[0].cell.col - w.red.col) +
               std::abs(s.charges[1].cell.row - w.blue.row) + std::abs(s.charges[1].cell.col - w.blue.col);
-      for (std::size_t i = 0; i < w.held.size() && i < s.nodes.size(); ++i) d += s.nodes[i].Connected() != w.held[i] ? 1 : 0;
+      for (std::size_t i = 0; i < w.held.size() && i < s.nodes.size(); ++i)
+        d += s.nodes[i].Connected() != w.held[i] ? 1 : 0;
       best = std::min(best, d);
     }
     return best;
@@ -484,7 +486,8 @@ void ColouredStarDetours(const LevelData& level, const BoardState& board, const 
       if (other != line) others.lines.insert(other);
     const BoardState alone = rules::BuildBoard(Without(level, others));
     const rules::SolveResult r = SolveFor(alone, {rules::StarKinds::Coloured, 1}, f.shortest, settings.maxStates);
-    if (r.status == rules::SolveStatus::Solved && static_cast<int>(r.taps.size()) > f.shortestNoStars) ++f.starsAskingDetour;
+    if (r.status == rules::SolveStatus::Solved && static_cast<int>(r.taps.size()) > f.shortestNoStars)
+      ++f.starsAskingDetour;
   }
 }
 
@@ -493,10 +496,10 @@ FileAudit AuditBoard(FileAudit f, const LevelData& level, const BoardState& boar
   const rules::SolveGoal goal{rules::StarKindsForLevelName(f.name), -1};
   const rules::SolveResult solved = SolveFor(board, goal, settings.maxDepth, settings.maxStates);
   if (solved.status != rules::SolveStatus::Solved) {
-    f.error = solved.status == rules::SolveStatus::NoSolution ? "no solution with the stars"
-                                                              : "no solution within " + std::to_string(settings.maxDepth) +
-                                                                    " taps and " + std::to_string(settings.maxStates) +
-                                                                    " positions";
+    f.error = solved.status == rules::SolveStatus::NoSolution
+                  ? "no solution with the stars"
+                  : "no solution within " + std::to_string(settings.maxDepth) + " taps and " +
+                        std::to_string(settings.maxStates) + " positions";
     return f;
   }
   f.shortest = static_cast<int>(solved.taps.size());
@@ -518,7 +521,8 @@ FileAudit AuditBoard(FileAudit f, const LevelData& level, const BoardState& boar
     if (intro.level != f.level || !settings.uses) continue;
     Removal family;
     family.use.feature = intro.feature;
-    family.use.what = intro.feature == kVolts ? std::string("every volt limit") : std::string("every ") + FamilyName(intro.feature);
+    family.use.what =
+        intro.feature == kVolts ? std::string("every volt limit") : std::string("every ") + FamilyName(intro.feature);
     bool holds = false;
     for (const LevelRecord& r : level.elements) {
       if (FeatureOf(r.keyword) != intro.feature) continue;
@@ -696,7 +700,8 @@ std::vector<FileMiss> FileMisses(FileAudit& f, const FileAudit* objective1) {
     miss(1, "the first 9x6 board: its solution spans " + std::to_string(f.rowsSpanned) + " rows");
 
   for (const ElementUse& use : f.uses)
-    if (use.changesNothing && use.planned) miss(2, use.what + " (planned " + FamilyName(use.feature) + ") changes nothing");
+    if (use.changesNothing && use.planned)
+      miss(2, use.what + " (planned " + FamilyName(use.feature) + ") changes nothing");
 
   if (f.variant == 2 && objective1 && objective1->error.empty()) {
     f.likeness = TapLikeness(objective1->solution, f.solution);
@@ -761,12 +766,11 @@ void Judge(Report& report) {
       if (use.changesNothing) ++report.usesChangingNothing;
     }
   }
-  if (report.uses > 0 &&
-      report.usesChangingNothing > limits.unchangedShare * report.uses) {
-    Miss(c2, nullptr, std::to_string(report.usesChangingNothing) + " of " + std::to_string(report.uses) +
-                          " element uses change nothing (" +
-                          Percent(static_cast<double>(report.usesChangingNothing) / report.uses) + ", at most " +
-                          Percent(limits.unchangedShare) + ")");
+  if (report.uses > 0 && report.usesChangingNothing > limits.unchangedShare * report.uses) {
+    Miss(c2, nullptr,
+         std::to_string(report.usesChangingNothing) + " of " + std::to_string(report.uses) +
+             " element uses change nothing (" + Percent(static_cast<double>(report.usesChangingNothing) / report.uses) +
+             ", at most " + Percent(limits.unchangedShare) + ")");
   }
 
   Criterion& c4 = criterion(4);
@@ -794,8 +798,9 @@ void Judge(Report& report) {
       }
       report.curve.push_back(curve);
       if (previous && curve.median < previous->median)
-        Miss(c4, nullptr, "location " + std::to_string(location) + ": median " + Fixed(curve.median) + " below location " +
-                              std::to_string(previous->location) + "'s " + Fixed(previous->median));
+        Miss(c4, nullptr,
+             "location " + std::to_string(location) + ": median " + Fixed(curve.median) + " below location " +
+                 std::to_string(previous->location) + "'s " + Fixed(previous->median));
       previous = &report.curve.back();
     }
   }
@@ -810,8 +815,9 @@ void Judge(Report& report) {
       for (const std::string& r : set) list += (list.empty() ? "" : " ") + r;
       report.familyRoles.push_back(std::string(FamilyName(feature)) + ": " + (list.empty() ? "-" : list));
       if (static_cast<int>(set.size()) < limits.rolesAtLeast)
-        Miss(c7, nullptr, std::string(FamilyName(feature)) + " plays " + std::to_string(set.size()) + " role" +
-                              (set.size() == 1 ? "" : "s") + (list.empty() ? "" : " (" + list + ")"));
+        Miss(c7, nullptr,
+             std::string(FamilyName(feature)) + " plays " + std::to_string(set.size()) + " role" +
+                 (set.size() == 1 ? "" : "s") + (list.empty() ? "" : " (" + list + ")"));
     }
   }
 
@@ -830,9 +836,10 @@ void Judge(Report& report) {
         std::string shared;
         for (const auto& [value, n] : seen)
           if (n > 1) shared += (shared.empty() ? "" : ", ") + value + " x" + std::to_string(n);
-        Miss(c8, nullptr, "location " + std::to_string(key.first) + " objective " + std::to_string(key.second) + ": " +
-                              std::to_string(alone) + " of " + std::to_string(files.size()) +
-                              " levels have a figure of their own (" + shared + ")");
+        Miss(c8, nullptr,
+             "location " + std::to_string(key.first) + " objective " + std::to_string(key.second) + ": " +
+                 std::to_string(alone) + " of " + std::to_string(files.size()) +
+                 " levels have a figure of their own (" + shared + ")");
       }
     }
   }
@@ -898,7 +905,8 @@ std::string ReportTable(const Report& report) {
     std::string misses;
     for (int m : f.misses) misses += (misses.empty() ? "" : ",") + std::to_string(m);
     const std::string uses = std::to_string(f.uses.size()) + " (" + std::to_string(unchanged) + ")";
-    const std::string wrong = std::to_string(f.wrongTaps) + "/" + std::to_string(f.deadEnds) + "/" + std::to_string(f.undecided);
+    const std::string wrong =
+        std::to_string(f.wrongTaps) + "/" + std::to_string(f.deadEnds) + "/" + std::to_string(f.undecided);
     std::snprintf(line, sizeof line, "%-7s %-4s %5d %5s %-17s %5s %-14s %-7s %4d %4d %5d %6.2f %s\n", f.name.c_str(),
                   f.grid == 1 ? "6x6" : "9x6", f.shortest, f.hintsWin ? std::to_string(f.hintsLength).c_str() : "fails",
                   uses.c_str(), f.likeness >= 0 ? Fixed(f.likeness).c_str() : "-", wrong.c_str(),
@@ -971,7 +979,8 @@ std::string Strings(const std::vector<std::string>& v) { return List(v, Quote); 
 
 std::string UseJson(const ElementUse& u) {
   return "{\"what\":" + Quote(u.what) + ",\"family\":" + Quote(FamilyName(u.feature)) +
-         ",\"planned\":" + (u.planned ? "true" : "false") + ",\"shortest_without\":" + Quote(ShortestText(u.shortestWithout)) +
+         ",\"planned\":" + (u.planned ? "true" : "false") +
+         ",\"shortest_without\":" + Quote(ShortestText(u.shortestWithout)) +
          ",\"solution_still_wins\":" + (u.solutionStillWins ? "true" : "false") +
          ",\"changes_nothing\":" + (u.changesNothing ? "true" : "false") + ",\"roles\":" + Strings(u.roles) + "}";
 }
@@ -981,35 +990,37 @@ std::string UseJson(const ElementUse& u) {
 std::string ReportJson(const Report& report) {
   std::string out = "{\"pass\":" + std::string(report.Pass() ? "true" : "false");
   out += ",\"criteria\":" + List(report.criteria, [](const Criterion& c) {
-    return "{\"number\":" + std::to_string(c.number) + ",\"title\":" + Quote(c.title) +
-           ",\"pass\":" + (c.pass ? "true" : "false") + ",\"misses\":" + Strings(c.misses) + "}";
-  });
+           return "{\"number\":" + std::to_string(c.number) + ",\"title\":" + Quote(c.title) +
+                  ",\"pass\":" + (c.pass ? "true" : "false") + ",\"misses\":" + Strings(c.misses) + "}";
+         });
   out += ",\"locations\":" + List(report.curve, [](const LocationCurve& c) {
-    return "{\"location\":" + std::to_string(c.location) + ",\"levels\":" + std::to_string(c.levels) +
-           ",\"rank\":" + Fixed(c.rank, 3) + ",\"median\":" + Fixed(c.median, 3) + "}";
-  });
-  out += ",\"uses\":" + std::to_string(report.uses) + ",\"uses_changing_nothing\":" + std::to_string(report.usesChangingNothing);
+           return "{\"location\":" + std::to_string(c.location) + ",\"levels\":" + std::to_string(c.levels) +
+                  ",\"rank\":" + Fixed(c.rank, 3) + ",\"median\":" + Fixed(c.median, 3) + "}";
+         });
+  out += ",\"uses\":" + std::to_string(report.uses) +
+         ",\"uses_changing_nothing\":" + std::to_string(report.usesChangingNothing);
   out += ",\"family_roles\":" + Strings(report.familyRoles);
-  out += ",\"files\":" + List(report.files, [](const FileAudit& f) {
-    std::string o = "{\"name\":" + Quote(f.name) + ",\"level\":" + std::to_string(f.level) +
-                    ",\"variant\":" + std::to_string(f.variant) + ",\"grid\":" + Quote(f.grid == 1 ? "6x6" : "9x6");
-    if (!f.error.empty()) return o + ",\"error\":" + Quote(f.error) + ",\"misses\":" + Ints(f.misses) + "}";
-    o += ",\"shortest\":" + std::to_string(f.shortest) + ",\"hints_win\":" + (f.hintsWin ? "true" : "false") +
-         ",\"hints_length\":" + std::to_string(f.hintsLength) + ",\"solution\":" + Ints(f.solution) +
-         ",\"uses\":" + List(f.uses, UseJson) + ",\"introduced\":" + List(f.introduced, UseJson) +
-         ",\"wrong_taps\":" + std::to_string(f.wrongTaps) + ",\"dead_ends\":" + std::to_string(f.deadEnds) +
-         ",\"undecided\":" + std::to_string(f.undecided) + ",\"open_losses\":" + std::to_string(f.openLosses) +
-         ",\"fatal_first_taps\":" + Ints(f.fatalFirstTaps) + ",\"choices\":" + Ints(f.choices) +
-         ",\"rows_spanned\":" + std::to_string(f.rowsSpanned) + ",\"longest_run\":" + std::to_string(f.longestRun) +
-         ",\"batteries_used\":" + std::to_string(f.batteriesUsed) + ",\"difficulty\":" + Fixed(f.difficulty, 3);
-    if (f.variant == 2) {
-      o += ",\"coloured_stars\":" + std::to_string(f.colouredStars) +
-           ",\"stars_asking_detour\":" + std::to_string(f.starsAskingDetour) +
-           ",\"shortest_no_stars\":" + std::to_string(f.shortestNoStars);
-    }
-    if (f.likeness >= 0) o += ",\"likeness\":" + Fixed(f.likeness, 3);
-    return o + ",\"misses\":" + Ints(f.misses) + ",\"ms\":" + Fixed(f.ms, 1) + "}";
-  });
+  out +=
+      ",\"files\":" + List(report.files, [](const FileAudit& f) {
+        std::string o = "{\"name\":" + Quote(f.name) + ",\"level\":" + std::to_string(f.level) +
+                        ",\"variant\":" + std::to_string(f.variant) + ",\"grid\":" + Quote(f.grid == 1 ? "6x6" : "9x6");
+        if (!f.error.empty()) return o + ",\"error\":" + Quote(f.error) + ",\"misses\":" + Ints(f.misses) + "}";
+        o += ",\"shortest\":" + std::to_string(f.shortest) + ",\"hints_win\":" + (f.hintsWin ? "true" : "false") +
+             ",\"hints_length\":" + std::to_string(f.hintsLength) + ",\"solution\":" + Ints(f.solution) +
+             ",\"uses\":" + List(f.uses, UseJson) + ",\"introduced\":" + List(f.introduced, UseJson) +
+             ",\"wrong_taps\":" + std::to_string(f.wrongTaps) + ",\"dead_ends\":" + std::to_string(f.deadEnds) +
+             ",\"undecided\":" + std::to_string(f.undecided) + ",\"open_losses\":" + std::to_string(f.openLosses) +
+             ",\"fatal_first_taps\":" + Ints(f.fatalFirstTaps) + ",\"choices\":" + Ints(f.choices) +
+             ",\"rows_spanned\":" + std::to_string(f.rowsSpanned) + ",\"longest_run\":" + std::to_string(f.longestRun) +
+             ",\"batteries_used\":" + std::to_string(f.batteriesUsed) + ",\"difficulty\":" + Fixed(f.difficulty, 3);
+        if (f.variant == 2) {
+          o += ",\"coloured_stars\":" + std::to_string(f.colouredStars) +
+               ",\"stars_asking_detour\":" + std::to_string(f.starsAskingDetour) +
+               ",\"shortest_no_stars\":" + std::to_string(f.shortestNoStars);
+        }
+        if (f.likeness >= 0) o += ",\"likeness\":" + Fixed(f.likeness, 3);
+        return o + ",\"misses\":" + Ints(f.misses) + ",\"ms\":" + Fixed(f.ms, 1) + "}";
+      });
   return out + "}\n";
 }
 
@@ -1024,29 +1035,33 @@ int RunAudit(int argc, char** argv) {
   args.AllowOnly({"json", "jobs", "max-states", "dead-end-states", "max-depth", "help"});
   audit::Settings settings;
   settings.jobs = static_cast<int>(args.GetInt("jobs", std::min(DefaultJobs(), 8), 1, 256));
-  settings.maxStates = static_cast<std::size_t>(args.GetInt("max-states", static_cast<long>(settings.maxStates), 1, 50000000));
+  settings.maxStates =
+      static_cast<std::size_t>(args.GetInt("max-states", static_cast<long>(settings.maxStates), 1, 50000000));
   settings.deadEndStates =
       static_cast<std::size_t>(args.GetInt("dead-end-states", static_cast<long>(settings.deadEndStates), 1, 50000000));
   settings.maxDepth = static_cast<int>(args.GetInt("max-depth", settings.maxDepth, 1, 1000));
   if (args.positional.size() > 1 && args.error.empty()) args.error = "audit takes one folder";
   if (!args.error.empty() || args.Has("help")) {
     if (!args.error.empty()) std::fprintf(stderr, "voltina-levels audit: %s\n", args.error.c_str());
-    std::fprintf(stderr, "usage: voltina-levels audit [DIR] [--json] [--jobs N] [--max-states N] [--dead-end-states N] "
-                         "[--max-depth N]\n");
+    std::fprintf(stderr,
+                 "usage: voltina-levels audit [DIR] [--json] [--jobs N] [--max-states N] [--dead-end-states N] "
+                 "[--max-depth N]\n");
     return args.error.empty() ? 0 : 2;
   }
   const std::string folder = args.positional.empty() ? "assets/Levels" : args.positional[0];
   std::string error;
   const std::vector<std::string> files = LevelFilesIn(folder, &error);
   if (!error.empty() || files.empty()) {
-    std::fprintf(stderr, "voltina-levels audit: %s\n", error.empty() ? ("no level files in " + folder).c_str() : error.c_str());
+    std::fprintf(stderr, "voltina-levels audit: %s\n",
+                 error.empty() ? ("no level files in " + folder).c_str() : error.c_str());
     return 2;
   }
   const double start = NowMs();
   const audit::Report report = audit::AuditFiles(files, settings);
   const std::string text = args.Has("json") ? audit::ReportJson(report) : audit::ReportTable(report);
   std::fputs(text.c_str(), stdout);
-  std::fprintf(stderr, "audit: %zu files in %.1f s on %d threads\n", files.size(), (NowMs() - start) / 1000.0, settings.jobs);
+  std::fprintf(stderr, "audit: %zu files in %.1f s on %d threads\n", files.size(), (NowMs() - start) / 1000.0,
+               settings.jobs);
   return report.Pass() ? 0 : 1;
 }
 

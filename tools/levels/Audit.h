@@ -14,9 +14,9 @@ namespace levels::audit {
 // One thing on the board the audit takes away to see what it does: an element record (a pipe with
 // its filler pieces, a button cage with its cage-only cells), or a battery's volt limit.
 struct ElementUse {
-  std::string what;          // "INSULATOR_STATIC (3,3)", "volts of battery 4"
-  uint32_t feature = 0;      // campaign::Feature of its family
-  bool planned = false;      // of a family the plan says the level is about
+  std::string what;      // "INSULATOR_STATIC (3,3)", "volts of battery 4"
+  uint32_t feature = 0;  // campaign::Feature of its family
+  bool planned = false;  // of a family the plan says the level is about
   // The shortest solution with the objective's stars without it: taps, or one of the Shortest codes.
   int shortestWithout = 0;
   bool solutionStillWins = false;  // the file's solution still wins with all the stars without it
@@ -28,8 +28,8 @@ struct ElementUse {
 };
 
 // Shortest solution codes besides a tap count.
-inline constexpr int kGone = -1;       // no solution at all: every reachable position was searched
-inline constexpr int kUnknown = -2;    // the search stopped at a bound before finding one
+inline constexpr int kGone = -1;         // no solution at all: every reachable position was searched
+inline constexpr int kUnknown = -2;      // the search stopped at a bound before finding one
 inline constexpr int kAtMostKnown = -3;  // no shorter one found before a bound; the known length wins
 
 struct FileAudit {
@@ -40,8 +40,8 @@ struct FileAudit {
   int grid = 1;
   std::string error;  // the file cannot be read, or no solution was found
 
-  int shortest = 0;           // the solver's shortest solution with the objective's stars
-  bool hintsWin = false;      // the HINTS record wins with all the stars
+  int shortest = 0;       // the solver's shortest solution with the objective's stars
+  bool hintsWin = false;  // the HINTS record wins with all the stars
   int hintsLength = 0;
   std::vector<int> solution;  // the HINTS taps when they win, else the solver's
 
@@ -52,9 +52,9 @@ struct FileAudit {
   // Along the solution: the taps a player could take instead of the solution's at each step that
   // neither lose nor win nor leave the board as it was, and what became of them.
   int wrongTaps = 0;
-  int deadEnds = 0;        // no win remains after them
-  int undecided = 0;       // the search for a win stopped at its bound
-  int openLosses = 0;      // wrong taps that lose at once (not counted above)
+  int deadEnds = 0;                 // no win remains after them
+  int undecided = 0;                // the search for a win stopped at its bound
+  int openLosses = 0;               // wrong taps that lose at once (not counted above)
   std::vector<int> fatalFirstTaps;  // first taps after which no win remains
   std::vector<int> choices;         // per step: taps that move something and do not lose
 
@@ -105,9 +105,9 @@ struct Settings {
   std::size_t deadEndStates = 250000;  // positions for the search after one wrong tap
   int maxDepth = 60;
   int jobs = 4;
-  bool deadEnds = true;  // search what becomes of the wrong taps (the slowest part of a file's audit)
-  bool uses = true;      // take each element away in turn (and an introduction's family)
-  int deadEndSteps = -1; // search the fates of the wrong taps at this many first steps only; -1 all
+  bool deadEnds = true;   // search what becomes of the wrong taps (the slowest part of a file's audit)
+  bool uses = true;       // take each element away in turn (and an introduction's family)
+  int deadEndSteps = -1;  // search the fates of the wrong taps at this many first steps only; -1 all
 };
 
 // Audits one level already read (`name` as "12_2" gives its plan and objective).

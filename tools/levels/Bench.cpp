@@ -63,9 +63,10 @@ int RunBench(Args& args) {
     if (v.ok) ++ok;
   }
   const TimeFigures per = Figures(levelMs);
-  std::printf("verify: %zu levels (%d ok) in %.2f s on %d jobs; per level median %.1f ms, worst %.1f ms, "
-              "%.2f s of work in all\n",
-              verdicts.size(), ok, wall / 1000.0, jobs, per.median, per.worst, per.total / 1000.0);
+  std::printf(
+      "verify: %zu levels (%d ok) in %.2f s on %d jobs; per level median %.1f ms, worst %.1f ms, "
+      "%.2f s of work in all\n",
+      verdicts.size(), ok, wall / 1000.0, jobs, per.median, per.worst, per.total / 1000.0);
   return 0;
 }
 

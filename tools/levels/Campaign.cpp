@@ -97,7 +97,9 @@ constexpr std::array<Cell, 4> kSteps = {Cell{0, 1}, Cell{-1, 0}, Cell{0, -1}, Ce
 
 Cell Add(Cell a, Cell step, int times = 1) { return Cell{a.row + step.row * times, a.col + step.col * times}; }
 int Distance(Cell a, Cell b) { return std::abs(a.row - b.row) + std::abs(a.col - b.col); }
-bool Contains(const std::vector<Cell>& cells, Cell c) { return std::find(cells.begin(), cells.end(), c) != cells.end(); }
+bool Contains(const std::vector<Cell>& cells, Cell c) {
+  return std::find(cells.begin(), cells.end(), c) != cells.end();
+}
 std::string CellText(Cell c) { return "(" + std::to_string(c.row) + "," + std::to_string(c.col) + ")"; }
 
 // The picture angle of a conductor whose tube leaves along `step`: 0 toward higher columns, 90 up the
@@ -126,7 +128,8 @@ LevelRecord Record(RecordKeyword keyword, std::vector<int> ints, std::vector<flo
 
 // The string in the file's order (red end, beads toward the bulb, the bulb bead, the blue side),
 // from each charge's corners listed from the bulb outward.
-std::vector<rules::NodeRecord> StringNodes(Cell bulb, const std::vector<Cell>& redSide, const std::vector<Cell>& blueSide) {
+std::vector<rules::NodeRecord> StringNodes(Cell bulb, const std::vector<Cell>& redSide,
+                                           const std::vector<Cell>& blueSide) {
   std::vector<rules::NodeRecord> nodes;
   auto node = [](Cell at, Cell red, Cell blue) {
     return rules::NodeRecord{at.row, at.col, red.row, red.col, blue.row, blue.col, 0};
@@ -226,11 +229,8 @@ std::vector<Cell> PictureCells(const LevelData& level) {
       }
       case RecordKeyword::COLLECTABLE_COLORED:
       case RecordKeyword::CONDUCTOR_FACE:
-      case RecordKeyword::SEMICONDUCTOR_BODY:
-        break;
-      default:
-        cells.push_back({r.Int("row"), r.Int("col")});
-        break;
+      case RecordKeyword::SEMICONDUCTOR_BODY: break;
+      default: cells.push_back({r.Int("row"), r.Int("col")}); break;
     }
   }
   return cells;
@@ -336,12 +336,12 @@ bool PlaysLikeTheBoard(const LevelData& level, const rules::BoardState& board, c
   if (!play.ok || !play.won) return false;
   for (const rules::ChargeState& c : end.charges)
     if (c.inSemiconduction) return false;
-  const bool hasLoneCharges = std::any_of(level.elements.begin(), level.elements.end(), [](const LevelRecord& r) {
-    return FeatureOf(r.keyword) == kLoneCharge;
-  });
+  const bool hasLoneCharges = std::any_of(level.elements.begin(), level.elements.end(),
+                                          [](const LevelRecord& r) { return FeatureOf(r.keyword) == kLoneCharge; });
   if (!hasLoneCharges) return true;
   const std::optional<Read> inert = ReadBack(InertLoneCharges(level), "inert");
-  return inert && WinsExactly(inert->board, taps) && SameLandings(LandingsOf(board, taps), LandingsOf(inert->board, taps));
+  return inert && WinsExactly(inert->board, taps) &&
+         SameLandings(LandingsOf(board, taps), LandingsOf(inert->board, taps));
 }
 
 rules::SolveResult SolveFor(const rules::BoardState& board, rules::StarKinds kinds, int stars, int maxDepth,
@@ -356,8 +356,8 @@ rules::SolveResult SolveFor(const rules::BoardState& board, rules::StarKinds kin
 
 enum class Use : uint8_t {
   Free,
-  Way,      // a cell the string runs over between beads
-  Bead,     // a bead (a corner of the way)
+  Way,   // a cell the string runs over between beads
+  Bead,  // a bead (a corner of the way)
   Bulb,
   Start,    // a charge's start cell
   Element,  // a cell holding an element's picture
@@ -546,14 +546,16 @@ private:
     const int places = rules::BatteryCountForGridType(m_plan.grid);
     std::vector<int> order(static_cast<std::size_t>(places));
     for (int i = 0; i < places; ++i) order[static_cast<std::size_t>(i)] = i;
-    for (int i = places - 1; i > 0; --i) std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(m_random.Range(0, i))]);
+    for (int i = places - 1; i > 0; --i)
+      std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(m_random.Range(0, i))]);
     const int live = m_plan.batteries > 0 ? std::min(m_plan.batteries, places) : places;
     level.batteryColors.assign(static_cast<std::size_t>(places), rules::COLOR_PROP);
     level.batteryVolts.assign(static_cast<std::size_t>(places), -1);
     for (int k = 0; k < live; ++k) {
       // Both colours among the live batteries: the first two are one of each.
-      const int color = k == 0 ? rules::COLOR_RED : k == 1 ? rules::COLOR_BLUE
-                                                           : (m_random.Chance(0.5) ? rules::COLOR_RED : rules::COLOR_BLUE);
+      const int color = k == 0   ? rules::COLOR_RED
+                        : k == 1 ? rules::COLOR_BLUE
+                                 : (m_random.Chance(0.5) ? rules::COLOR_RED : rules::COLOR_BLUE);
       level.batteryColors[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])] = color;
     }
     if ((m_plan.focus | m_plan.extras) & kVolts) {
@@ -643,14 +645,15 @@ private:
       const Cell target = Add(at, exitStep);
       bool clear = std::all_of(pieces.begin(), pieces.end(), [&](Cell c) { return Free(c); });
       const Use t = At(target);
-      clear = clear && OnGrid(target) && !m_reserved[Slot(target)] && (t == Use::Free || t == Use::Way || t == Use::Bead);
+      clear =
+          clear && OnGrid(target) && !m_reserved[Slot(target)] && (t == Use::Free || t == Use::Way || t == Use::Bead);
       if (!clear) continue;
       if (std::count_if(pieces.begin(), pieces.end(), [&](Cell c) { return WayDistance(c) == 0; }) > 0) continue;
       for (Cell c : pieces) Set(c, Use::Element);
       Reserve(target);
       if (bender) {
-        level.elements.push_back(Record(RecordKeyword::CONDUCTOR_BENDER, {port.row, port.col, bend.row, bend.col, target.row,
-                                                                         target.col, AngleOf(d1)}));
+        level.elements.push_back(Record(RecordKeyword::CONDUCTOR_BENDER,
+                                        {port.row, port.col, bend.row, bend.col, target.row, target.col, AngleOf(d1)}));
       } else {
         level.elements.push_back(
             Record(RecordKeyword::CONDUCTOR_TRANSLATOR, {port.row, port.col, target.row, target.col, AngleOf(d1)}));
@@ -851,7 +854,8 @@ bool Matters(const Read& read, const std::vector<int>& taps, uint32_t feature, c
   if (!without) return false;
   if (!WinsExactly(without->board, taps)) return true;  // the solution goes through it
   if (feature == kInsulator || feature == kMovingInsulator || feature == kLoneCharge) {
-    const auto enemy = feature == kLoneCharge ? rules::ScoreBoard_Enemy::LONE_CHARGE : rules::ScoreBoard_Enemy::INSULATOR;
+    const auto enemy =
+        feature == kLoneCharge ? rules::ScoreBoard_Enemy::LONE_CHARGE : rules::ScoreBoard_Enemy::INSULATOR;
     if (HazardsAlong(read.board, taps, enemy) - HazardsAlong(without->board, taps, enemy) >= 2) return true;
   }
   if (length > 1) {
@@ -882,8 +886,9 @@ std::optional<Judged> Relocated(const LevelData& level, const std::vector<int>& 
   int tries = 0;
   for (std::size_t i = 0; i < level.elements.size(); ++i) {
     const LevelRecord& r = level.elements[i];
-    const bool movable = r.keyword == RecordKeyword::INSULATOR_STATIC || r.keyword == RecordKeyword::LONE_CHARGE_STATIC ||
-                         r.keyword == RecordKeyword::BLOCKER_2 || r.keyword == RecordKeyword::INSULATOR_TWO_POINT;
+    const bool movable = r.keyword == RecordKeyword::INSULATOR_STATIC ||
+                         r.keyword == RecordKeyword::LONE_CHARGE_STATIC || r.keyword == RecordKeyword::BLOCKER_2 ||
+                         r.keyword == RecordKeyword::INSULATOR_TWO_POINT;
     if (!movable || FeatureOf(r.keyword) != feature) continue;
     // The latest landings first: a detour late in the play keeps its start as it was.
     for (std::size_t k = cells.size(); k-- > 0 && tries < 4;) {
@@ -897,8 +902,8 @@ std::optional<Judged> Relocated(const LevelData& level, const std::vector<int>& 
         m.ints[2] += dr;
         m.ints[3] += dc;
         const Cell other{m.ints[2], m.ints[3]};
-        if (other.row < 1 || other.col < 1 || other.row > rules::MaxRowsForGridType(plan.grid) || other.col > rules::MAX_COLUMNS ||
-            Contains(forbidden, other))
+        if (other.row < 1 || other.col < 1 || other.row > rules::MaxRowsForGridType(plan.grid) ||
+            other.col > rules::MAX_COLUMNS || Contains(forbidden, other))
           continue;
       }
       ++tries;
@@ -1229,8 +1234,8 @@ std::optional<Variant> Finish(const LevelData& level, const std::string& name, i
 // Three stars on landings of the solution, spread over its early, middle and late taps.
 // `colour`: golden stars (false), or each star the colour of the charge that lands there.
 std::vector<std::pair<Cell, int>> StarsOnTheWay(rules::LevelRandom& random, const LevelData& level,
-                                               const std::vector<Landing>& landings, int taps, bool colour,
-                                               std::vector<Cell> avoid) {
+                                                const std::vector<Landing>& landings, int taps, bool colour,
+                                                std::vector<Cell> avoid) {
   std::vector<std::pair<Cell, int>> stars;
   const std::vector<Cell> forbidden = Forbidden(level);
   for (int part = 0; part < 3; ++part) {
@@ -1242,11 +1247,14 @@ std::vector<std::pair<Cell, int>> StarsOnTheWay(rules::LevelRandom& random, cons
     }
     // Coloured stars: one for each charge at least, where the way allows.
     if (colour && part == 2 && !stars.empty()) {
-      const bool redHas = std::any_of(stars.begin(), stars.end(), [](auto& s) { return s.second == rules::COLLECTABLE_RED_STAR; });
-      const bool blueHas = std::any_of(stars.begin(), stars.end(), [](auto& s) { return s.second == rules::COLLECTABLE_BLUE_STAR; });
+      const bool redHas =
+          std::any_of(stars.begin(), stars.end(), [](auto& s) { return s.second == rules::COLLECTABLE_RED_STAR; });
+      const bool blueHas =
+          std::any_of(stars.begin(), stars.end(), [](auto& s) { return s.second == rules::COLLECTABLE_BLUE_STAR; });
       const int want = !redHas ? rules::RED_CHARGE : !blueHas ? rules::BLUE_CHARGE : -1;
       if (want >= 0 && std::any_of(pool.begin(), pool.end(), [&](const Landing& l) { return l.charge == want; }))
-        pool.erase(std::remove_if(pool.begin(), pool.end(), [&](const Landing& l) { return l.charge != want; }), pool.end());
+        pool.erase(std::remove_if(pool.begin(), pool.end(), [&](const Landing& l) { return l.charge != want; }),
+                   pool.end());
     }
     if (pool.empty()) {
       for (const Landing& l : landings)
@@ -1261,8 +1269,9 @@ std::vector<std::pair<Cell, int>> StarsOnTheWay(rules::LevelRandom& random, cons
     if (!apart.empty()) pool = std::move(apart);
     if (pool.empty()) break;
     const Landing& l = pool[static_cast<std::size_t>(random.Range(0, static_cast<int>(pool.size()) - 1))];
-    const int code = !colour ? rules::COLLECTABLE_GOLD_STAR
-                             : l.charge == rules::RED_CHARGE ? rules::COLLECTABLE_RED_STAR : rules::COLLECTABLE_BLUE_STAR;
+    const int code = !colour                         ? rules::COLLECTABLE_GOLD_STAR
+                     : l.charge == rules::RED_CHARGE ? rules::COLLECTABLE_RED_STAR
+                                                     : rules::COLLECTABLE_BLUE_STAR;
     stars.push_back({l.cell, code});
     avoid.push_back(l.cell);
   }
@@ -1335,8 +1344,9 @@ std::optional<Variant> ColouredVariant(WorkPool& pool, rules::LevelRandom& rando
   if (!read) return std::nullopt;
   const int length = static_cast<int>(taps.size());
   const std::vector<Landing> landings = LandingsOf(read->board, taps);
-  const std::array<std::vector<Cell>, 2> ways = {WayOf(landings, rules::RED_CHARGE, StartOf(board, rules::RED_CHARGE)),
-                                                 WayOf(landings, rules::BLUE_CHARGE, StartOf(board, rules::BLUE_CHARGE))};
+  const std::array<std::vector<Cell>, 2> ways = {
+      WayOf(landings, rules::RED_CHARGE, StartOf(board, rules::RED_CHARGE)),
+      WayOf(landings, rules::BLUE_CHARGE, StartOf(board, rules::BLUE_CHARGE))};
   const int limit = rules::TimerValues::TimeLimitForLevel(plan.level);
   // The clock of objective 3: the board's start, one tap a second and the last movement must fit.
   const int longest = std::min(length + plan.detour + 2, static_cast<int>(static_cast<float>(limit) - kBoardStart) - 3);
@@ -1418,8 +1428,9 @@ std::optional<Variant> WithGift(WorkPool& workers, rules::LevelRandom& random, c
   bare.hintsForm = rules::HintsForm::None;
   const std::vector<Cell> forbidden = Forbidden(bare);
   const int code = plan.gift.code;
-  const std::string what = code == kGiftVolts ? "volts" : code == kGiftSpinToken ? "spin token"
-                                                                                 : "photo " + std::to_string(code - 5);
+  const std::string what = code == kGiftVolts       ? "volts"
+                           : code == kGiftSpinToken ? "spin token"
+                                                    : "photo " + std::to_string(code - 5);
   auto onTheWay = [&]() -> std::optional<Variant> {
     std::vector<Cell> pool;
     for (const Landing& l : landings)
@@ -1457,15 +1468,16 @@ std::optional<Variant> WithGift(WorkPool& workers, rules::LevelRandom& random, c
     }
     const std::optional<Read> probe = ReadBack(WithCollectable(bare, cell, probeCode, kStarPoints), name);
     if (!probe) return;
-    const rules::SolveResult solved = SolveFor(probe->board, golden ? rules::StarKinds::Golden : rules::StarKinds::Coloured,
-                                               4, length + 8, kStarStates);
+    const rules::SolveResult solved = SolveFor(
+        probe->board, golden ? rules::StarKinds::Golden : rules::StarKinds::Coloured, 4, length + 8, kStarStates);
     if (solved.status == rules::SolveStatus::Solved) fetch[i] = static_cast<int>(solved.taps.size()) - length;
   });
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (fetch[i] < 0) continue;
-    std::optional<Variant> v = Finish(WithCollectable(bare, candidates[i], code, kGiftPoints), name, length,
-                                      variant.note + (variant.note.empty() ? "" : ", ") + what + " hidden at " +
-                                          CellText(candidates[i]) + " (+" + std::to_string(fetch[i]) + " taps to fetch)");
+    std::optional<Variant> v =
+        Finish(WithCollectable(bare, candidates[i], code, kGiftPoints), name, length,
+               variant.note + (variant.note.empty() ? "" : ", ") + what + " hidden at " + CellText(candidates[i]) +
+                   " (+" + std::to_string(fetch[i]) + " taps to fetch)");
     if (v) return v;
   }
   return onTheWay();
@@ -1474,9 +1486,9 @@ std::optional<Variant> WithGift(WorkPool& workers, rules::LevelRandom& random, c
 // ---- One level ----------------------------------------------------------------------------------
 
 struct Made {
-  std::string name;           // "12" or "a_1"
+  std::string name;                                      // "12" or "a_1"
   std::vector<std::pair<std::string, LevelData>> files;  // level name, finished level
-  std::vector<std::string> lines;  // what to report
+  std::vector<std::string> lines;                        // what to report
   std::string error;
 };
 
@@ -1540,8 +1552,8 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
       }
       std::optional<Variant> golden = GoldenVariant(random, judged.level, judged.taps, name1, shortcut);
       const double colourStart = NowMs();
-      std::optional<Variant> coloured = ColouredVariant(pool, random, judged.level, judged.taps,
-                                                               golden ? golden->taps : judged.taps, plan, name2);
+      std::optional<Variant> coloured =
+          ColouredVariant(pool, random, judged.level, judged.taps, golden ? golden->taps : judged.taps, plan, name2);
       const double colourEnd = NowMs();
       if (!golden || !coloured) {
         ++rejects["no stars"];
@@ -1561,7 +1573,8 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
       // Both files as `voltina-levels audit` will see them.
       std::array<audit::FileAudit, 2> audits;
       pool.Leaves(2, [&](std::size_t i) {
-        audits[i] = audit::AuditLevel(i == 0 ? name1 : name2, i == 0 ? golden->level : coloured->level, AuditSettings());
+        audits[i] =
+            audit::AuditLevel(i == 0 ? name1 : name2, i == 0 ? golden->level : coloured->level, AuditSettings());
       });
       std::string fault = AuditFault(audits[0], nullptr);
       if (fault.empty()) fault = AuditFault(audits[1], &audits[0]);
@@ -1580,8 +1593,8 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
       std::string why;
       for (const auto& [reason, n] : rejects) why += (why.empty() ? "" : ", ") + reason + " " + std::to_string(n);
       char figures[96];
-      std::snprintf(figures, sizeof figures, ", difficulty %.2f (plan %.1f) and %.2f", audits[0].difficulty, plan.difficulty,
-                    audits[1].difficulty);
+      std::snprintf(figures, sizeof figures, ", difficulty %.2f (plan %.1f) and %.2f", audits[0].difficulty,
+                    plan.difficulty, audits[1].difficulty);
       made.lines.push_back(Summary(name1, *golden) + figures + ", board " + std::to_string(tried) + " tried" + timing +
                            (why.empty() ? "" : " {" + why + "}"));
       made.lines.push_back(Summary(name2, *coloured));
@@ -1590,7 +1603,8 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
   }
   std::string why;
   for (const auto& [reason, n] : rejects) why += (why.empty() ? "" : ", ") + reason + " " + std::to_string(n);
-  made.error = "level " + made.name + ": no board fits the plan in " + std::to_string(kAttempts) + " tries (" + why + ")";
+  made.error =
+      "level " + made.name + ": no board fits the plan in " + std::to_string(kAttempts) + " tries (" + why + ")";
   return made;
 }
 
@@ -1605,7 +1619,8 @@ Made MakeTutorial(const TutorialPlan& plan) {
   level.bulb = rules::BulbRecord{bulb.row, bulb.col, 0};
   auto side = [](const std::array<CellPlan, 3>& way, int corners) {
     std::vector<Cell> cells;
-    for (int i = corners; i-- > 0;) cells.push_back(Cell{way[static_cast<std::size_t>(i)].row, way[static_cast<std::size_t>(i)].col});
+    for (int i = corners; i-- > 0;)
+      cells.push_back(Cell{way[static_cast<std::size_t>(i)].row, way[static_cast<std::size_t>(i)].col});
     return cells;  // from the bulb outward
   };
   const std::vector<Cell> red = side(plan.redWay, plan.redCorners);
@@ -1631,7 +1646,8 @@ Made MakeTutorial(const TutorialPlan& plan) {
   made.files.push_back({plan.name, read->level});
   made.lines.push_back(std::string(plan.name) + ": " + std::to_string(taps.size()) + " taps " + TapsText(taps) +
                        " (the tutorial's sequence; shortest " +
-                       (shortest.status == rules::SolveStatus::Solved ? std::to_string(shortest.taps.size()) : "?") + ")");
+                       (shortest.status == rules::SolveStatus::Solved ? std::to_string(shortest.taps.size()) : "?") +
+                       ")");
   return made;
 }
 
@@ -1683,7 +1699,8 @@ bool WriteFile(const std::string& path, const LevelData& level, std::string& err
 }
 
 // Makes every item on the pool's threads, the longest plans first.
-std::vector<Made> MakeAll(WorkPool& pool, const std::vector<std::string>& items, const std::map<std::string, int>& salts) {
+std::vector<Made> MakeAll(WorkPool& pool, const std::vector<std::string>& items,
+                          const std::map<std::string, int>& salts) {
   std::vector<Made> made(items.size());
   std::vector<std::size_t> order(items.size());
   for (std::size_t i = 0; i < items.size(); ++i) order[i] = i;
@@ -1823,8 +1840,8 @@ int RunCampaign(Args& args) {
       ++failed;
     }
   }
-  std::printf("%zu levels made in %s (%.1f s, %d jobs)%s\n", items.size(), out.c_str(), (NowMs() - start) / 1000.0, jobs,
-              failed ? (", " + std::to_string(failed) + " failed").c_str() : "");
+  std::printf("%zu levels made in %s (%.1f s, %d jobs)%s\n", items.size(), out.c_str(), (NowMs() - start) / 1000.0,
+              jobs, failed ? (", " + std::to_string(failed) + " failed").c_str() : "");
   return failed ? 1 : 0;
 }
 

@@ -46,24 +46,24 @@ struct GiftPlan {
 
 struct LevelPlan {
   int level = 0;
-  int grid = 1;          // 1: 6x6, 2: 9x6
-  int shortest = 0;      // taps of the golden-star solution wanted (one more or less is kept, two from 14 on)
-  uint32_t focus = 0;    // families the level is about: each one must matter to its solution
-  uint32_t extras = 0;   // families it may hold besides
-  int batteries = 0;     // batteries that take taps (the others are grey props); 0: every place
-  int detour = 0;        // taps the coloured stars of variant 2 should add to the solution
+  int grid = 1;         // 1: 6x6, 2: 9x6
+  int shortest = 0;     // taps of the golden-star solution wanted (one more or less is kept, two from 14 on)
+  uint32_t focus = 0;   // families the level is about: each one must matter to its solution
+  uint32_t extras = 0;  // families it may hold besides
+  int batteries = 0;    // batteries that take taps (the others are grey props); 0: every place
+  int detour = 0;       // taps the coloured stars of variant 2 should add to the solution
   GiftPlan gift;
   // The audit's difficulty figure wanted for variant 1, kept within kDifficultyBand: the figures
   // climb through a location and dip only at its breathers, so the curve is planned, not found.
   double difficulty = 0;
-  int seed = 0;          // added to the level's seed: another board drawn for the same plan
+  int seed = 0;  // added to the level's seed: another board drawn for the same plan
 };
 
 inline constexpr double kDifficultyBand = 0.75;
 
 namespace plan {
-inline constexpr uint32_t I = kInsulator, M = kMovingInsulator, B = kBlocker, V = kVolts, C = kConductor,
-                          P = kPipe, S = kSemiconductor, L = kLoneCharge, K = kCage;
+inline constexpr uint32_t I = kInsulator, M = kMovingInsulator, B = kBlocker, V = kVolts, C = kConductor, P = kPipe,
+                          S = kSemiconductor, L = kLoneCharge, K = kCage;
 inline constexpr GiftPlan none{};
 constexpr GiftPlan Photo(int variant, int number) { return {variant, kGiftPhoto1 - 1 + number}; }
 constexpr GiftPlan Spin(int variant) { return {variant, kGiftSpinToken}; }
@@ -217,17 +217,25 @@ struct TutorialPlan {
 // "a_1": the laws. A blue battery pulls the red charge right, a red battery pulls the blue charge
 // right, a red battery pushes the red charge on to the corner above the bulb, and a blue battery
 // from below pushes the blue charge up while pulling the red one down: both meet on the bulb.
-inline constexpr TutorialPlan kTutorialLaws{
-    "a_1", {4, 5}, {{{2, 1}, {2, 5}, {0, 0}}}, 2, {{{6, 3}, {6, 5}, {0, 0}}}, 2,
-    {3,   3,   3, 2, 1, 3, 2, 1},
-    {6, 2, 7, 2, 4, 2, 3, 2}};
+inline constexpr TutorialPlan kTutorialLaws{"a_1",
+                                            {4, 5},
+                                            {{{2, 1}, {2, 5}, {0, 0}}},
+                                            2,
+                                            {{{6, 3}, {6, 5}, {0, 0}}},
+                                            2,
+                                            {3, 3, 3, 2, 1, 3, 2, 1},
+                                            {6, 2, 7, 2, 4, 2, 3, 2}};
 
 // "b_1": the regions. One pair on a battery of each region: the right columns (blue climbs),
 // the lower rows (red slides left), the left columns (red climbs) and the upper rows (both meet).
-inline constexpr TutorialPlan kTutorialRegions{
-    "b_1", {2, 3}, {{{4, 3}, {4, 1}, {2, 1}}}, 3, {{{4, 5}, {2, 5}, {0, 0}}}, 2,
-    {2,   3,   3, 2, 1, 2, 3, 3},
-    {3, 2, 5, 2, 0, 2, 4, 2}};
+inline constexpr TutorialPlan kTutorialRegions{"b_1",
+                                               {2, 3},
+                                               {{{4, 3}, {4, 1}, {2, 1}}},
+                                               3,
+                                               {{{4, 5}, {2, 5}, {0, 0}}},
+                                               2,
+                                               {2, 3, 3, 2, 1, 2, 3, 3},
+                                               {3, 2, 5, 2, 0, 2, 4, 2}};
 
 // ---- What `voltina-levels audit` holds the levels to ----------------------------------------------
 // Audit.cpp measures every level file on the rules and checks the campaign against these.
@@ -239,8 +247,15 @@ struct Introduction {
   uint32_t feature = 0;
 };
 inline constexpr std::array<Introduction, 9> kIntroductions{{
-    {6, kInsulator}, {11, kBlocker}, {17, kVolts}, {23, kConductor}, {33, kPipe},
-    {40, kMovingInsulator}, {54, kSemiconductor}, {76, kLoneCharge}, {99, kCage},
+    {6, kInsulator},
+    {11, kBlocker},
+    {17, kVolts},
+    {23, kConductor},
+    {33, kPipe},
+    {40, kMovingInsulator},
+    {54, kSemiconductor},
+    {76, kLoneCharge},
+    {99, kCage},
 }};
 // The first 9x6 board: its solution must need the rows a 6x6 board lacks.
 inline constexpr int kTallBoardIntroduction = 31;
@@ -250,15 +265,15 @@ inline constexpr int kTallBoardIntroduction = 31;
 inline constexpr std::array<int, 10> kBreathers{{6, 11, 17, 23, 31, 39, 54, 76, 91, 99}};
 
 struct AuditLimits {
-  double unchangedShare = 0.10;  // of all element uses, at most this share changes nothing
-  double likenessBelow = 0.8;    // objective 2's taps against objective 1's
-  double rankAtLeast = 0.6;      // rank correlation of difficulty with the level number in a location
-  double dropAtMost = 2.0;       // difficulty units from one level to the next, outside a breather
-  double deadShareAtMost = 0.20; // wrong taps along the solution that leave no win
-  int rowsAtLeast = 7;           // rows a 9x6 board's solution spans
-  int runAtMost = 3;             // taps in a row on one battery
-  int rolesAtLeast = 2;          // roles each element family plays over the campaign
-  double distinctAtLeast = 0.85; // share of a location's levels whose difficulty no other one shares
+  double unchangedShare = 0.10;   // of all element uses, at most this share changes nothing
+  double likenessBelow = 0.8;     // objective 2's taps against objective 1's
+  double rankAtLeast = 0.6;       // rank correlation of difficulty with the level number in a location
+  double dropAtMost = 2.0;        // difficulty units from one level to the next, outside a breather
+  double deadShareAtMost = 0.20;  // wrong taps along the solution that leave no win
+  int rowsAtLeast = 7;            // rows a 9x6 board's solution spans
+  int runAtMost = 3;              // taps in a row on one battery
+  int rolesAtLeast = 2;           // roles each element family plays over the campaign
+  double distinctAtLeast = 0.85;  // share of a location's levels whose difficulty no other one shares
 };
 inline constexpr AuditLimits kAuditLimits{};
 

@@ -84,7 +84,8 @@ bool LoadBoard(const std::string& path, rules::LevelData& level, rules::BoardSta
 SearchSettings ReadSearchSettings(Args& args, std::size_t defaultStates) {
   SearchSettings s;
   s.bounds.maxDepth = static_cast<int>(args.GetInt("max-depth", s.bounds.maxDepth, 1, 1000));
-  s.bounds.maxStates = static_cast<std::size_t>(args.GetInt("max-states", static_cast<long>(defaultStates), 1, 200000000));
+  s.bounds.maxStates =
+      static_cast<std::size_t>(args.GetInt("max-states", static_cast<long>(defaultStates), 1, 200000000));
   s.objective = static_cast<int>(args.GetInt("objective", -1, 1, 3));
   s.stars = static_cast<int>(args.GetInt("stars", -1, 0, 99));
   s.ignoreStars = args.Has("ignore-stars");

@@ -1,7 +1,7 @@
 // Work spread over forked worker processes, for a run that must survive a level crashing the board
-// (each world is its thread's own, so RunThreaded is the usual way). Each worker reports on a pipe: "B <index>\n" when it starts
-// an index, then "E <index> <length>\n" and the text. A worker that dies mid-level leaves a "B"
-// without its "E": that level is marked crashed and the worker's unstarted levels go to a new round.
+// (each world is its thread's own, so RunThreaded is the usual way). Each worker reports on a pipe: "B <index>\n" when
+// it starts an index, then "E <index> <length>\n" and the text. A worker that dies mid-level leaves a "B" without its
+// "E": that level is marked crashed and the worker's unstarted levels go to a new round.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -88,8 +88,9 @@ void Parse(Worker& w, std::vector<ForkedResult>& results, std::vector<bool>& don
 }
 
 std::string DeathText(int status) {
-  if (WIFSIGNALED(status)) return std::string("the worker died of signal ") + std::to_string(WTERMSIG(status)) + " (" +
-                                  strsignal(WTERMSIG(status)) + ")";
+  if (WIFSIGNALED(status))
+    return std::string("the worker died of signal ") + std::to_string(WTERMSIG(status)) + " (" +
+           strsignal(WTERMSIG(status)) + ")";
   if (WIFEXITED(status)) return "the worker exited with code " + std::to_string(WEXITSTATUS(status));
   return "the worker stopped";
 }
@@ -169,8 +170,7 @@ std::vector<ForkedResult> RunForked(std::size_t count, int jobs, bool quietWorke
     for (Worker& w : pool) {
       if (w.pid < 0) continue;
       int status = 0;
-      while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
-      }
+      while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {}
       const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
       if (clean) continue;
       if (w.current >= 0 && !done[static_cast<std::size_t>(w.current)]) {

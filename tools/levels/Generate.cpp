@@ -1,10 +1,10 @@
 // voltina-levels generate: random levels whose shortest solution has a length in a range, written
 // in the editor's file form with the HINTS of that solution.
 #include <atomic>
-#include <mutex>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "rules/LevelGenerator.h"

@@ -30,8 +30,8 @@ bool LoadBoard(const std::string& path, rules::LevelData& level, rules::BoardSta
 //   --max-depth N  --max-states N  --objective 1|2  --stars N  --ignore-stars
 struct SearchSettings {
   rules::SolveBounds bounds;
-  int objective = -1;     // -1: from the level name
-  int stars = -1;         // -1: all three the objective offers
+  int objective = -1;  // -1: from the level name
+  int stars = -1;      // -1: all three the objective offers
   bool ignoreStars = false;
 };
 // `defaultStates` is the position bound when --max-states is not given.

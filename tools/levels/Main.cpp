@@ -23,26 +23,28 @@ namespace levels {
 namespace {
 
 void PrintUsage() {
-  std::fprintf(stderr,
-               "usage:\n"
-               "  voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N]\n"
-               "                 [--ignore-stars]\n"
-               "  voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose] [--isolated]\n"
-               "  voltina-levels play FILE [--taps LIST] [--objective N] [--tap-gap S] [--after S]\n"
-               "                 [--on-loss leave|decline|continue]\n"
-               "  voltina-levels stats [DIR] [--jobs N] [--max-depth N] [--max-states N] [--ignore-stars]\n"
-               "  voltina-levels generate --grid 1|2 --elements LIST --min-len N --max-len M [--seed S] [--count K]\n"
-               "                 [--out DIR] [--objective 1|2] [--attempts N] [--max-states N]\n"
-               "  voltina-levels bench [DIR] [--jobs N] [--max-depth N] [--max-states N]\n"
-               "DIR defaults to assets/Levels. Elements for generate: %s\n",
-               rules::GenElementNames().c_str());
+  std::fprintf(
+      stderr,
+      "usage:\n"
+      "  voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N]\n"
+      "                 [--ignore-stars]\n"
+      "  voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose] [--isolated]\n"
+      "  voltina-levels play FILE [--taps LIST] [--objective N] [--tap-gap S] [--after S]\n"
+      "                 [--on-loss leave|decline|continue]\n"
+      "  voltina-levels stats [DIR] [--jobs N] [--max-depth N] [--max-states N] [--ignore-stars]\n"
+      "  voltina-levels generate --grid 1|2 --elements LIST --min-len N --max-len M [--seed S] [--count K]\n"
+      "                 [--out DIR] [--objective 1|2] [--attempts N] [--max-states N]\n"
+      "  voltina-levels bench [DIR] [--jobs N] [--max-depth N] [--max-states N]\n"
+      "DIR defaults to assets/Levels. Elements for generate: %s\n",
+      rules::GenElementNames().c_str());
 }
 
 std::string FindAssets() {
   if (const char* env = std::getenv("VOLTINA_ASSETS"); env && *env) return env;
   if (eng::FolderExists("assets")) return "assets";
   const std::string exe = eng::ExecutableFolder();
-  for (const char* rel : {"assets", "../assets", "../../assets", "../../../assets", "../../../../assets", "../share/voltina/assets"}) {
+  for (const char* rel :
+       {"assets", "../assets", "../../assets", "../../../assets", "../../../../assets", "../share/voltina/assets"}) {
     if (eng::FolderExists(exe + rel)) return exe + rel;
   }
   return "assets";
@@ -67,7 +69,8 @@ bool BootGame(const Args& args) {
 
 int main(int argc, char** argv) {
   levels::Args args = eng::ParseArgs(
-      argc, argv, {.flags = {"ignore-stars", "require-stars", "no-require-stars", "verbose", "notes", "help", "isolated"}});
+      argc, argv,
+      {.flags = {"ignore-stars", "require-stars", "no-require-stars", "verbose", "notes", "help", "isolated"}});
   if (!args.error.empty()) {
     std::fprintf(stderr, "voltina-levels: %s\n", args.error.c_str());
     return 2;
@@ -82,8 +85,14 @@ int main(int argc, char** argv) {
   if (args.command == "play") return levels::RunPlay(args);
   if (args.command == "generate") return levels::RunGenerate(args);
   if (args.command == "bench") return levels::RunBench(args);
-  if (args.command == "audit") { int RunAuditCommand(int, char**); return RunAuditCommand(argc, argv); }
-  if (args.command == "campaign") { int RunCampaignCommand(levels::Args&); return RunCampaignCommand(args); }
+  if (args.command == "audit") {
+    int RunAuditCommand(int, char**);
+    return RunAuditCommand(argc, argv);
+  }
+  if (args.command == "campaign") {
+    int RunCampaignCommand(levels::Args&);
+    return RunCampaignCommand(args);
+  }
   std::fprintf(stderr, "voltina-levels: unknown command '%s'\n", args.command.c_str());
   levels::PrintUsage();
   return 2;

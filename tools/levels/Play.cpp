@@ -105,10 +105,12 @@ int RunPlay(Args& args) {
   o << "{\"level\":\"" << LevelNameOf(args.positional[0]) << "\",\"state\":\"" << StateName(match.State()) << "\"";
   o << ",\"red\":" << CellJson(b.charges[0].cell) << ",\"blue\":" << CellJson(b.charges[1].cell) << ",\"chain\":[";
   const std::vector<int> chain = rules::ChainNodes(b);
-  for (std::size_t i = 0; i < chain.size(); ++i) o << (i ? "," : "") << CellJson(b.nodes[static_cast<std::size_t>(chain[i])].cell);
+  for (std::size_t i = 0; i < chain.size(); ++i)
+    o << (i ? "," : "") << CellJson(b.nodes[static_cast<std::size_t>(chain[i])].cell);
   o << "],\"stars\":" << b.elements.collectables.starsCollected;
   const bool lost = match.State() == rules::MatchState::Lost || match.ContinueOffer();
-  if (lost && match.LastLoss()) o << ",\"enemy\":\"" << EnemyName(match.LastLoss()->enemy) << "\",\"charge_died\":" << match.LastLoss()->charge;
+  if (lost && match.LastLoss())
+    o << ",\"enemy\":\"" << EnemyName(match.LastLoss()->enemy) << "\",\"charge_died\":" << match.LastLoss()->charge;
   else o << ",\"enemy\":null,\"charge_died\":null";
   o << ",\"continue_offer\":" << (match.ContinueOffer() ? "true" : "false") << ",\"volts\":[";
   for (std::size_t i = 0; i < b.batteries.size(); ++i) o << (i ? "," : "") << b.batteries[i].volts;

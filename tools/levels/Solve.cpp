@@ -56,9 +56,10 @@ int RunSolve(Args& args) {
       std::printf("no solution: %s is out of reach from all %zu reachable positions\n", goal.c_str(), result.states);
       return 1;
     case rules::SolveStatus::OutOfBounds:
-      std::printf("no solution within %s: %s was not found (%zu positions, every play of up to %d taps searched; "
-                  "raise --max-depth or --max-states)\n",
-                  BoundsText(options.bounds).c_str(), goal.c_str(), result.states, result.depthSearched);
+      std::printf(
+          "no solution within %s: %s was not found (%zu positions, every play of up to %d taps searched; "
+          "raise --max-depth or --max-states)\n",
+          BoundsText(options.bounds).c_str(), goal.c_str(), result.states, result.depthSearched);
       return 1;
   }
   return 1;

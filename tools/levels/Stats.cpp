@@ -55,9 +55,7 @@ std::string ElementSummary(const rules::LevelData& level) {
       case rules::RecordKeyword::INSULATOR_TWO_POINT: tag = "ins"; break;
       case rules::RecordKeyword::LONE_CHARGE_STATIC:
       case rules::RecordKeyword::LONE_CHARGE_VARY_FIELD: tag = "lone"; break;
-      case rules::RecordKeyword::COLLECTABLE_COLORED:
-        tag = rules::IsStar(record.Int("color")) ? "star" : "gift";
-        break;
+      case rules::RecordKeyword::COLLECTABLE_COLORED: tag = rules::IsStar(record.Int("color")) ? "star" : "gift"; break;
       default: continue;  // faces and bodies are pictures
     }
     ++counts[tag];
@@ -153,10 +151,11 @@ int RunStats(Args& args) {
     std::printf("%-8s %-4s %-20s %-34s %-8s %-5s %-10s %s\n", s.name.c_str(), s.grid.c_str(), s.batteries.c_str(),
                 s.elements.c_str(), s.shortest.c_str(), s.hints.c_str(), s.positions.c_str(), s.difficulty.c_str());
   }
-  std::printf("%zu levels, %d without a solution within %s. positions: reachable positions short of the end "
-              "(+: the search stopped at a bound). difficulty: -log10 of the chance that random taps win with the "
-              "stars within twice the shortest solution.\n",
-              table.size(), unsolved, BoundsText(settings.bounds).c_str());
+  std::printf(
+      "%zu levels, %d without a solution within %s. positions: reachable positions short of the end "
+      "(+: the search stopped at a bound). difficulty: -log10 of the chance that random taps win with the "
+      "stars within twice the shortest solution.\n",
+      table.size(), unsolved, BoundsText(settings.bounds).c_str());
   return 0;
 }
 

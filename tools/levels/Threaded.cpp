@@ -14,7 +14,8 @@ std::vector<std::string> RunThreaded(std::size_t count, int jobs, const std::fun
   auto worker = [&] {
     for (std::size_t i = next++; i < count; i = next++) results[i] = work(i);
   };
-  const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), std::max<std::size_t>(count, 1));
+  const std::size_t threads =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(jobs, 1)), std::max<std::size_t>(count, 1));
   std::vector<std::thread> pool;
   for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
   worker();

@@ -157,7 +157,8 @@ LevelVerdict VerifyLevel(const std::string& path, const VerifyOptions& options) 
   }
 
   std::ostringstream summary;
-  summary << taps.size() << (taps.size() == 1 ? " tap" : " taps") << "; hint play " << OutcomeText(hintPlay) << ", " << StarsText(hintPlay.stars);
+  summary << taps.size() << (taps.size() == 1 ? " tap" : " taps") << "; hint play " << OutcomeText(hintPlay) << ", "
+          << StarsText(hintPlay.stars);
 
   if (numbered && variant == 2) {
     // Coloured stars against the clock: the same taps, one a second, on objective 3.

@@ -51,7 +51,7 @@ public:
         return m_s * 0x2545F4914F6CDD1Dull;
     }
     double Uni() { return (Next() >> 11) * (1.0 / 9007199254740992.0); }  // [0, 1)
-    double Bip() { return Uni() * 2.0 - 1.0; }                             // [-1, 1)
+    double Bip() { return Uni() * 2.0 - 1.0; }                            // [-1, 1)
     double Range(double a, double b) { return a + (b - a) * Uni(); }
 
 private:
@@ -100,17 +100,36 @@ struct Biquad {
         double w = TAU * freq / SR, c = std::cos(w), alpha = std::sin(w) / (2 * q);
         double a0 = 1 + alpha;
         switch (kind) {
-            case LP: b0 = (1 - c) / 2; b1 = 1 - c; b2 = (1 - c) / 2; break;
-            case HP: b0 = (1 + c) / 2; b1 = -(1 + c); b2 = (1 + c) / 2; break;
-            case BP: b0 = alpha; b1 = 0; b2 = -alpha; break;  // 0 dB peak
+            case LP:
+                b0 = (1 - c) / 2;
+                b1 = 1 - c;
+                b2 = (1 - c) / 2;
+                break;
+            case HP:
+                b0 = (1 + c) / 2;
+                b1 = -(1 + c);
+                b2 = (1 + c) / 2;
+                break;
+            case BP:
+                b0 = alpha;
+                b1 = 0;
+                b2 = -alpha;
+                break;  // 0 dB peak
         }
         a1 = -2 * c;
         a2 = 1 - alpha;
-        b0 /= a0; b1 /= a0; b2 /= a0; a1 /= a0; a2 /= a0;
+        b0 /= a0;
+        b1 /= a0;
+        b2 /= a0;
+        a1 /= a0;
+        a2 /= a0;
     }
     double Run(double x) {
         double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1; x1 = x; y2 = y1; y1 = y;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
         return y;
     }
 };
@@ -126,7 +145,8 @@ Buf Filter(const Buf& in, Biquad::Kind kind, const std::function<double(double)>
     return out;
 }
 Buf Filter(const Buf& in, Biquad::Kind kind, double freq, double q) {
-    return Filter(in, kind, [freq](double) { return freq; }, q);
+    return Filter(
+        in, kind, [freq](double) { return freq; }, q);
 }
 // Filters a loop as if it had been playing for a while, so its start has no filter onset.
 Buf FilterLoop(const Buf& in, Biquad::Kind kind, double freq, double q) {
@@ -282,7 +302,8 @@ Buf Mallet(double f, double len) {
     Buf b(Samples(len + 0.3));
     for (size_t i = 0; i < b.size(); ++i) {
         double t = static_cast<double>(i) / SR;
-        double y = std::sin(TAU * f * t) * Perc(t, 0.002, 0.35) + 0.25 * std::sin(TAU * f * 4.0 * t) * Perc(t, 0.001, 0.04);
+        double y =
+            std::sin(TAU * f * t) * Perc(t, 0.002, 0.35) + 0.25 * std::sin(TAU * f * 4.0 * t) * Perc(t, 0.001, 0.04);
         b[i] = static_cast<float>(y * (t > len ? std::exp(-(t - len) / 0.05) : 1.0));
     }
     return b;
@@ -313,39 +334,46 @@ Buf Pluck(double f, double len, uint64_t seed, double damping = 0.996) {
 
 // A round bass: sine and a little triangle.
 Buf Bass(double f, double len) {
-    return Tone(len + 0.06, [f](double) { return f; },
-                [len](double t) { return Adsr(t, len + 0.06, 0.006, 0.25, 0.7, 0.06); },
-                [](double ph) { return 0.8 * Sine(ph) + 0.25 * Tri(ph); });
+    return Tone(
+        len + 0.06, [f](double) { return f; }, [len](double t) { return Adsr(t, len + 0.06, 0.006, 0.25, 0.7, 0.06); },
+        [](double ph) { return 0.8 * Sine(ph) + 0.25 * Tri(ph); });
 }
 
 // A soft pulse synth note, rounded and filtered.
 Buf Pulse(double f, double len, double cutoff) {
-    Buf raw = Tone(len + 0.05, [f](double) { return f; },
-                   [len](double t) { return Adsr(t, len + 0.05, 0.004, 0.08, 0.45, 0.05); },
-                   [](double ph) { return SoftSquare(ph, 2.5); });
+    Buf raw = Tone(
+        len + 0.05, [f](double) { return f; }, [len](double t) { return Adsr(t, len + 0.05, 0.004, 0.08, 0.45, 0.05); },
+        [](double ph) { return SoftSquare(ph, 2.5); });
     return Filter(raw, Biquad::LP, cutoff, 0.8);
 }
 
 // Drums, all soft.
 Buf Kick(double gain = 1.0) {
-    return Tone(0.32, [](double t) { return 45.0 + 110.0 * std::exp(-t / 0.035); },
-                [gain](double t) { return gain * Perc(t, 0.002, 0.09); }, Sine);
+    return Tone(
+        0.32, [](double t) { return 45.0 + 110.0 * std::exp(-t / 0.035); },
+        [gain](double t) { return gain * Perc(t, 0.002, 0.09); }, Sine);
 }
 Buf NoiseBurst(double len, uint64_t seed, Biquad::Kind kind, double freq, double q, double tau) {
     Rng rng(seed);
     Buf n(Samples(len));
-    for (size_t i = 0; i < n.size(); ++i) n[i] = static_cast<float>(rng.Bip() * Perc(static_cast<double>(i) / SR, 0.001, tau));
+    for (size_t i = 0; i < n.size(); ++i)
+        n[i] = static_cast<float>(rng.Bip() * Perc(static_cast<double>(i) / SR, 0.001, tau));
     return Filter(n, kind, freq, q);
 }
 Buf Shaker(uint64_t seed) { return NoiseBurst(0.06, seed, Biquad::BP, 7000, 1.2, 0.012); }
 Buf Snap(uint64_t seed) {
     Buf b = NoiseBurst(0.18, seed, Biquad::BP, 1700, 1.4, 0.035);
-    Add(b, Tone(0.08, [](double t) { return 380.0 - 800.0 * t; }, [](double t) { return 0.3 * Perc(t, 0.001, 0.02); }, Sine), 0);
+    Add(b,
+        Tone(
+            0.08, [](double t) { return 380.0 - 800.0 * t; }, [](double t) { return 0.3 * Perc(t, 0.001, 0.02); },
+            Sine),
+        0);
     return b;
 }
 // A light wooden tick.
 Buf Tick(double f, double gain, uint64_t seed) {
-    Buf b = Tone(0.05, [f](double) { return f; }, [gain](double t) { return gain * Perc(t, 0.0005, 0.008); }, Sine);
+    Buf b = Tone(
+        0.05, [f](double) { return f; }, [gain](double t) { return gain * Perc(t, 0.0005, 0.008); }, Sine);
     Add(b, NoiseBurst(0.03, seed, Biquad::BP, f * 2.0, 2.0, 0.004), 0, gain * 0.25);
     return b;
 }
@@ -353,17 +381,17 @@ Buf Tick(double f, double gain, uint64_t seed) {
 // ---- the formant voice ------------------------------------------------------------------------
 
 struct Vowel {
-    double f1, f2, f3;     // formant frequencies
-    double g1, g2, g3;     // their gains
+    double f1, f2, f3;  // formant frequencies
+    double g1, g2, g3;  // their gains
 };
 // Vowels of a small, bright voice (a child's formants); a larger voice scales them down.
-const Vowel V_U{370, 950, 2700, 1.0, 0.45, 0.15};     // "oo"
-const Vowel V_O{520, 980, 2750, 1.0, 0.55, 0.2};      // "oh"
-const Vowel V_A{900, 1450, 2900, 1.0, 0.6, 0.25};     // "ah"
-const Vowel V_E{520, 2250, 3000, 1.0, 0.45, 0.3};     // "eh"
-const Vowel V_I{330, 2700, 3400, 1.0, 0.35, 0.3};     // "ee"
-const Vowel V_UH{650, 1250, 2800, 1.0, 0.5, 0.2};     // "uh"
-const Vowel V_M{280, 1300, 2600, 1.0, 0.06, 0.03};    // a closed-mouth hum
+const Vowel V_U{370, 950, 2700, 1.0, 0.45, 0.15};   // "oo"
+const Vowel V_O{520, 980, 2750, 1.0, 0.55, 0.2};    // "oh"
+const Vowel V_A{900, 1450, 2900, 1.0, 0.6, 0.25};   // "ah"
+const Vowel V_E{520, 2250, 3000, 1.0, 0.45, 0.3};   // "eh"
+const Vowel V_I{330, 2700, 3400, 1.0, 0.35, 0.3};   // "ee"
+const Vowel V_UH{650, 1250, 2800, 1.0, 0.5, 0.2};   // "uh"
+const Vowel V_M{280, 1300, 2600, 1.0, 0.06, 0.03};  // a closed-mouth hum
 
 Vowel Mix(const Vowel& a, const Vowel& b, double x) {
     x = std::clamp(x, 0.0, 1.0);
@@ -379,7 +407,7 @@ struct VoiceSpec {
     std::function<double(double)> breath;  // breath noise over time (0..1)
     double formantScale = 1.0;             // below 1: a bigger creature
     double vibratoHz = 5.5, vibratoCents = 25;
-    double roughHz = 0, roughDepth = 0;    // a growl: fast wobble of the loudness
+    double roughHz = 0, roughDepth = 0;  // a growl: fast wobble of the loudness
     uint64_t seed = 1;
 };
 
@@ -405,7 +433,8 @@ Buf Voice(const VoiceSpec& v) {
             }
         }
         jitter = jitter * 0.999 + rng.Bip() * 0.001;
-        double f0 = v.pitch(t) * std::pow(2.0, (v.vibratoCents / 1200.0) * std::sin(TAU * v.vibratoHz * t) + jitter * 0.02);
+        double f0 =
+            v.pitch(t) * std::pow(2.0, (v.vibratoCents / 1200.0) * std::sin(TAU * v.vibratoHz * t) + jitter * 0.02);
         ph += f0 / SR;
         ph -= std::floor(ph);
         double buzz = 0;
@@ -430,8 +459,12 @@ Buf Voice(const VoiceSpec& v) {
 // Soft clicks and ticks --------------------------------------------------------------------------
 
 Buf BtnClick() {
-    Buf b = Tone(0.07, [](double t) { return Glide(1500, 900, t, 0.03); }, [](double t) { return Perc(t, 0.001, 0.012); }, Sine);
-    Add(b, Tone(0.06, [](double) { return 2400.0; }, [](double t) { return 0.25 * Perc(t, 0.0005, 0.006); }, Sine), 0.0);
+    Buf b = Tone(
+        0.07, [](double t) { return Glide(1500, 900, t, 0.03); }, [](double t) { return Perc(t, 0.001, 0.012); }, Sine);
+    Add(b,
+        Tone(
+            0.06, [](double) { return 2400.0; }, [](double t) { return 0.25 * Perc(t, 0.0005, 0.006); }, Sine),
+        0.0);
     return Room(b, 0.12, 0.5);
 }
 
@@ -455,7 +488,8 @@ Buf Whoosh(double len, double f0, double f1, uint64_t seed) {
     Rng rng(seed);
     Buf n(Samples(len));
     for (float& s : n) s = static_cast<float>(rng.Bip());
-    Buf b = Filter(n, Biquad::BP, [=](double t) { return Glide(f0, f1, t, len); }, 1.8);
+    Buf b = Filter(
+        n, Biquad::BP, [=](double t) { return Glide(f0, f1, t, len); }, 1.8);
     for (size_t i = 0; i < b.size(); ++i) b[i] *= static_cast<float>(Hump(static_cast<double>(i) / SR, len));
     return b;
 }
@@ -467,8 +501,9 @@ Buf CurtainSlide() {
 }
 
 Buf PsychoMovement() {
-    Buf b = Tone(0.35, [](double t) { return Glide(600, 1100, t, 0.35) * (1 + 0.03 * std::sin(TAU * 18 * t)); },
-                 [](double t) { return 0.6 * Hump(t, 0.35); }, Sine);
+    Buf b = Tone(
+        0.35, [](double t) { return Glide(600, 1100, t, 0.35) * (1 + 0.03 * std::sin(TAU * 18 * t)); },
+        [](double t) { return 0.6 * Hump(t, 0.35); }, Sine);
     Add(b, Whoosh(0.35, 900, 2600, 41), 0, 0.6);
     return Room(b, 0.2);
 }
@@ -481,7 +516,8 @@ Buf Arpeggio(const std::vector<double>& notes, double step, double ring, double 
     for (size_t i = 0; i < notes.size(); ++i) Add(b, Bell(MidiHz(notes[i]), ring, 2.0, 1.8, ring * 0.4), i * step, 1.0);
     Rng rng(seed);
     for (int k = 0; sparkle > 0 && k < 6; ++k)
-        Add(b, Bell(MidiHz(91 + 9 * rng.Uni()), 0.25, 2.0, 1.0, 0.06), notes.size() * step * 0.5 + k * 0.05, sparkle * rng.Range(0.4, 1.0));
+        Add(b, Bell(MidiHz(91 + 9 * rng.Uni()), 0.25, 2.0, 1.0, 0.06), notes.size() * step * 0.5 + k * 0.05,
+            sparkle * rng.Range(0.4, 1.0));
     return b;
 }
 
@@ -500,9 +536,11 @@ Buf CollectableMemento() {
 }
 Buf Zap(double len, double f0, double f1, uint64_t seed) {
     // An electric zip: a rounded square sweeping in pitch, filtered so it buzzes but never rasps.
-    Buf raw = Tone(len, [=](double t) { return Glide(f0, f1, t, len); }, [len](double t) { return Perc(t, 0.002, len * 0.35); },
-                   [](double ph) { return SoftSquare(ph, 3.0); });
-    Buf b = Filter(raw, Biquad::LP, [=](double t) { return Glide(4000, 1200, t, len); }, 0.9);
+    Buf raw = Tone(
+        len, [=](double t) { return Glide(f0, f1, t, len); }, [len](double t) { return Perc(t, 0.002, len * 0.35); },
+        [](double ph) { return SoftSquare(ph, 3.0); });
+    Buf b = Filter(
+        raw, Biquad::LP, [=](double t) { return Glide(4000, 1200, t, len); }, 0.9);
     Add(b, NoiseBurst(len * 0.5, seed, Biquad::BP, 3000, 1.5, len * 0.1), 0, 0.15);
     return b;
 }
@@ -514,7 +552,9 @@ Buf CollectableVoltage() {
 Buf CollectableStarEntry() {
     Buf b;
     Rng rng(81);
-    for (int k = 0; k < 12; ++k) Add(b, Bell(MidiHz(86 + 14 * rng.Uni()), 0.3, 4.0, 1.2, 0.08), k * 0.055, rng.Range(0.4, 0.9) * Hump(k * 0.055 + 0.03, 0.75));
+    for (int k = 0; k < 12; ++k)
+        Add(b, Bell(MidiHz(86 + 14 * rng.Uni()), 0.3, 4.0, 1.2, 0.08), k * 0.055,
+            rng.Range(0.4, 0.9) * Hump(k * 0.055 + 0.03, 0.75));
     Add(b, Whoosh(0.7, 1200, 3500, 82), 0, 0.3);
     return Room(b, 0.3);
 }
@@ -549,8 +589,13 @@ Buf LevelEntry() {
 }
 Buf PopupWindow() {
     // A round bloop: a quick upward glide with a bubble's overtone.
-    Buf b = Tone(0.2, [](double t) { return Glide(380, 820, t, 0.09); }, [](double t) { return Perc(t, 0.003, 0.06); }, Sine);
-    Add(b, Tone(0.12, [](double t) { return Glide(760, 1640, t, 0.09); }, [](double t) { return 0.2 * Perc(t, 0.003, 0.03); }, Sine), 0);
+    Buf b = Tone(
+        0.2, [](double t) { return Glide(380, 820, t, 0.09); }, [](double t) { return Perc(t, 0.003, 0.06); }, Sine);
+    Add(b,
+        Tone(
+            0.12, [](double t) { return Glide(760, 1640, t, 0.09); },
+            [](double t) { return 0.2 * Perc(t, 0.003, 0.03); }, Sine),
+        0);
     return Room(b, 0.15, 0.6);
 }
 
@@ -588,8 +633,10 @@ Buf SpinWheelNoReward() {
     // A gentle "aww": two falling, wobbling notes.
     Buf b;
     auto note = [](double from, double to, double len) {
-        return Tone(len, [=](double t) { return Glide(from, to, t, len) * (1 + 0.012 * std::sin(TAU * 6 * t)); },
-                    [len](double t) { return Adsr(t, len, 0.02, 0.2, 0.6, 0.12); }, [](double ph) { return SoftSquare(ph, 1.2); });
+        return Tone(
+            len, [=](double t) { return Glide(from, to, t, len) * (1 + 0.012 * std::sin(TAU * 6 * t)); },
+            [len](double t) { return Adsr(t, len, 0.02, 0.2, 0.6, 0.12); },
+            [](double ph) { return SoftSquare(ph, 1.2); });
     };
     Add(b, note(MidiHz(67), MidiHz(66), 0.25), 0);
     Add(b, note(MidiHz(64), MidiHz(61.5), 0.55), 0.27);
@@ -600,30 +647,39 @@ Buf SpinWheelNoReward() {
 
 Buf BatteryTap() {
     Buf b = Zap(0.14, 1500, 450, 171);
-    Add(b, Tone(0.1, [](double t) { return Glide(900, 1500, t, 0.05); }, [](double t) { return 0.35 * Perc(t, 0.001, 0.03); }, Sine), 0.01);
+    Add(b,
+        Tone(
+            0.1, [](double t) { return Glide(900, 1500, t, 0.05); },
+            [](double t) { return 0.35 * Perc(t, 0.001, 0.03); }, Sine),
+        0.01);
     return Room(b, 0.15, 0.6);
 }
 Buf BatteryDie() {
     // Power going down: a wobbling slide to a low hum.
-    Buf raw = Tone(0.6, [](double t) { return Glide(620, 140, t, 0.55) * (1 + 0.03 * std::sin(TAU * 14 * t)); },
-                   [](double t) { return Adsr(t, 0.6, 0.005, 0.4, 0.7, 0.2); }, [](double ph) { return SoftSquare(ph, 1.8); });
+    Buf raw = Tone(
+        0.6, [](double t) { return Glide(620, 140, t, 0.55) * (1 + 0.03 * std::sin(TAU * 14 * t)); },
+        [](double t) { return Adsr(t, 0.6, 0.005, 0.4, 0.7, 0.2); }, [](double ph) { return SoftSquare(ph, 1.8); });
     return Room(Filter(raw, Biquad::LP, 1800, 0.8), 0.2);
 }
 Buf BatteryRevive() {
-    Buf raw = Tone(0.45, [](double t) { return Glide(180, 900, t, 0.45); }, [](double t) { return 0.8 * Adsr(t, 0.45, 0.02, 0.5, 0.8, 0.05); },
-                   [](double ph) { return SoftSquare(ph, 1.8); });
-    Buf b = Filter(raw, Biquad::LP, [](double t) { return Glide(800, 3500, t, 0.45); }, 0.9);
+    Buf raw = Tone(
+        0.45, [](double t) { return Glide(180, 900, t, 0.45); },
+        [](double t) { return 0.8 * Adsr(t, 0.45, 0.02, 0.5, 0.8, 0.05); },
+        [](double ph) { return SoftSquare(ph, 1.8); });
+    Buf b = Filter(
+        raw, Biquad::LP, [](double t) { return Glide(800, 3500, t, 0.45); }, 0.9);
     Add(b, Arpeggio({84, 91, 96}, 0.06, 0.5, 0.15, 181), 0.4, 0.8);
     return Room(b, 0.2);
 }
 // The charger's hum: a seamless two-second loop of a soft buzz with a slow shimmer and sparks.
 Buf ChargerLoop() {
     const double len = 2.0;  // every frequency below is a whole number of cycles in it
-    Buf b = Tone(len, [](double) { return 110.0; },
-                 [](double t) { return 0.5 * (0.8 + 0.2 * std::sin(TAU * 4.0 * t)); },
-                 [](double ph) { return SoftSquare(ph, 1.5) + 0.3 * std::sin(TAU * 2 * ph) + 0.2 * std::sin(TAU * 3 * ph); });
+    Buf b = Tone(
+        len, [](double) { return 110.0; }, [](double t) { return 0.5 * (0.8 + 0.2 * std::sin(TAU * 4.0 * t)); },
+        [](double ph) { return SoftSquare(ph, 1.5) + 0.3 * std::sin(TAU * 2 * ph) + 0.2 * std::sin(TAU * 3 * ph); });
     Buf loop = FilterLoop(b, Biquad::LP, 1400, 0.7);
-    Buf high = Tone(len, [](double) { return 880.0; }, [](double t) { return 0.06 * (0.5 + 0.5 * std::sin(TAU * 1.5 * t)); }, Sine);
+    Buf high = Tone(
+        len, [](double) { return 880.0; }, [](double t) { return 0.06 * (0.5 + 0.5 * std::sin(TAU * 1.5 * t)); }, Sine);
     for (size_t i = 0; i < loop.size(); ++i) loop[i] += high[i];
     Rng rng(191);
     for (int k = 0; k < 10; ++k) AddWrap(loop, Tick(rng.Range(2500, 4000), 0.08, rng.Next()), rng.Range(0, len));
@@ -632,10 +688,15 @@ Buf ChargerLoop() {
 // The overstretched string: a low, trembling twang that loops without a seam.
 Buf CableLoop() {
     const double len = 1.0;
-    Buf b = Tone(len, [](double t) { return 92.0 + 2.0 * std::sin(TAU * 3.0 * t); },
-                 [](double t) { return 0.6 * (0.65 + 0.35 * std::sin(TAU * 12.0 * t)); },
-                 [](double ph) { return std::sin(TAU * ph) + 0.45 * std::sin(TAU * 2 * ph) + 0.25 * std::sin(TAU * 3 * ph) + 0.1 * std::sin(TAU * 5 * ph); });
-    Buf hum = Tone(len, [](double) { return 276.0; }, [](double t) { return 0.08 * (0.5 + 0.5 * std::sin(TAU * 6.0 * t)); }, Sine);
+    Buf b = Tone(
+        len, [](double t) { return 92.0 + 2.0 * std::sin(TAU * 3.0 * t); },
+        [](double t) { return 0.6 * (0.65 + 0.35 * std::sin(TAU * 12.0 * t)); },
+        [](double ph) {
+            return std::sin(TAU * ph) + 0.45 * std::sin(TAU * 2 * ph) + 0.25 * std::sin(TAU * 3 * ph) +
+                   0.1 * std::sin(TAU * 5 * ph);
+        });
+    Buf hum = Tone(
+        len, [](double) { return 276.0; }, [](double t) { return 0.08 * (0.5 + 0.5 * std::sin(TAU * 6.0 * t)); }, Sine);
     for (size_t i = 0; i < b.size(); ++i) b[i] += hum[i];
     return Room(b, 0.08, 0.5, true);
 }
@@ -651,42 +712,63 @@ Buf CableBreak() {
         bend[i] = j + 1 < s.size() ? static_cast<float>(s[j] * Perc(t, 0.001, 0.18)) : 0.f;
     }
     Buf b = Filter(bend, Biquad::LP, 3000, 0.7);
-    Add(b, Tone(0.15, [](double t) { return Glide(300, 80, t, 0.1); }, [](double t) { return 0.8 * Perc(t, 0.001, 0.04); }, Sine), 0);
+    Add(b,
+        Tone(
+            0.15, [](double t) { return Glide(300, 80, t, 0.1); }, [](double t) { return 0.8 * Perc(t, 0.001, 0.04); },
+            Sine),
+        0);
     Add(b, NoiseBurst(0.25, 202, Biquad::BP, 2500, 1.0, 0.05), 0.01, 0.25);
     return Room(b, 0.2);
 }
 Buf NodeDisconnect() {
     // A bead lets go: a bright plink with a rising bloop under it.
     Buf b = Filter(Pluck(MidiHz(86), 0.35, 211, 0.993), Biquad::LP, 5000, 0.7);
-    Add(b, Tone(0.12, [](double t) { return Glide(500, 1100, t, 0.08); }, [](double t) { return 0.5 * Perc(t, 0.002, 0.03); }, Sine), 0);
+    Add(b,
+        Tone(
+            0.12, [](double t) { return Glide(500, 1100, t, 0.08); },
+            [](double t) { return 0.5 * Perc(t, 0.002, 0.03); }, Sine),
+        0);
     return Room(b, 0.2, 0.7);
 }
 
 // Board elements -----------------------------------------------------------------------------------
 
 Buf ConductorTeleport() {
-    Buf b = Tone(0.4, [](double t) { return Glide(300, 1500, t, 0.3) * (1 + 0.04 * std::sin(TAU * 25 * t)); },
-                 [](double t) { return 0.7 * Hump(t, 0.4); }, [](double ph) { return Sine(ph) + 0.2 * Sine(2 * ph); });
+    Buf b = Tone(
+        0.4, [](double t) { return Glide(300, 1500, t, 0.3) * (1 + 0.04 * std::sin(TAU * 25 * t)); },
+        [](double t) { return 0.7 * Hump(t, 0.4); }, [](double ph) { return Sine(ph) + 0.2 * Sine(2 * ph); });
     Add(b, Arpeggio({86, 91, 98}, 0.04, 0.3, 0.2, 221), 0.2, 0.5);
     return Room(b, 0.25);
 }
 Buf SemiconductorSuction() {
-    Buf b = Tone(0.38, [](double t) { return Glide(900, 180, t, 0.35); }, [](double t) { return 0.6 * Hump(t, 0.38); },
-                 [](double ph) { return Sine(ph) + 0.15 * Sine(3 * ph); });
+    Buf b = Tone(
+        0.38, [](double t) { return Glide(900, 180, t, 0.35); }, [](double t) { return 0.6 * Hump(t, 0.38); },
+        [](double ph) { return Sine(ph) + 0.15 * Sine(3 * ph); });
     Add(b, Whoosh(0.38, 2400, 400, 231), 0, 0.6);
-    Add(b, Tone(0.08, [](double t) { return Glide(300, 700, t, 0.05); }, [](double t) { return 0.4 * Perc(t, 0.002, 0.02); }, Sine), 0.34);
+    Add(b,
+        Tone(
+            0.08, [](double t) { return Glide(300, 700, t, 0.05); },
+            [](double t) { return 0.4 * Perc(t, 0.002, 0.02); }, Sine),
+        0.34);
     return Room(b, 0.2);
 }
 Buf LoneChargeAttract() {
-    return Room(Tone(0.45, [](double t) { return Glide(280, 620, t, 0.4) * (1 + 0.05 * std::sin(TAU * 9 * t)); },
-                     [](double t) { return Adsr(t, 0.45, 0.02, 0.3, 0.7, 0.12); }, [](double ph) { return Sine(ph) + 0.3 * Tri(2 * ph); }),
+    return Room(Tone(
+                    0.45, [](double t) { return Glide(280, 620, t, 0.4) * (1 + 0.05 * std::sin(TAU * 9 * t)); },
+                    [](double t) { return Adsr(t, 0.45, 0.02, 0.3, 0.7, 0.12); },
+                    [](double ph) { return Sine(ph) + 0.3 * Tri(2 * ph); }),
                 0.2);
 }
 Buf LoneChargeRepel() {
     // A springy "boing" pushing away.
-    return Room(Tone(0.45, [](double t) { return Glide(650, 260, t, 0.3) * (1 + 0.08 * std::exp(-t / 0.15) * std::sin(TAU * 16 * t)); },
-                     [](double t) { return Perc(t, 0.003, 0.15); }, [](double ph) { return Sine(ph) + 0.3 * Tri(2 * ph); }),
-                0.2);
+    return Room(
+        Tone(
+            0.45,
+            [](double t) {
+                return Glide(650, 260, t, 0.3) * (1 + 0.08 * std::exp(-t / 0.15) * std::sin(TAU * 16 * t));
+            },
+            [](double t) { return Perc(t, 0.003, 0.15); }, [](double ph) { return Sine(ph) + 0.3 * Tri(2 * ph); }),
+        0.2);
 }
 Buf CageOpen() {
     // A little latch clicks, then a bright chime rises.
@@ -698,29 +780,42 @@ Buf CageOpen() {
 }
 Buf BalloonBurst() {
     Buf b = NoiseBurst(0.2, 251, Biquad::LP, 1800, 0.7, 0.03);
-    Add(b, Tone(0.12, [](double t) { return Glide(220, 70, t, 0.1); }, [](double t) { return Perc(t, 0.001, 0.03); }, Sine), 0, 0.8);
+    Add(b,
+        Tone(
+            0.12, [](double t) { return Glide(220, 70, t, 0.1); }, [](double t) { return Perc(t, 0.001, 0.03); }, Sine),
+        0, 0.8);
     return Room(b, 0.2);
 }
 Buf ChargeExplode() {
     // A round "poof": a low thump, a soft cloud of filtered noise and a fizz of sparks.
-    Buf b = Tone(0.7, [](double t) { return Glide(140, 38, t, 0.4); }, [](double t) { return Perc(t, 0.003, 0.18); }, Sine);
+    Buf b = Tone(
+        0.7, [](double t) { return Glide(140, 38, t, 0.4); }, [](double t) { return Perc(t, 0.003, 0.18); }, Sine);
     Buf cloud = NoiseBurst(0.9, 261, Biquad::LP, 900, 0.7, 0.2);
-    Add(b, Filter(cloud, Biquad::LP, [](double t) { return Glide(1500, 300, t, 0.8); }, 0.7), 0, 1.4);
+    Add(b,
+        Filter(
+            cloud, Biquad::LP, [](double t) { return Glide(1500, 300, t, 0.8); }, 0.7),
+        0, 1.4);
     Rng rng(262);
     for (int k = 0; k < 8; ++k) Add(b, Bell(MidiHz(rng.Range(84, 96)), 0.2, 2.0, 1.0, 0.05), 0.05 + k * 0.06, 0.12);
     return Room(b, 0.25, 1.2);
 }
 Buf InsulatorKill() {
     Buf b = Zap(0.35, 1800, 120, 271);
-    Add(b, Tone(0.4, [](double t) { return Glide(160, 50, t, 0.3); }, [](double t) { return 0.9 * Perc(t, 0.003, 0.1); }, Sine), 0.05);
+    Add(b,
+        Tone(
+            0.4, [](double t) { return Glide(160, 50, t, 0.3); }, [](double t) { return 0.9 * Perc(t, 0.003, 0.1); },
+            Sine),
+        0.05);
     return Room(b, 0.2);
 }
 Buf TimeUp() {
     // "Uh-oh": two soft falling notes.
     Buf b;
     auto note = [](double f, double len) {
-        Buf raw = Tone(len, [f](double t) { return f * (1 + 0.01 * std::sin(TAU * 5 * t)); }, [len](double t) { return Adsr(t, len, 0.01, 0.15, 0.6, 0.1); },
-                       [](double ph) { return SoftSquare(ph, 1.6); });
+        Buf raw = Tone(
+            len, [f](double t) { return f * (1 + 0.01 * std::sin(TAU * 5 * t)); },
+            [len](double t) { return Adsr(t, len, 0.01, 0.15, 0.6, 0.1); },
+            [](double ph) { return SoftSquare(ph, 1.6); });
         return Filter(raw, Biquad::LP, 2400, 0.7);
     };
     Add(b, note(MidiHz(76), 0.22), 0);
@@ -736,7 +831,9 @@ Buf TimeUp() {
 std::function<double(double)> BreathAtStart(double len, double level) {
     return [=](double t) { return t < len ? level * (1 - t / len) : 0.0; };
 }
-std::function<double(double)> NoBreath() { return [](double) { return 0.0; }; }
+std::function<double(double)> NoBreath() {
+    return [](double) { return 0.0; };
+}
 
 // The charges' voices. `f` is the voice's pitch and `scale` its formant scale: a higher, smaller
 // voice for the red charge, a lower, slightly larger one for the blue charge.
@@ -860,10 +957,11 @@ Buf MusicMenu() {
     Buf loop(Samples(bars * barLen), 0.f);
 
     // chord voicings and bass roots per bar
-    const std::vector<std::vector<double>> F = {{57, 60, 65}, {41}}, Dm = {{57, 62, 65}, {38}}, Bb = {{58, 62, 65}, {46}},
-                                           C = {{55, 60, 64}, {48}}, Am = {{57, 60, 64}, {45}};
-    const std::vector<const std::vector<std::vector<double>>*> chords = {&F, &Dm, &Bb, &C, &F, &Am, &Bb, &C,
-                                                                        &Dm, &Bb, &F, &C, &Bb, &C, &Dm, &C};
+    const std::vector<std::vector<double>> F = {{57, 60, 65}, {41}}, Dm = {{57, 62, 65}, {38}},
+                                           Bb = {{58, 62, 65}, {46}}, C = {{55, 60, 64}, {48}},
+                                           Am = {{57, 60, 64}, {45}};
+    const std::vector<const std::vector<std::vector<double>>*> chords = {&F,  &Dm, &Bb, &C, &F,  &Am, &Bb, &C,
+                                                                         &Dm, &Bb, &F,  &C, &Bb, &C,  &Dm, &C};
     const std::vector<Bar> melody = {
         {{69, 0, 1}, {72, 1, 1}, {77, 2, 1.5}, {76, 3.5, 0.5}},
         {{74, 0, 1.5}, {72, 1.5, 0.5}, {69, 2, 2}},
@@ -902,12 +1000,13 @@ Buf MusicMenu() {
         // soft drums: kick on 1 and 3, ticks on the off-beats, a shaker on every eighth
         AddWrap(loop, Kick(), t0, 0.22);
         AddWrap(loop, Kick(), t0 + 2 * beat, 0.17);
-        for (int e = 0; e < 8; ++e)
-            AddWrap(loop, Shaker(1000 + bar * 8 + e), t0 + e * 0.5 * beat, e % 2 ? 0.07 : 0.04);
-        for (double b : {1.0, 3.0}) AddWrap(loop, Tick(1800, 0.12, 2000 + bar * 2 + static_cast<int>(b)), t0 + b * beat);
+        for (int e = 0; e < 8; ++e) AddWrap(loop, Shaker(1000 + bar * 8 + e), t0 + e * 0.5 * beat, e % 2 ? 0.07 : 0.04);
+        for (double b : {1.0, 3.0})
+            AddWrap(loop, Tick(1800, 0.12, 2000 + bar * 2 + static_cast<int>(b)), t0 + b * beat);
         // a sparkle closes every fourth bar
         if (bar % 4 == 3)
-            for (int k = 0; k < 4; ++k) AddWrap(loop, Bell(MidiHz(ch[0][k % 3] + 36), 0.4, 3.5, 1.0, 0.15), t0 + (3.0 + k * 0.25) * beat, 0.05);
+            for (int k = 0; k < 4; ++k)
+                AddWrap(loop, Bell(MidiHz(ch[0][k % 3] + 36), 0.4, 3.5, 1.0, 0.15), t0 + (3.0 + k * 0.25) * beat, 0.05);
     }
     return Room(loop, 0.22, 1.2, true);
 }
@@ -919,10 +1018,11 @@ Buf MusicLevel() {
     const double barLen = 4 * beat;
     Buf loop(Samples(bars * barLen), 0.f);
 
-    const std::vector<std::vector<double>> G = {{55, 59, 62}, {43}}, Em = {{55, 59, 64}, {40}}, C = {{55, 60, 64}, {48}},
-                                           D = {{54, 57, 62}, {50}}, Am = {{57, 60, 64}, {45}};
-    const std::vector<const std::vector<std::vector<double>>*> chords = {&G, &Em, &C, &D, &G, &Em, &C, &D,
-                                                                        &Am, &C, &G, &D, &Am, &C, &D, &D};
+    const std::vector<std::vector<double>> G = {{55, 59, 62}, {43}}, Em = {{55, 59, 64}, {40}},
+                                           C = {{55, 60, 64}, {48}}, D = {{54, 57, 62}, {50}},
+                                           Am = {{57, 60, 64}, {45}};
+    const std::vector<const std::vector<std::vector<double>>*> chords = {&G,  &Em, &C, &D, &G,  &Em, &C, &D,
+                                                                         &Am, &C,  &G, &D, &Am, &C,  &D, &D};
     const std::vector<Bar> melody = {
         {{71, 0, 0.5}, {74, 0.5, 0.5}, {79, 1, 1}, {78, 2, 0.5}, {76, 2.5, 0.5}, {74, 3, 1}},
         {{76, 0, 0.5}, {79, 0.5, 0.5}, {79, 1, 1}, {76, 2, 1}, {71, 3, 1}},
@@ -956,18 +1056,21 @@ Buf MusicLevel() {
         for (double n : ch[0]) AddWrap(loop, EPiano(MidiHz(n), 3.6 * beat), t0, 0.08);
         // bass in eighths, the octave on the off-beats
         const double root = ch[1][0];
-        for (int e = 0; e < 8; ++e) AddWrap(loop, Bass(MidiHz(root + (e % 2 ? 12 : 0)), 0.4 * beat), t0 + e * 0.5 * beat, e % 2 ? 0.18 : 0.26);
+        for (int e = 0; e < 8; ++e)
+            AddWrap(loop, Bass(MidiHz(root + (e % 2 ? 12 : 0)), 0.4 * beat), t0 + e * 0.5 * beat, e % 2 ? 0.18 : 0.26);
         // the tune on a bright pluck, with a bell doubling it
         for (const Note& n : melody[bar]) {
-            Buf p = Filter(Pluck(MidiHz(n.pitch), n.len * beat + 0.35, 3000 + bar * 16 + static_cast<uint64_t>(n.beat * 2), 0.997),
-                           Biquad::LP, 4500, 0.7);
+            Buf p = Filter(
+                Pluck(MidiHz(n.pitch), n.len * beat + 0.35, 3000 + bar * 16 + static_cast<uint64_t>(n.beat * 2), 0.997),
+                Biquad::LP, 4500, 0.7);
             AddWrap(loop, p, t0 + n.beat * beat, 0.42);
             AddWrap(loop, Bell(MidiHz(n.pitch), n.len * beat + 0.2, 2.0, 1.0, 0.2), t0 + n.beat * beat, 0.12);
         }
         // drums: kick on every beat, a snap on 2 and 4, shakers on the off-beats
         for (int b = 0; b < 4; ++b) AddWrap(loop, Kick(), t0 + b * beat, b % 2 ? 0.18 : 0.24);
         for (int b : {1, 3}) AddWrap(loop, Snap(4000 + bar * 4 + b), t0 + b * beat, 0.14);
-        for (int e = 0; e < 8; ++e) AddWrap(loop, Shaker(5000 + bar * 8 + e), t0 + e * 0.5 * beat, e % 2 ? 0.08 : 0.035);
+        for (int e = 0; e < 8; ++e)
+            AddWrap(loop, Shaker(5000 + bar * 8 + e), t0 + e * 0.5 * beat, e % 2 ? 0.08 : 0.035);
         // a little zap at the end of every fourth bar
         if (bar % 4 == 3) AddWrap(loop, Zap(0.12, 800, 2400, 6000 + bar), t0 + 3.5 * beat, 0.05);
     }
@@ -1049,17 +1152,34 @@ std::vector<Clip> Clips() {
 
 const char* KindName(Kind k) { return k == Kind::Shot ? "shot" : k == Kind::Loop ? "loop" : "music"; }
 
-void Put16(FILE* f, uint16_t v) { fputc(v & 0xff, f); fputc(v >> 8, f); }
-void Put32(FILE* f, uint32_t v) { Put16(f, v & 0xffff); Put16(f, v >> 16); }
+void Put16(FILE* f, uint16_t v) {
+    fputc(v & 0xff, f);
+    fputc(v >> 8, f);
+}
+void Put32(FILE* f, uint32_t v) {
+    Put16(f, v & 0xffff);
+    Put16(f, v >> 16);
+}
 
 bool WriteWav(const std::string& path, const Buf& b) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     const uint32_t bytes = static_cast<uint32_t>(b.size() * 2);
-    std::fwrite("RIFF", 1, 4, f); Put32(f, 36 + bytes); std::fwrite("WAVE", 1, 4, f);
-    std::fwrite("fmt ", 1, 4, f); Put32(f, 16); Put16(f, 1); Put16(f, 1); Put32(f, SR); Put32(f, SR * 2); Put16(f, 2); Put16(f, 16);
-    std::fwrite("data", 1, 4, f); Put32(f, bytes);
-    for (float v : b) Put16(f, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.f, 1.f) * 32767.0))));
+    std::fwrite("RIFF", 1, 4, f);
+    Put32(f, 36 + bytes);
+    std::fwrite("WAVE", 1, 4, f);
+    std::fwrite("fmt ", 1, 4, f);
+    Put32(f, 16);
+    Put16(f, 1);
+    Put16(f, 1);
+    Put32(f, SR);
+    Put32(f, SR * 2);
+    Put16(f, 2);
+    Put16(f, 16);
+    std::fwrite("data", 1, 4, f);
+    Put32(f, bytes);
+    for (float v : b)
+        Put16(f, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.f, 1.f) * 32767.0))));
     return std::fclose(f) == 0;
 }
 
@@ -1087,8 +1207,7 @@ bool ReadWav(const std::string& path, Buf& out, int& channels) {
             size = std::min<uint32_t>(size, static_cast<uint32_t>(d.size() - p - 8));
             size_t frames = size / (2 * channels);
             out.resize(frames);
-            for (size_t i = 0; i < frames; ++i)
-                out[i] = static_cast<int16_t>(u16(p + 8 + i * 2 * channels)) / 32768.f;
+            for (size_t i = 0; i < frames; ++i) out[i] = static_cast<int16_t>(u16(p + 8 + i * 2 * channels)) / 32768.f;
             return true;
         }
         p += 8 + size + (size & 1);
@@ -1109,8 +1228,10 @@ int Check(const std::string& path, const std::string& kind) {
     // The first and last few samples must start from and return to silence; a loop's seam must
     // step no further than the clip steps anywhere else.
     double head = 0, tail = 0, maxStep = 0;
-    for (size_t i = 0; i < std::min<size_t>(b.size(), 4); ++i) head = std::max(head, static_cast<double>(std::fabs(b[i])));
-    for (size_t i = 0; i < std::min<size_t>(b.size(), 32); ++i) tail = std::max(tail, static_cast<double>(std::fabs(b[b.size() - 1 - i])));
+    for (size_t i = 0; i < std::min<size_t>(b.size(), 4); ++i)
+        head = std::max(head, static_cast<double>(std::fabs(b[i])));
+    for (size_t i = 0; i < std::min<size_t>(b.size(), 32); ++i)
+        tail = std::max(tail, static_cast<double>(std::fabs(b[b.size() - 1 - i])));
     for (size_t i = 1; i < b.size(); ++i) maxStep = std::max(maxStep, static_cast<double>(std::fabs(b[i] - b[i - 1])));
     const double seam = std::fabs(b.front() - b.back());
     // Share of the energy above 6 kHz: hiss and rasp show up here.
@@ -1145,10 +1266,8 @@ int Render(const std::string& dir) {
     }
     for (const Clip& c : Clips()) {
         Buf b = c.make();
-        if (c.kind == Kind::Shot)
-            FinishShot(b, c.peakDb);
-        else
-            FinishLoop(b, c.peakDb);
+        if (c.kind == Kind::Shot) FinishShot(b, c.peakDb);
+        else FinishLoop(b, c.peakDb);
         if (!WriteWav(dir + "/" + c.name + ".wav", b)) {
             std::fprintf(stderr, "cannot write %s\n", c.name);
             std::fclose(list);

@@ -49,10 +49,28 @@ TEST(CanvasFill, AreaOfShapesMatchesGeometry) {
         {"small circle", [](Canvas& c) { c.Circle(20.5f, 20.25f, 3.1f); }, kPiF * 3.1 * 3.1},
         {"ellipse", [](Canvas& c) { c.Ellipse(50, 50, 40, 12.5f); }, kPiF * 40 * 12.5},
         {"round rect", [](Canvas& c) { c.RoundRect(5, 5, 80, 60, 10); }, 80.0 * 60 - (4 - kPiF) * 100},
-        {"triangle", [](Canvas& c) { c.MoveTo(10, 10); c.LineTo(90, 20); c.LineTo(30, 80); }, 0.5 * std::fabs(80.0 * 70 - 10.0 * 20)},
-        {"rotated square", [](Canvas& c) { c.Translate(50, 50); c.Rotate(0.3f); c.Rect(-20, -20, 40, 40); }, 1600.0},
+        {"triangle",
+         [](Canvas& c) {
+             c.MoveTo(10, 10);
+             c.LineTo(90, 20);
+             c.LineTo(30, 80);
+         },
+         0.5 * std::fabs(80.0 * 70 - 10.0 * 20)},
+        {"rotated square",
+         [](Canvas& c) {
+             c.Translate(50, 50);
+             c.Rotate(0.3f);
+             c.Rect(-20, -20, 40, 40);
+         },
+         1600.0},
         // Control points 40 above the chord of 80 enclose 0.6 of the 80 x 40 box.
-        {"cubic arch", [](Canvas& c) { c.MoveTo(10, 50); c.CubicTo(10, 10, 90, 10, 90, 50); c.ClosePath(); }, 0.6 * 40 * 80},
+        {"cubic arch",
+         [](Canvas& c) {
+             c.MoveTo(10, 50);
+             c.CubicTo(10, 10, 90, 10, 90, 50);
+             c.ClosePath();
+         },
+         0.6 * 40 * 80},
     };
     for (const Case& k : cases) {
         Image im(100, 100);
@@ -192,7 +210,7 @@ TEST(CanvasFill, NonZeroAndEvenOddOnARing) {
 
 TEST(CanvasTransform, TranslateRotateScalePlaceTheShape) {
     Image im(40, 40);
-    Canvas c(im, 2.f);  // two pixels per unit
+    Canvas c(im, 2.f);   // two pixels per unit
     c.Translate(10, 5);  // (20, 10) in pixels
     c.Rotate(kPiF / 2);  // +x now points down the screen
     c.Scale(2, 1);
@@ -252,7 +270,7 @@ TEST(CanvasPaint, LinearGradientHitsItsStopsAndPadsBeyond) {
     c.BeginPath();
     c.Rect(0, 0, 120, 10);
     c.Fill();
-    ExpectColor(Px(im, 2, 5), 255, 0, 0, 255);     // before the start: first stop
+    ExpectColor(Px(im, 2, 5), 255, 0, 0, 255);      // before the start: first stop
     ExpectColor(Px(im, 10, 5), 255, 0, 0, 255, 4);  // at the start
     ExpectColor(Px(im, 60, 5), 128, 0, 128, 255, 4);
     ExpectColor(Px(im, 109, 5), 0, 0, 255, 255, 4);  // at the end
@@ -262,7 +280,8 @@ TEST(CanvasPaint, LinearGradientHitsItsStopsAndPadsBeyond) {
     Image moved(100, 10);
     Canvas m(moved, 1.f);
     m.Translate(50, 0);
-    m.SetFill(Paint::Linear(0, 0, 40, 0, {{1, Color::Hex(0x0000ff)}, {0, Color::Hex(0xff0000)}, {0.5f, Color::Hex(0x00ff00)}}));
+    m.SetFill(Paint::Linear(0, 0, 40, 0,
+                            {{1, Color::Hex(0x0000ff)}, {0, Color::Hex(0xff0000)}, {0.5f, Color::Hex(0x00ff00)}}));
     m.BeginPath();
     m.Rect(-50, 0, 100, 10);
     m.Fill();
@@ -291,9 +310,9 @@ TEST(CanvasPaint, RadialGradientCentreRimAndFocalPoint) {
     g.Rect(0, 0, 101, 101);
     g.Fill();
     ExpectColor(Px(f, 30, 50), 255, 255, 255, 255, 4);
-    EXPECT_LT(Px(f, 50, 50).r, 200);     // the centre is already darker
-    EXPECT_LT(Px(f, 89, 50).r, 10);      // the far rim
-    EXPECT_LT(Px(f, 10, 50).r, 10);      // the near rim
+    EXPECT_LT(Px(f, 50, 50).r, 200);  // the centre is already darker
+    EXPECT_LT(Px(f, 89, 50).r, 10);   // the far rim
+    EXPECT_LT(Px(f, 10, 50).r, 10);   // the near rim
     EXPECT_GT(Px(f, 40, 50).r, Px(f, 60, 50).r);
 }
 
@@ -413,7 +432,7 @@ TEST(CanvasStroke, TightCornersHaveNoHolesAndJoinsDiffer) {
     EXPECT_EQ(Alpha(bevel, 44, 25), 0);
     EXPECT_LT(Area(bevel), Area(round));
     EXPECT_LT(Area(round), Area(miter));
-    EXPECT_NEAR(Area(miter) - Area(bevel), 12.5, 1.0);           // the corner triangle
+    EXPECT_NEAR(Area(miter) - Area(bevel), 12.5, 1.0);                  // the corner triangle
     EXPECT_NEAR(Area(round) - Area(bevel), 25 * kPiF / 4 - 12.5, 1.0);  // quarter disc minus that triangle
 }
 

@@ -80,7 +80,8 @@ TEST_F(ShapesTest, AnimatorsAndParticlesTickInCreationOrderAsTheyComeAndGo) {
     std::vector<eng::Object*> objects;
     auto add = [&](const std::string& name) {
         auto* o = w.CreateObject(name);
-        o->AddComponent<eng::Animator>()->AddState("loop", {1.f, true, [&ticked, name](eng::Object&, float) { ticked.push_back(name); }});
+        o->AddComponent<eng::Animator>()->AddState(
+            "loop", {1.f, true, [&ticked, name](eng::Object&, float) { ticked.push_back(name); }});
         objects.push_back(o);
         return o;
     };
@@ -110,12 +111,12 @@ TEST_F(ShapesTest, AnimatorsAndParticlesTickInCreationOrderAsTheyComeAndGo) {
     auto* maker = w.CreateObject("maker");
     bool made = false;
     maker->AddComponent<eng::Animator>()->AddState("loop", {1.f, true, [&](eng::Object&, float) {
-        ticked.push_back("maker");
-        if (!made) {
-            made = true;
-            add("made");
-        }
-    }});
+                                                                ticked.push_back("maker");
+                                                                if (!made) {
+                                                                    made = true;
+                                                                    add("made");
+                                                                }
+                                                            }});
     EXPECT_EQ(frame(), (Names{"e", "maker"}));
     EXPECT_EQ(frame(), (Names{"e", "maker", "made"}));
 
@@ -144,8 +145,8 @@ TEST_F(ShapesTest, AnimatorMatchesWaitingTriggersWheneverTheyCanFit) {
     anim->AddState("idle", {1.f, true, nullptr});
     anim->AddState("spin", {1.f, true, nullptr});
     anim->AddState("happy", {1.f, true, [&](eng::Object&, float t) {
-        if (t == 0) ++happyEntered;
-    }});
+                                 if (t == 0) ++happyEntered;
+                             }});
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) w.Frame(1.f / 60);
     };

@@ -13,8 +13,12 @@ constexpr float kDt = 1.f / 60.f;
 class Recorder : public eng::Behaviour {
 public:
     std::vector<std::string>* log = nullptr;
-    void Awake() override { if (log) log->push_back(object()->name() + ":awake"); }
-    void Start() override { if (log) log->push_back(object()->name() + ":start"); }
+    void Awake() override {
+        if (log) log->push_back(object()->name() + ":awake");
+    }
+    void Start() override {
+        if (log) log->push_back(object()->name() + ":start");
+    }
 };
 
 class Fixture : public ::testing::Test {
@@ -136,7 +140,7 @@ TEST_F(WorldTest, DestroyAfterADelayAndWithAParent) {
     auto* child = parent->CreateChild("c");
     auto* lone = w().CreateObject("lone");
     w().Destroy(lone, 0.5f);
-    w().Destroy(child, 1.f);   // goes earlier, with its parent
+    w().Destroy(child, 1.f);  // goes earlier, with its parent
     w().Destroy(parent, 0.2f);
     Frames(12);
     EXPECT_EQ(w().Find("p"), nullptr);
@@ -178,13 +182,23 @@ TEST_F(WorldTest, ActiveInHierarchyFollowsEveryFlagAndParentChange) {
         {"parent off too", [&] { mid->SetActive(false); }, false},
         {"grandparent on, parent still off", [&] { root->SetActive(true); }, false},
         {"parent on", [&] { mid->SetActive(true); }, true},
-        {"moved under an inactive root", [&] { other->SetActive(false); leaf->SetParent(other); }, false},
+        {"moved under an inactive root",
+         [&] {
+             other->SetActive(false);
+             leaf->SetParent(other);
+         },
+         false},
         {"made a root", [&] { leaf->SetParent(nullptr); }, true},
         {"back under the active chain", [&] { leaf->SetParent(mid); }, true},
         {"parent moved under the inactive root", [&] { mid->SetParent(other); }, false},
         {"that root on", [&] { other->SetActive(true); }, true},
         {"itself off", [&] { leaf->SetActive(false); }, false},
-        {"set off twice, then on", [&] { leaf->SetActive(false); leaf->SetActive(true); }, true},
+        {"set off twice, then on",
+         [&] {
+             leaf->SetActive(false);
+             leaf->SetActive(true);
+         },
+         true},
     };
     for (const Step& s : steps) {
         s.change();
@@ -195,9 +209,8 @@ TEST_F(WorldTest, ActiveInHierarchyFollowsEveryFlagAndParentChange) {
 
 TEST_F(WorldTest, SceneLoadsAtTheEndOfTheFrameAndKeepsSurvivors) {
     std::vector<std::string> log;
-    eng::World::RegisterScene("a", [&](eng::World& world) {
-        world.CreateObject("fromA")->AddComponent<Recorder>()->log = &log;
-    });
+    eng::World::RegisterScene(
+        "a", [&](eng::World& world) { world.CreateObject("fromA")->AddComponent<Recorder>()->log = &log; });
     eng::World::RegisterScene("b", [&](eng::World& world) { world.CreateObject("fromB"); });
     ASSERT_TRUE(w().LoadSceneNow("a"));
     auto* keep = w().CreateObject("GameProgress");

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderers.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
 
 #include <cmath>

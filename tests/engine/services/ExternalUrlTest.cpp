@@ -13,11 +13,24 @@ TEST(ExternalUrlTest, OnlyPlainWebAddressesAreAccepted) {
         EXPECT_TRUE(eng::IsOpenableUrl(ok)) << ok;
     }
     const std::vector<std::string> refused = {
-        "", "example.com", "ftp://example.com", "file:///etc/passwd", "javascript:alert(1)",
-        "https://", "https:///path", "http://?q", "https:example.com", " https://example.com",
-        "https://example.com/a b", "https://example.com/\n", "https://example.com/\t",
-        std::string("https://example.com/\0x", 21), "https://example.com/\x7f", "https://exämple.com",
-        "-https://example.com", "market://details?id=x",
+        "",
+        "example.com",
+        "ftp://example.com",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "https://",
+        "https:///path",
+        "http://?q",
+        "https:example.com",
+        " https://example.com",
+        "https://example.com/a b",
+        "https://example.com/\n",
+        "https://example.com/\t",
+        std::string("https://example.com/\0x", 21),
+        "https://example.com/\x7f",
+        "https://exämple.com",
+        "-https://example.com",
+        "market://details?id=x",
     };
     for (const std::string& bad : refused) EXPECT_FALSE(eng::IsOpenableUrl(bad)) << bad;
 }

@@ -134,7 +134,7 @@ TEST_F(FilesTest, TheDataFolderIsOneFolderOrNoneWithAReason) {
     struct Case {
         const char* what;
         std::optional<std::string> xdgValue, homeValue;
-        std::string folder;       // expected; empty: none
+        std::string folder;  // expected; empty: none
         std::string errorHas;
     };
     const Case cases[] = {

@@ -10,8 +10,8 @@ using eng::NetworkInterfaceInfo;
 using eng::Reachability;
 using Family = NetworkInterfaceInfo::Family;
 
-NetworkInterfaceInfo Iface(const char* name, Family family, bool up = true, bool running = true,
-                           bool loopback = false, bool linkLocal = false) {
+NetworkInterfaceInfo Iface(const char* name, Family family, bool up = true, bool running = true, bool loopback = false,
+                           bool linkLocal = false) {
     NetworkInterfaceInfo i;
     i.name = name;
     i.family = family;
@@ -42,9 +42,12 @@ TEST(ReachabilityTest, InterfacesDecideTheAnswer) {
          Reachability::NotReachable},
         {"link without an address", {Iface("eth0", Family::Other)}, Reachability::NotReachable},
         {"mobile data", {lo4, Iface("rmnet_data0", Family::IPv4)}, Reachability::ViaCarrier},
-        {"mobile data and wifi", {Iface("rmnet0", Family::IPv4), Iface("wlan0", Family::IPv6)}, Reachability::ViaLocalArea},
+        {"mobile data and wifi",
+         {Iface("rmnet0", Family::IPv4), Iface("wlan0", Family::IPv6)},
+         Reachability::ViaLocalArea},
         {"mobile data switched off, wifi on",
-         {Iface("pdp_ip0", Family::IPv4, false, false), Iface("en0", Family::IPv4)}, Reachability::ViaLocalArea},
+         {Iface("pdp_ip0", Family::IPv4, false, false), Iface("en0", Family::IPv4)},
+         Reachability::ViaLocalArea},
     };
     for (const Case& c : cases) EXPECT_EQ(eng::ClassifyInterfaces(c.interfaces), c.expected) << c.what;
 }

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,11 +57,13 @@ protected:
 TEST_F(KeyValueStoreFile, ValuesAndArbitraryKeysSurviveReopen) {
     const std::string nul("a\0b", 3);
     const std::vector<std::pair<std::string, int>> ints = {
-        {"run_count", 1}, {"levels_unlocked", -1}, {"min", INT_MIN}, {"max", INT_MAX},
-        {"", 42}, {"it's; DROP TABLE prefs; --", 7}, {nul, 9}, {"ключ", 11}};
-    const std::vector<std::pair<std::string, std::string>> strings = {
-        {"level_replaying", "a_1"}, {"empty", ""}, {"date_time", "-8586000000000000000"},
-        {"quote", "'\"\\%_"}, {"binary", std::string("\0\xff\x01", 3)}};
+        {"run_count", 1}, {"levels_unlocked", -1},           {"min", INT_MIN}, {"max", INT_MAX},
+        {"", 42},         {"it's; DROP TABLE prefs; --", 7}, {nul, 9},         {"ключ", 11}};
+    const std::vector<std::pair<std::string, std::string>> strings = {{"level_replaying", "a_1"},
+                                                                      {"empty", ""},
+                                                                      {"date_time", "-8586000000000000000"},
+                                                                      {"quote", "'\"\\%_"},
+                                                                      {"binary", std::string("\0\xff\x01", 3)}};
     {
         auto store = KeyValueStore::OpenFile(m_path);
         ASSERT_TRUE(store->IsPersistent());
@@ -94,7 +96,7 @@ TEST_F(KeyValueStoreFile, IntAndStringShareOneKeyAndDefaultsFillTheGaps) {
         store->SetInt("a", 5);
         store->SetString("a", "five");  // replaces the integer
         store->SetString("b", "two");
-        store->SetInt("b", 2);          // replaces the string
+        store->SetInt("b", 2);  // replaces the string
         store->Save();
     }
     auto store = KeyValueStore::OpenFile(m_path);
@@ -176,7 +178,8 @@ TEST_F(KeyValueStoreFile, OnlySavedChangesSurviveACrash) {
 
 std::string ValidStoreWithManyKeys(const std::string& path) {
     auto store = KeyValueStore::OpenFile(path);
-    for (int i = 0; i < 2000; ++i) store->SetString("level_progress_objective_" + std::to_string(i), std::string(40, 'x'));
+    for (int i = 0; i < 2000; ++i)
+        store->SetString("level_progress_objective_" + std::to_string(i), std::string(40, 'x'));
     store->Save();
     return path;
 }
@@ -187,34 +190,45 @@ struct Damage {
 };
 
 const Damage kDamages[] = {
-    {"garbage bytes", [](const std::string& p) {
+    {"garbage bytes",
+     [](const std::string& p) {
          std::string bytes;
          for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919) & 0xff);
          std::ofstream(p, std::ios::binary) << bytes;
      }},
     {"text file", [](const std::string& p) { std::ofstream(p) << "run_count=3\nhints_left=2\n"; }},
-    {"database of another layout", [](const std::string& p) {
+    {"database of another layout",
+     [](const std::string& p) {
          sqlite3* db = nullptr;
          sqlite3_open(p.c_str(), &db);
-         sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);",
-                      nullptr, nullptr, nullptr);
+         sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);", nullptr,
+                      nullptr, nullptr);
          sqlite3_close(db);
      }},
-    {"store from a later layout", [](const std::string& p) {
-         { auto s = KeyValueStore::OpenFile(p); s->SetInt("a", 1); }
+    {"store from a later layout",
+     [](const std::string& p) {
+         {
+             auto s = KeyValueStore::OpenFile(p);
+             s->SetInt("a", 1);
+         }
          sqlite3* db = nullptr;
          sqlite3_open(p.c_str(), &db);
          sqlite3_exec(db, "PRAGMA user_version=2;", nullptr, nullptr, nullptr);
          sqlite3_close(db);
      }},
-    {"integer out of range", [](const std::string& p) {
-         { auto s = KeyValueStore::OpenFile(p); s->SetInt("a", 1); }
+    {"integer out of range",
+     [](const std::string& p) {
+         {
+             auto s = KeyValueStore::OpenFile(p);
+             s->SetInt("a", 1);
+         }
          sqlite3* db = nullptr;
          sqlite3_open(p.c_str(), &db);
          sqlite3_exec(db, "UPDATE prefs SET int_value = 5000000000;", nullptr, nullptr, nullptr);
          sqlite3_close(db);
      }},
-    {"overwritten pages", [](const std::string& p) {
+    {"overwritten pages",
+     [](const std::string& p) {
          ValidStoreWithManyKeys(p);
          std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
          f.seekp(4096 * 3);
@@ -242,7 +256,8 @@ TEST_F(KeyValueStoreFile, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         const std::string expected = "progress store " + m_path + " was damaged; moved aside to " + aside[0] +
                                      (carried ? "; the " : "; starting fresh");
         EXPECT_EQ(store->LastMessage().substr(0, expected.size()), expected);
-        EXPECT_EQ(store->HasKey("level_progress_objective_0") || store->HasKey("level_progress_objective_1999"), carried);
+        EXPECT_EQ(store->HasKey("level_progress_objective_0") || store->HasKey("level_progress_objective_1999"),
+                  carried);
         EXPECT_NE(log.find(expected), std::string::npos) << log;
         EXPECT_TRUE(store->IsPersistent());
         EXPECT_FALSE(store->HasKey("a"));
@@ -274,7 +289,8 @@ TEST_F(KeyValueStoreFile, ADamagedPageCostsOnlyTheKeysOnIt) {
     std::vector<std::pair<int, int>> leaves;  // page, cells
     long long pageSize = 0;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT pageno, ncell FROM dbstat WHERE name='prefs' AND pagetype='leaf' ORDER BY pageno",
+    if (sqlite3_prepare_v2(db,
+                           "SELECT pageno, ncell FROM dbstat WHERE name='prefs' AND pagetype='leaf' ORDER BY pageno",
                            -1, &st, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         GTEST_SKIP() << "this SQLite has no dbstat table";
@@ -369,15 +385,18 @@ TEST_F(KeyValueStoreFile, PathsThatCannotHoldAStoreLeaveAMemoryStoreThatSaysSo) 
         std::function<std::string()> make;  // returns the store path
     };
     const Case cases[] = {
-        {"a broken link", [this] {
+        {"a broken link",
+         [this] {
              fs::create_symlink(m_dir + "/elsewhere/prefs.db", m_path);
              return m_path;
          }},
-        {"a broken link into an existing folder", [this] {
+        {"a broken link into an existing folder",
+         [this] {
              fs::create_symlink(m_dir + "/gone.db", m_path);
              return m_path;
          }},
-        {"a folder", [this] {
+        {"a folder",
+         [this] {
              fs::create_directory(m_path);
              return m_path;
          }},

@@ -32,8 +32,8 @@ TEST(LineBreaker, ExplicitBreaksWithoutWrap) {
     EXPECT_EQ(Break("", 0), (Lines{""}));
     EXPECT_EQ(Break("HERE\n\nSAME", 0), (Lines{"HERE", "", "SAME"}));
     EXPECT_EQ(Break("a\n", 0), (Lines{"a", ""}));
-    EXPECT_EQ(Break("ab  \ncd", 0), (Lines{"ab", "cd"}));           // trailing blanks do not count
-    EXPECT_EQ(Break(" TAP on", 0), (Lines{" TAP on"}));              // a leading blank stays
+    EXPECT_EQ(Break("ab  \ncd", 0), (Lines{"ab", "cd"}));                          // trailing blanks do not count
+    EXPECT_EQ(Break(" TAP on", 0), (Lines{" TAP on"}));                            // a leading blank stays
     EXPECT_EQ(Break("a long line of words", 0), (Lines{"a long line of words"}));  // no wrap width, no wrap
 }
 

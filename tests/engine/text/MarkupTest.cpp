@@ -79,13 +79,31 @@ TEST(Utf8, BrokenBytesAreDroppedAndTheRestSurvives) {
     };
     const std::vector<Case> cases = {
         {"valid mix", "A\xC3\xA9\xE8\xAE\xBE\xF0\x9F\x98\x80", U"A\u00E9\u8BBE\U0001F600"},
-        {"stray continuation byte", "a\x80" "b", U"ab"},
-        {"overlong slash", "a\xC0\xAF" "b", U"ab"},
-        {"surrogate half", "a\xED\xA0\x80" "b", U"ab"},
-        {"beyond U+10FFFF", "a\xF4\x90\x80\x80" "b", U"ab"},
+        {"stray continuation byte",
+         "a\x80"
+         "b",
+         U"ab"},
+        {"overlong slash",
+         "a\xC0\xAF"
+         "b",
+         U"ab"},
+        {"surrogate half",
+         "a\xED\xA0\x80"
+         "b",
+         U"ab"},
+        {"beyond U+10FFFF",
+         "a\xF4\x90\x80\x80"
+         "b",
+         U"ab"},
         {"cut short at the end", "ab\xE8\xAE", U"ab"},
-        {"cut short before ASCII", "a\xE8" "b", U"ab"},
-        {"invalid lead bytes", "\xFF\xFE" "a", U"a"},
+        {"cut short before ASCII",
+         "a\xE8"
+         "b",
+         U"ab"},
+        {"invalid lead bytes",
+         "\xFF\xFE"
+         "a",
+         U"a"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

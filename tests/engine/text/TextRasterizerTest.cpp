@@ -120,8 +120,14 @@ TEST_F(TextRasterizerTest, EveryLanguageSampleHasAllItsGlyphs) {
         EXPECT_GT(OpaqueCount(image), 0);
     }
     // A private-use code point no face has is reported, and left out of the image instead of a box.
-    EXPECT_FALSE(s_text->CanRenderAll("A\xF4\x8F\xBF\xBD" "B", 0));
-    EXPECT_EQ(s_text->Measure("A\xF4\x8F\xBF\xBD" "B", Style()), s_text->Measure("AB", Style()));
+    EXPECT_FALSE(
+        s_text->CanRenderAll("A\xF4\x8F\xBF\xBD"
+                             "B",
+                             0));
+    EXPECT_EQ(s_text->Measure("A\xF4\x8F\xBF\xBD"
+                              "B",
+                              Style()),
+              s_text->Measure("AB", Style()));
 }
 
 TEST_F(TextRasterizerTest, FacesFollowLanguageAndScript) {
@@ -281,9 +287,16 @@ TEST_F(TextRasterizerTest, MarkupColoursReachThePixels) {
             const uint8_t* p = image.At(x, y);
             if (p[3] < 250) continue;  // judge fully covered pixels only
             const int third = x * 3 / image.width;
-            if (p[0] > 240 && p[1] < 15 && p[2] < 15) { ++red; misplaced += third != 0; }
-            else if (p[2] > 240 && p[0] < 15 && p[1] < 15) { ++blue; misplaced += third != 1; }
-            else if (p[0] > 240 && p[1] > 240 && p[2] > 240) { ++white; misplaced += third != 2; }
+            if (p[0] > 240 && p[1] < 15 && p[2] < 15) {
+                ++red;
+                misplaced += third != 0;
+            } else if (p[2] > 240 && p[0] < 15 && p[1] < 15) {
+                ++blue;
+                misplaced += third != 1;
+            } else if (p[0] > 240 && p[1] > 240 && p[2] > 240) {
+                ++white;
+                misplaced += third != 2;
+            }
         }
     }
     EXPECT_GT(red, 50);
@@ -328,13 +341,15 @@ TEST_F(TextRasterizerTest, OutlineFramesTheFill) {
 TEST_F(TextRasterizerTest, RunsShareOneBaseline) {
     // The second letter is its own run (another colour). Accents that climb above the face's
     // ascent must not push their run down against the first one.
-    for (const char* text : {"H<color=#ff0000ff>Ä</color>", "H<color=#ff0000ff>Й</color>",
-                             "H<color=#ff0000ff>É</color>"}) {
+    for (const char* text :
+         {"H<color=#ff0000ff>Ä</color>", "H<color=#ff0000ff>Й</color>", "H<color=#ff0000ff>É</color>"}) {
         SCOPED_TRACE(text);
         for (float px : {20.f, 48.f}) {
             const Image image = s_text->Render(text, Style(px));
-            const Box white = SolidBox(image, [](const uint8_t* p) { return p[1] > 200; }, 128);
-            const Box red = SolidBox(image, [](const uint8_t* p) { return p[0] > 200 && p[1] < 60; }, 128);
+            const Box white = SolidBox(
+                image, [](const uint8_t* p) { return p[1] > 200; }, 128);
+            const Box red = SolidBox(
+                image, [](const uint8_t* p) { return p[0] > 200 && p[1] < 60; }, 128);
             ASSERT_GE(red.bottom, 0);
             EXPECT_NEAR(red.bottom, white.bottom, 1);
         }
@@ -371,7 +386,10 @@ TEST_F(TextRasterizerTest, HostileInputIsHarmless) {
         int language;
     };
     const std::vector<Case> cases = {
-        {"broken utf-8", "Se\xFF\xC3tt\xE8\xAE" "ings\xF0", 32, 0, 0, 1, 0},
+        {"broken utf-8",
+         "Se\xFF\xC3tt\xE8\xAE"
+         "ings\xF0",
+         32, 0, 0, 1, 0},
         {"nan size", "Settings", nan, 0, 0, 1, 0},
         {"negative size", "Settings", -40, 0, 0, 1, 0},
         {"huge size", "W", 1e9f, 0, 0, 1, 0},

@@ -154,13 +154,13 @@ TEST_F(InZone, BinaryFormOfALocalTimeHoldsUniversalTicksAndTheLocalMark) {
 
 TEST_F(InZone, LocalTimesRoundTripThroughBinaryAndText) {
     const DateTime moments[] = {
-        DateTime(1, 1, 1, 0, 0, 0),          // east of Greenwich its instant lies before year 1
+        DateTime(1, 1, 1, 0, 0, 0),  // east of Greenwich its instant lies before year 1
         DateTime(1, 1, 1, 12, 30, 0),
         DateTime(1899, 12, 31, 23, 59, 59),
         DateTime(1969, 7, 20, 20, 17, 40),
         DateTime(1970, 1, 1),
         DateTime(2024, 2, 29, 13, 14, 15).AddTicks(1234567),
-        DateTime(2024, 11, 3, 1, 30, 0),     // New York sees this hour twice
+        DateTime(2024, 11, 3, 1, 30, 0),  // New York sees this hour twice
         DateTime(2100, 12, 31, 23, 59, 59),
         DateTime(9999, 12, 31, 0, 0, 0),
     };

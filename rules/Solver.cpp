@@ -10,6 +10,7 @@
 #include "rules/CollectableRules.h"
 #include "rules/StateKey.h"
 #include "rules/Tap.h"
+#include "rules/TapPlan.h"
 
 namespace rules {
 
@@ -157,6 +158,8 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
   result.starsRequired = RequiredStars(start, options.goal);
   const int required = result.starsRequired;
   const StarKinds kinds = options.goal.kinds;
+  PlanOptions hintOptions;
+  hintOptions.hintsMode = true;
 
   for (std::size_t i = 0; i < start.batteries.size(); ++i) {
     if (IsTappable(start.batteries[i])) result.tappable.push_back(static_cast<int>(i));
@@ -201,7 +204,7 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
       for (int battery : tappable) {
         // Assigning into the same scratch board reuses its buffers; a position kept moves it away.
         child = at.state;
-        const TapResult tap = ApplyTap(child, battery);
+        const TapResult tap = options.hintsMode ? ApplyTap(child, battery, hintOptions) : ApplyTap(child, battery);
         int32_t move = 0;
         if (!tap.accepted) {
           move = MOVE_STANDS_STILL;

@@ -55,6 +55,8 @@ struct SolveOptions {
   // Keep searching after the first solution, to count every reachable position and record the
   // moves between them (stats); the shortest solution is still the first one found.
   bool explore = false;
+  // Plays as the hint player does: insulators and lone charges leave the charges alone.
+  bool hintsMode = false;
   // Asked now and then; the search gives up (OutOfBounds, `cancelled`) once it answers false.
   std::function<bool()> keepGoing;
 };

@@ -11,4 +11,10 @@ TapResult ApplyTap(BoardState& state, int batteryIndex) {
   return plan.result;
 }
 
+TapResult ApplyTap(BoardState& state, int batteryIndex, const PlanOptions& options) {
+  thread_local TapPlan plan;
+  PlanTapInto(state, batteryIndex, options, plan);
+  return plan.result;
+}
+
 }  // namespace rules

@@ -47,5 +47,8 @@ struct TapResult {
 // the push rule (tutorial panel, animation transitions, a battery appearing or recharging, hint
 // mode's expected battery, the editor's recording) are its own and are not modelled here.
 TapResult ApplyTap(BoardState& state, int batteryIndex);
+struct PlanOptions;
+// The same with plan options (hint mode, say).
+TapResult ApplyTap(BoardState& state, int batteryIndex, const PlanOptions& options);
 
 }  // namespace rules

@@ -20,7 +20,7 @@ const char* KindsText(rules::StarKinds kinds) {
 }  // namespace
 
 int RunSolve(Args& args) {
-  args.AllowOnly({"max-depth", "max-states", "objective", "stars", "ignore-stars"});
+  args.AllowOnly({"max-depth", "max-states", "objective", "stars", "ignore-stars", "hints-mode"});
   const SearchSettings settings = ReadSearchSettings(args);
   if (args.positional.size() != 1 && args.error.empty()) args.error = "solve takes one level file";
   if (!args.error.empty()) {
@@ -38,6 +38,8 @@ int RunSolve(Args& args) {
   rules::SolveOptions options;
   options.goal = GoalFor(settings, LevelNameOf(path));
   options.bounds = settings.bounds;
+  // As the hint player plays it: insulators and lone charges leave the charges alone.
+  options.hintsMode = args.Has("hints-mode");
   const double start = NowMs();
   const rules::SolveResult result = rules::Solve(board, options);
   const double ms = NowMs() - start;

@@ -518,20 +518,19 @@ void Game::ShowRestingTension() {
 
 void Game::CheckAtRest() {
     // Things that move with the clock reach charges at rest; the rules say when, on their grid.
-    if (m_planRunning || !rules::HasClockedElements(m_board)) {
-        m_restCheckedTo = m_levelClock;
-        return;
-    }
-    const rules::PlanOptions options = PlanOptionsNow();
-    float g = std::floor(m_restCheckedTo / rules::CLOCK_SAMPLE + 1.f + 1e-3f) * rules::CLOCK_SAMPLE;
-    for (; g <= m_levelClock + 1e-6f; g += rules::CLOCK_SAMPLE) {
-        m_restCheckedTo = g;
-        if (!rules::AnythingAtRest(m_board, g, options)) continue;
-        rules::BoardState after = m_board;
-        std::optional<rules::TapPlan> plan = rules::PlanAtRest(after, g, options);
-        if (!plan) continue;
-        PlayPlan(std::move(*plan), std::move(after));
-        return;
+    if (!m_planRunning) {
+        const rules::PlanOptions options = PlanOptionsNow();
+        const std::optional<float> g =
+            rules::FirstMomentAtRest(m_board, m_restCheckedTo, m_levelClock, m_boardJustSet, options);
+        m_boardJustSet = false;
+        if (g) {
+            m_restCheckedTo = *g;
+            rules::BoardState after = m_board;
+            if (std::optional<rules::TapPlan> plan = rules::PlanAtRest(after, *g, options)) {
+                PlayPlan(std::move(*plan), std::move(after));
+                return;
+            }
+        }
     }
     m_restCheckedTo = m_levelClock;
 }
@@ -693,6 +692,7 @@ void Game::GameLost(int charge, ScoreBoard_Enemy enemy) {
 void Game::ContinueAfterVideo() {
     StopPlan();
     if (m_gameRecorder) m_gameRecorder->RestoreRecordedGame();
+    m_boardJustSet = true;
     m_videoContinueShown = false;
     m_bLerping = false;
     ShowRestingTension();

@@ -228,6 +228,7 @@ private:
     std::array<int, 2> m_legPlaying{-1, -1};
     eng::CoroutineId m_planId = 0;
     float m_restCheckedTo = 0;
+    bool m_boardJustSet = true;  // the level starts or a continue put the charges back: look where they stand
     eng::Task SpawnBatteries();
     eng::Task FilamentFlash(float maxAlpha);
     void ShowLoadError();

@@ -33,24 +33,12 @@ namespace {
 const eng::Color kYellow = eng::Color::Hex(0xffff00);
 const eng::Color kPanel = eng::Color::Hex(0x24306a, 0.94f);
 
-eng::Object* Rect(eng::Object* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size, eng::Vec2 pos) {
-    eng::Object* o = parent->CreateChild(name);
-    auto* rt = o->AddComponent<eng::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->sizeDelta = size;
-    rt->anchoredPosition = pos;
-    return o;
-}
-
-eng::Object* Fill(eng::Object* parent, const std::string& name) {
-    eng::Object* o = parent->CreateChild(name);
-    o->AddComponent<eng::RectTransform>()->Stretch();
-    return o;
-}
+using eng::Ui::FillChild;
+using eng::Ui::RectChild;
 
 eng::UiImage* Image(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Color color,
                     eng::Vec2 size, eng::Vec2 pos, eng::Vec2 anchor = {0.5f, 0.5f}) {
-    auto* img = Rect(parent, name, anchor, size, pos)->AddComponent<eng::UiImage>(sprite);
+    auto* img = RectChild(parent, name, anchor, size, pos)->AddComponent<eng::UiImage>(sprite);
     img->color = color;
     img->raycastTarget = false;
     return img;
@@ -58,7 +46,7 @@ eng::UiImage* Image(eng::Object* parent, const std::string& name, const std::str
 
 eng::UiText* Text(eng::Object* parent, const std::string& name, const std::string& text, float size, eng::Vec2 box,
                   eng::Vec2 pos, eng::Vec2 anchor = {0.5f, 0.5f}) {
-    auto* t = Rect(parent, name, anchor, box, pos)->AddComponent<eng::UiText>(text);
+    auto* t = RectChild(parent, name, anchor, box, pos)->AddComponent<eng::UiText>(text);
     t->fontSize = size;
     t->outline = 3;
     t->language = LocLanguage();
@@ -67,7 +55,7 @@ eng::UiText* Text(eng::Object* parent, const std::string& name, const std::strin
 
 eng::UiButton* Button(eng::Object* parent, const std::string& name, const std::string& label, eng::Vec2 size,
                       eng::Vec2 pos, eng::Vec2 anchor = {0.5f, 0.5f}) {
-    eng::Object* o = Rect(parent, name, anchor, size, pos);
+    eng::Object* o = RectChild(parent, name, anchor, size, pos);
     o->AddComponent<eng::UiImage>("UI/Button/Green");
     auto* b = o->AddComponent<eng::UiButton>();
     Text(o, "Text", label, 64, {size.x - 20, size.y - 10}, {0, 4});
@@ -211,18 +199,18 @@ bool TutorialManager::FullscreenShown() const { return m_tutFullscreen_GO && m_t
 
 void TutorialManager::BuildFullscreen(bool attraction) {
     const LocalisationManager& t = Loc();
-    m_tutFullscreen_GO = Fill(m_canvas, attraction ? "tut_attraction_background" : "tut_region_background");
+    m_tutFullscreen_GO = FillChild(m_canvas, attraction ? "tut_attraction_background" : "tut_region_background");
     m_tutFullscreen_GO->AddComponent<eng::UiImage>()->color = eng::Color::Hex(0x151b3d);
     // The two laws, or the region, over a picture of charges and batteries.
     if (attraction) {
-        eng::Object* top = Rect(m_tutFullscreen_GO, "attraction", {0.5f, 0.5f}, {960, 560}, {0, 480});
+        eng::Object* top = RectChild(m_tutFullscreen_GO, "attraction", {0.5f, 0.5f}, {960, 560}, {0, 480});
         top->AddComponent<eng::UiImage>()->color = kPanel;
         m_txtTutAttractTitle = Text(top, "title", t.m_strTutAttractTitle, 76, {900, 120}, {0, 190});
         m_txtTutAttractTitle->color = kYellow;
         Image(top, "red", "Charges/Red/Body", eng::Color::White(), {170, 170}, {-150, 0});
         Image(top, "blue", "Charges/Blue/Body", eng::Color::White(), {170, 170}, {150, 0});
         m_txtTutAttractDesc = Text(top, "desc", t.m_strTutAttractDesc, 60, {900, 110}, {0, -190});
-        eng::Object* bottom = Rect(m_tutFullscreen_GO, "repulsion", {0.5f, 0.5f}, {960, 560}, {0, -140});
+        eng::Object* bottom = RectChild(m_tutFullscreen_GO, "repulsion", {0.5f, 0.5f}, {960, 560}, {0, -140});
         bottom->AddComponent<eng::UiImage>()->color = kPanel;
         m_txtTutRepelTitle = Text(bottom, "title", t.m_strTutRepelTitle, 76, {900, 120}, {0, 190});
         m_txtTutRepelTitle->color = kYellow;
@@ -233,7 +221,7 @@ void TutorialManager::BuildFullscreen(bool attraction) {
     } else {
         m_txtTutRegion = Text(m_tutFullscreen_GO, "txtTutRegion", t.m_strTutRegion, 76, {960, 260}, {0, 420});
         m_txtTutRegion->color = kYellow;
-        eng::Object* pic = Rect(m_tutFullscreen_GO, "region", {0.5f, 0.5f}, {600, 600}, {0, -20});
+        eng::Object* pic = RectChild(m_tutFullscreen_GO, "region", {0.5f, 0.5f}, {600, 600}, {0, -20});
         pic->AddComponent<eng::UiImage>()->color = eng::Color::Hex(0xfff6c8, 0.25f);
         Image(pic, "battery", "Battery/Body/1", eng::Color::White(), {160, 160}, {0, -380});
         Image(pic, "red", "Charges/Red/Body", eng::Color::White(), {150, 150}, {0, 60});
@@ -249,34 +237,34 @@ void TutorialManager::BuildLevelA() {
     const LocalisationManager& t = Loc();
     BuildFullscreen(true);
     // The dimming screen and the pages under the picture, shown once it goes.
-    m_newTutBlackScreenGO = Fill(m_canvas, "newTutBlackScreen");
+    m_newTutBlackScreenGO = FillChild(m_canvas, "newTutBlackScreen");
     auto* dim = m_newTutBlackScreenGO->AddComponent<eng::UiImage>();
     dim->color = eng::Color::Hex(0x000000, 0.7f);
     dim->raycastTarget = false;
-    m_page1GO = Rect(m_newTutBlackScreenGO, "page1", {0.5f, 0.5f}, {960, 300}, {0, 520});
+    m_page1GO = RectChild(m_newTutBlackScreenGO, "page1", {0.5f, 0.5f}, {960, 300}, {0, 520});
     m_txtRedPositive = Text(m_page1GO, "txtRedPositive", t.m_strRedPositive, 64, {440, 110}, {-240, 0});
     m_txtRedPositive->color = eng::Color::Hex(0xff5a5a);
     m_txtBlueNegative = Text(m_page1GO, "txtBlueNegative", t.m_strBlueNegative, 64, {440, 110}, {240, 0});
     m_txtBlueNegative->color = eng::Color::Hex(0x6ab8ff);
-    m_page2GO = Rect(m_newTutBlackScreenGO, "page2", {0.5f, 0.5f}, {960, 300}, {0, 520});
+    m_page2GO = RectChild(m_newTutBlackScreenGO, "page2", {0.5f, 0.5f}, {960, 300}, {0, 520});
     Image(m_page2GO, "battery1", "Battery/Body/1", eng::Color::White(), {150, 150}, {-200, 0});
     Image(m_page2GO, "battery2", "Battery/Body/2", eng::Color::White(), {150, 150}, {200, 0});
     m_page2GO->SetActive(false);
-    m_page1TxtGO = Rect(m_newTutBlackScreenGO, "mainDesc", {0.5f, 0.5f}, {980, 700}, {0, -60});
+    m_page1TxtGO = RectChild(m_newTutBlackScreenGO, "mainDesc", {0.5f, 0.5f}, {980, 700}, {0, -60});
     m_txtMainDesc = Text(m_page1TxtGO, "txtMainDesc", t.m_strGameGoal, 60, {960, 680}, {0, 0});
     m_txtTapContinue =
         Text(m_newTutBlackScreenGO, "txtTapContinue", t.m_strTapContinue, 56, {900, 100}, {0, 260}, {0.5f, 0.f});
     m_txtTapContinue->color = kYellow;
     for (int i = 0; i < 2; ++i) {
         Panel& p = m_panels[static_cast<size_t>(i)];
-        p.root = Rect(m_canvas, i == 0 ? "panelUpper" : "panelLower", {0.5f, i == 0 ? 1.f : 0.f}, {1000, 330},
-                      {0, i == 0 ? -330.f : 330.f});
+        p.root = RectChild(m_canvas, i == 0 ? "panelUpper" : "panelLower", {0.5f, i == 0 ? 1.f : 0.f}, {1000, 330},
+                           {0, i == 0 ? -330.f : 330.f});
         p.root->AddComponent<eng::UiImage>()->color = kPanel;
         p.desc = Text(p.root, i == 0 ? "txtDesc1" : "txtDesc2", "", 50, {940, 210}, {0, 45});
         p.force = Text(p.root, i == 0 ? "txtForceType1" : "txtForceType2", "", 58, {600, 80}, {0, -115});
         p.force->color = kYellow;
-        p.mask =
-            Rect(m_canvas, i == 0 ? "maskAttractRect1" : "maskAttractRect2", {0.5f, 0.5f}, {1080, 1080}, {0, -120});
+        p.mask = RectChild(m_canvas, i == 0 ? "maskAttractRect1" : "maskAttractRect2", {0.5f, 0.5f}, {1080, 1080},
+                           {0, -120});
         auto* mask = p.mask->AddComponent<eng::UiImage>();
         mask->color = eng::Color::Hex(0xffff00, 0.12f);
         mask->raycastTarget = false;
@@ -544,10 +532,10 @@ void TutorialManager::ManageRegions(int tapCount) {
 bool TutorialManager::CardShown() const { return m_tut_GO && m_tut_GO->activeSelf(); }
 
 void TutorialManager::BuildCard(int level) {
-    m_tut_GO = Fill(m_canvas, "tut_card_" + std::to_string(level));
+    m_tut_GO = FillChild(m_canvas, "tut_card_" + std::to_string(level));
     auto* dim = m_tut_GO->AddComponent<eng::UiImage>();
     dim->color = eng::Color::Hex(0x000000, 0.55f);
-    eng::Object* card = Rect(m_tut_GO, "Canvas", {0.5f, 0.5f}, {940, 700}, {0, 60});
+    eng::Object* card = RectChild(m_tut_GO, "Canvas", {0.5f, 0.5f}, {940, 700}, {0, 60});
     card->AddComponent<eng::UiImage>("UI/Panel/Card");
     Text(card, "txtTitle", CardTitle(level), 64, {820, 300}, {0, 110});
     auto* ok = Button(card, "tut_btn_ok", "OK", {300, 140}, {0, -200});

@@ -25,24 +25,22 @@ void Match::Frame() {
   // The board's own frame: the clock and what reaches charges at rest.
   if (m_state == MatchState::Playing && !m_offer) {
     m_clock += dt;
-    if (m_running || !HasClockedElements(m_board)) {
-      m_restCheckedTo = m_clock;
-    } else {
+    bool started = false;
+    if (!m_running) {
       PlanOptions options;
       options.hintsMode = m_options.hintsMode;
-      float g = std::floor(m_restCheckedTo / CLOCK_SAMPLE + 1.f + 1e-3f) * CLOCK_SAMPLE;
-      bool started = false;
-      for (; g <= m_clock + 1e-6f && !started; g += CLOCK_SAMPLE) {
-        m_restCheckedTo = g;
-        if (!AnythingAtRest(m_board, g, options)) continue;
+      const std::optional<float> g = FirstMomentAtRest(m_board, m_restCheckedTo, m_clock, m_boardJustSet, options);
+      m_boardJustSet = false;
+      if (g) {
+        m_restCheckedTo = *g;
         BoardState after = m_board;
-        std::optional<TapPlan> plan = PlanAtRest(after, g, options);
-        if (!plan) continue;
-        StartPlan(std::move(*plan), std::move(after));
-        started = true;
+        if (std::optional<TapPlan> plan = PlanAtRest(after, *g, options)) {
+          StartPlan(std::move(*plan), std::move(after));
+          started = true;
+        }
       }
-      if (!started) m_restCheckedTo = m_clock;
     }
+    if (!started) m_restCheckedTo = m_clock;
   }
 
   // The running plan, a frame further.
@@ -130,6 +128,7 @@ void Match::AnswerContinue(bool yes) {
   m_running = false;
   m_board = m_after;  // where the fatal plan left it, then back to the position before that tap
   RestoreRecordedGame(m_board, m_snapshot);
+  m_boardJustSet = true;
 }
 
 void Match::Play(const std::vector<int>& taps) {

@@ -68,6 +68,7 @@ private:
   int m_frames = 0;
   float m_clock = 0;
   float m_restCheckedTo = 0;
+  bool m_boardJustSet = true;  // the level starts or a continue put the charges back
   bool m_offer = false;
   std::optional<Loss> m_loss;
   int m_tapsAccepted = 0;

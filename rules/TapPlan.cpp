@@ -373,7 +373,7 @@ private:
     e.kind = TapEventKind::BeadReleased;
     e.charge = charge;
     e.index = node;
-    Emit(e, time > 0);
+    Emit(e);
   }
 
   void ReleaseToward(int charge, Cell to, float time) {
@@ -390,7 +390,7 @@ private:
       e.charge = charge;
       e.index = p.node;
       e.flag = p.segmentShown;
-      Emit(e, time > 0);
+      Emit(e);
     }
     return p;
   }
@@ -430,7 +430,7 @@ private:
         e.kind = TapEventKind::Turned;
         e.charge = a.charge;
         e.cell = a.cell;
-        Emit(e, true);
+        Emit(e);
         PickUpAt(a.charge, a.cell, t);
         ReleaseToward(a.charge, a.exitCell, t);
         return;
@@ -450,7 +450,7 @@ private:
         e.time = t;
         e.kind = TapEventKind::BumpEnded;
         e.charge = a.charge;
-        Emit(e, true);
+        Emit(e);
         // When the other charge landed while this one bumped, its win test was skipped: run it now.
         WinTest(a.charge, t);
         return;
@@ -472,14 +472,14 @@ private:
       e.kind = TapEventKind::CageButton;
       e.charge = charge;
       e.cell = cell;
-      Emit(e, true);
+      Emit(e);
     }
     TapEvent e;
     e.time = t;
     e.kind = TapEventKind::Landed;
     e.charge = charge;
     e.cell = cell;
-    Emit(e, true);
+    Emit(e);
     // Without a clock a shuttling insulator reaches, sooner or later, a charge resting near its track.
     if (!m_options.clock && !m_options.hintsMode) {
       const Point at = CellCentre(m_state, cell);
@@ -505,7 +505,7 @@ private:
     e.time = t;
     e.kind = TapEventKind::Won;
     e.charge = charge;
-    Emit(e, true);
+    Emit(e);
     m_finished = true;
     m_actions.clear();
   }
@@ -518,7 +518,7 @@ private:
     e.charge = charge;
     e.index = cause;
     e.loss = loss;
-    Emit(e, true);
+    Emit(e);
     m_finished = true;
     // What the movements would have done next does not happen; the legs under way run out on screen.
     if (t > kEps)
@@ -730,7 +730,7 @@ private:
         e.charge = f.charge;
         e.index = f.index;
         e.cell = item.cell;
-        Emit(e, true);
+        Emit(e);
         return;
       }
       case FoundKind::Tension: {
@@ -740,7 +740,7 @@ private:
         e.kind = TapEventKind::Tension;
         e.index = f.index;
         e.flag = f.flag;
-        Emit(e, false);
+        Emit(e);
         return;
       }
       case FoundKind::LoneSeize:
@@ -787,15 +787,14 @@ private:
     e.index = lone;
     e.flag = attract;
     e.cell = *move.cell;
-    Emit(e, false);
+    Emit(e);
     AddLeg(charge, LegKind::Seized, CellCentre(m_state, *move.cell), t, SEIZED_MOVE_TIME, true, lone, attract);
     m_headingTo[slot] = *move.cell;
     Schedule(charge, ActionKind::Land, t + SEIZED_MOVE_TIME, *move.cell);
     m_plan.result.charges[slot].landed = false;
   }
 
-  void Emit(TapEvent e, bool changesBoard) {
-    (void)changesBoard;
+  void Emit(TapEvent e) {
     if (m_options.keepStages && m_staged) {
       m_plan.stages.push_back(m_state);
       e.stage = static_cast<int>(m_plan.stages.size()) - 1;
@@ -883,10 +882,17 @@ std::optional<TapPlan> PlanAtRest(BoardState& state, float clock, const PlanOpti
 bool HasClockedElements(const BoardState& state) {
   for (const InsulatorData& ins : state.elements.insulators.list)
     if (ins.type == InsulatorType::TWO_POINT) return true;
-  if (!state.elements.loneCharges.list.empty()) return true;
-  for (const CollectableItem& item : state.elements.collectables.items)
-    if (!item.picked) return true;
+  for (const LoneChargeData& lone : state.elements.loneCharges.list)
+    if (lone.type == LoneChargeType::STATIC_VARYING_FIELD) return true;
   return false;
+}
+
+std::optional<float> FirstMomentAtRest(const BoardState& state, float from, float to, bool justSet,
+                                       const PlanOptions& options) {
+  if (!justSet && !HasClockedElements(state)) return std::nullopt;
+  for (float g = std::floor(from / CLOCK_SAMPLE + 1.f + 1e-3f) * CLOCK_SAMPLE; g <= to + 1e-6f; g += CLOCK_SAMPLE)
+    if (AnythingAtRest(state, g, options)) return g;
+  return std::nullopt;
 }
 
 bool AnythingAtRest(const BoardState& state, float clock, const PlanOptions& options) {

@@ -127,11 +127,16 @@ void PlanTapInto(BoardState& state, int batteryIndex, const PlanOptions& options
 // anything does (applied to `state`), or none.
 std::optional<TapPlan> PlanAtRest(BoardState& state, float clock, const PlanOptions& options);
 
-// The board holds something that can act on charges at rest: a shuttling insulator, a lone charge, a
-// collectable not yet taken.
+// The board holds something that moves with the clock: a shuttling insulator, a swinging field.
 bool HasClockedElements(const BoardState& state);
 // PlanAtRest would find something at this moment; looks only, allocates nothing.
 bool AnythingAtRest(const BoardState& state, float clock, const PlanOptions& options);
+// The first moment of the clock grid in (from, to] at which PlanAtRest finds something, or none.
+// Only what moves with the clock can reach charges at rest, unless the board has just been set
+// (`justSet`: the level starts, a continue puts the charges back), when a charge may stand on a
+// collectable or inside a field. Allocates nothing.
+std::optional<float> FirstMomentAtRest(const BoardState& state, float from, float to, bool justSet,
+                                       const PlanOptions& options);
 
 // The end segments' tension of a board at rest (red end, blue end): longer than the vibration
 // length.

@@ -21,19 +21,10 @@ void SetUniformScale(eng::Object& o, float s) { o.transform.scale = {s, s, 1}; }
 }  // namespace
 
 eng::Object* Rect(eng::Object* parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 size, eng::Vec2 pos) {
-    eng::Object* o = parent->CreateChild(name);
-    auto* rt = o->AddComponent<eng::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->sizeDelta = size;
-    rt->anchoredPosition = pos;
-    return o;
+    return eng::Ui::RectChild(parent, name, anchor, size, pos);
 }
 
-eng::Object* Fill(eng::Object* parent, const std::string& name) {
-    eng::Object* o = parent->CreateChild(name);
-    o->AddComponent<eng::RectTransform>()->Stretch();
-    return o;
-}
+eng::Object* Fill(eng::Object* parent, const std::string& name) { return eng::Ui::FillChild(parent, name); }
 
 eng::UiImage* Image(eng::Object* parent, const std::string& name, const std::string& sprite, eng::Vec2 size,
                     eng::Vec2 pos, eng::Vec2 anchor) {

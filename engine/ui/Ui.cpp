@@ -299,5 +299,20 @@ UiRect WorldRectOf(const Object* obj) {
     return {};
 }
 
+Object* RectChild(Object* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos) {
+    Object* o = parent->CreateChild(name);
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->sizeDelta = size;
+    rt->anchoredPosition = pos;
+    return o;
+}
+
+Object* FillChild(Object* parent, const std::string& name) {
+    Object* o = parent->CreateChild(name);
+    o->AddComponent<RectTransform>()->Stretch();
+    return o;
+}
+
 }  // namespace Ui
 }  // namespace eng

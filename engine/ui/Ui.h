@@ -101,6 +101,10 @@ void CancelPointerPress();
 UiRect WorldRectOf(const Object* obj);
 // A screen point in reference units of the canvas the element lives on.
 UiCanvas* CanvasOf(const Object* obj);
+// A child with a rectangle anchored at one point of its parent, of `size` at `pos` from it.
+Object* RectChild(Object* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos);
+// A child whose rectangle fills its parent's.
+Object* FillChild(Object* parent, const std::string& name);
 }  // namespace Ui
 
 }  // namespace eng

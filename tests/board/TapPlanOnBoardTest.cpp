@@ -47,10 +47,11 @@ TEST_F(TapPlanOnBoardTest, ALossOnTheWayEndsTheMovementsConsequences) {
         SCOPED_TRACE(c.what);
         std::string text = kBenderOntoTheBulb;
         if (c.enemy == rules::ScoreBoard_Enemy::STRING) {
-            // Red's first bead far off to the right: the climb to (1, 2) stretches its segment too far.
+            // Red's first bead far below: the climb to (1, 2) stretches its segment too far (at the
+            // start it is 8.5 units long, within the string's reach).
             text =
                 "GRID_TYPE,1,\nCHARGE,1,3,1,\nCHARGE,2,1,1,\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\n"
-                "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,1,1,\nNODE,4,6,4,6,4,6,\nNODE,1,1,1,1,1,1,\n"
+                "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,1,1,\nNODE,6,4,6,4,6,4,\nNODE,1,1,1,1,1,1,\n"
                 "CONDUCTOR_BENDER,3,2,1,2,1,1,0,\n";
         } else {
             text += c.extra;

@@ -531,14 +531,54 @@ void TutorialManager::ManageRegions(int tapCount) {
 
 bool TutorialManager::CardShown() const { return m_tut_GO && m_tut_GO->activeSelf(); }
 
+namespace {
+
+// The element a card introduces, drawn from the board's own pieces: 100 UI units to a board unit.
+void CardPicture(eng::Object* card, int level) {
+    eng::Object* pic = RectChild(card, "picture", {0.5f, 0.5f}, {400, 240}, {0, 0});
+    const eng::Color white = eng::Color::White();
+    switch (level) {
+        case 6:
+            Image(pic, "body", "Insulator/Static/Body", white, {190, 200}, {0, 0});
+            Image(pic, "eyes", "Insulator/Eyes/Angry", white, {120, 70}, {0, 26});
+            Image(pic, "mouth", "Insulator/Mouth/Angry", white, {90, 50}, {0, -14});
+            break;
+        case 17:
+            Image(pic, "battery", "Battery/Body/1", white, {200, 200}, {-60, 0});
+            for (int i = 0; i < 3; ++i)
+                Image(pic, "pip" + std::to_string(i), i < 2 ? "Battery/Pip" : "Battery/PipEmpty", white, {56, 62},
+                      {80.f + 64.f * i, 0});
+            break;
+        case 23:
+            Image(pic, "conductor", "Conductors/Single", white, {200, 200}, {0, 0});
+            Image(pic, "face", "Conductors/Face", white, {200, 200}, {0, 0});
+            break;
+        case 54: Image(pic, "semiconductor", "Semiconductors/Single", white, {200, 200}, {0, 0}); break;
+        case 76:
+            Image(pic, "field", "LoneCharge/FieldRed", white, {240, 240}, {0, 0});
+            Image(pic, "charge", "LoneCharge/Red", white, {150, 150}, {0, 0});
+            break;
+        case 99:
+            Image(pic, "charge", "Charges/Blue/Body", white, {160, 160}, {-90, 0});
+            for (int i = 0; i < 4; ++i)
+                Image(pic, "bar" + std::to_string(i), "Cage/Bar", white, {30, 190}, {-165.f + 50.f * i, 0});
+            Image(pic, "button", "Cage/Button", white, {150, 150}, {120, 0});
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
 void TutorialManager::BuildCard(int level) {
     m_tut_GO = FillChild(m_canvas, "tut_card_" + std::to_string(level));
     auto* dim = m_tut_GO->AddComponent<eng::UiImage>();
     dim->color = eng::Color::Hex(0x000000, 0.55f);
-    eng::Object* card = RectChild(m_tut_GO, "Canvas", {0.5f, 0.5f}, {940, 700}, {0, 60});
+    eng::Object* card = RectChild(m_tut_GO, "Canvas", {0.5f, 0.5f}, {940, 880}, {0, 60});
     card->AddComponent<eng::UiImage>("UI/Panel/Card");
-    Text(card, "txtTitle", CardTitle(level), 64, {820, 300}, {0, 110});
-    auto* ok = Button(card, "tut_btn_ok", "OK", {300, 140}, {0, -200});
+    Text(card, "txtTitle", CardTitle(level), 64, {820, 220}, {0, 250});
+    CardPicture(card, level);
+    auto* ok = Button(card, "tut_btn_ok", "OK", {300, 140}, {0, -300});
     ok->onClick = [this] {
         PlayClick();
         DestroyTutorial();

@@ -10,7 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "guidance/TutorialManager.h"
 #include "progress/GameProgress.h"
+#include "scenes/GameHooks.h"
 #include "screens/DailyReward.h"
 #include "screens/MementoManager.h"
 #include "screens/Menu.h"
@@ -119,8 +121,16 @@ std::string ParseDriveSteps(const std::vector<std::string>& words, std::vector<D
             s.kind = DriveStep::Kind::Drag;
             s.seconds = 0.3f;
             if (i + 1 < words.size() && ParseSeconds(words[i + 1], s.seconds)) ++i;
+        } else if (w == "battery") {
+            const std::string* a = arg("battery");
+            char* end = nullptr;
+            const long v = a ? std::strtol(a->c_str(), &end, 10) : -1;
+            if (!a || a->empty() || *end || v < 0 || v > 99) return "step 'battery' wants a battery number from 0";
+            s.kind = DriveStep::Kind::Battery;
+            s.battery = static_cast<int>(v);
         } else {
-            return "unknown step '" + w + "' (steps: tap NAME, tap X,Y, key escape, wait SECONDS, drag X,Y X,Y)";
+            return "unknown step '" + w +
+                   "' (steps: tap NAME, tap X,Y, battery N, key escape, wait SECONDS, drag X,Y X,Y)";
         }
         out.push_back(s);
     }
@@ -235,6 +245,19 @@ std::string Driver::Run(const DriveStep& step) {
             StepFrames(frames + 2);
             return "";
         }
+        case DriveStep::Kind::Battery: {
+            // As a player would: wait (at most half a minute) until the board takes a tap, then touch
+            // the battery and give the board a frame to take it.
+            const int most = static_cast<int>(30.0f / m_runner.fixedDt());
+            for (int f = 0; f < most && !BoardReadyForTap(); ++f) m_runner.Step();
+            if (!BoardReadyForTap())
+                return "the board did not become ready for a tap on battery " + std::to_string(step.battery);
+            eng::Vec2 p;
+            if (!BatteryScreenPosition(step.battery, p)) return "there is no battery " + std::to_string(step.battery);
+            m_runner.QueueTap(p);
+            StepFrames(3);
+            return "";
+        }
         case DriveStep::Kind::TapName: {
             std::vector<eng::UiButton*> hits;
             for (eng::UiButton* b : VisibleButtons())
@@ -285,6 +308,20 @@ std::string DriveStateJson() {
     js << ",\"level_to_play\":\"" << Escape(Game::m_strLevelToPlay) << "\"";
     js << ",\"location\":" << GameProgress::m_currentLocation << ",\"level\":" << GameProgress::m_currentLevel
        << ",\"objective\":" << GameProgress::m_currentObjective;
+    if (Game* g = Game::Find()) {
+        static const char* const states[] = {"INITIALIZING", "PLAYING", "LOST", "WON", "CHARGING", "TUTORIAL_POPUP"};
+        const int st = static_cast<int>(g->m_gameState);
+        js << ",\"game\":{\"state\":\"" << (st >= 0 && st < 6 ? states[st] : "?")
+           << "\",\"stars\":" << g->m_starsCollected << ",\"taps_accepted\":" << TapsAccepted();
+        if (TutorialManager* tut = TutorialManager::Of(*g); tut && tut->Teaching())
+            js << ",\"tutorial\":{\"step\":" << tut->m_step
+               << ",\"wait_for_tap\":" << (TutorialManager::m_waitForTap ? "true" : "false")
+               << ",\"taps_allowed\":" << (TutorialManager::m_allowBatteryTaps ? "true" : "false")
+               << ",\"card\":" << (tut->CardShown() ? "true" : "false") << "}";
+        js << "}";
+    } else {
+        js << ",\"game\":null";
+    }
     js << ",\"buttons\":[";
     bool first = true;
     for (eng::UiButton* b : VisibleButtons()) {

@@ -12,14 +12,15 @@
 namespace game {
 
 struct DriveStep {
-    enum class Kind { TapName, TapPoint, Key, Wait, Drag };
+    enum class Kind { TapName, TapPoint, Key, Wait, Drag, Battery };
     Kind kind = Kind::Wait;
     std::string name;    // TapName: a button's object path, or its end ("play", "main/play")
     eng::Vec2 from, to;  // TapPoint: from; Drag: from -> to
     float seconds = 0;   // Wait; Drag: its length
+    int battery = 0;     // Battery: its place, numbered as in a level's HINTS
 };
 
-// "tap NAME", "tap X,Y", "key escape", "wait SECONDS", "drag X,Y X,Y [SECONDS]" from the words of
+// "tap NAME", "tap X,Y", "battery N", "key escape", "wait SECONDS", "drag X,Y X,Y [SECONDS]" from the words of
 // a command line. Returns an error text ("" when all are understood).
 std::string ParseDriveSteps(const std::vector<std::string>& words, std::vector<DriveStep>& out);
 

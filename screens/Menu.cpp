@@ -104,14 +104,15 @@ void Menu::Start() {
         return;
     }
     ShowLanguageMasks(false);
-    // Today's daily wheel, once per calendar day.
-    if (DailyReward* daily = object()->GetComponent<DailyReward>()) daily->CheckDailyReward();
     if (GameProgress::bFromGame) {
         GameProgress::bFromGame = false;
         if (gp && gp->GetNewLocationUnlocked() == 1) ShowLocationSelection();
         else ShowLevelSelection();
     } else {
         ShowMenu();
+        // Today's daily wheel, once per calendar day, greets the player when the game opens on the
+        // main page; coming back from a level it would hide the unlock effects.
+        if (DailyReward* daily = object()->GetComponent<DailyReward>()) daily->CheckDailyReward();
     }
 }
 
@@ -122,6 +123,9 @@ void Menu::Update() {
         HandleBackKey();
         if (popup) return;
     }
+    // The bottom bar serves the location and level pages; its location dots belong to the first.
+    if (const bool dots = m_pageType == PAGE_TYPE::LOCATION_SELECTION; m_locDots && m_locDots->activeSelf() != dots)
+        m_locDots->SetActive(dots);
     if (m_pageType == PAGE_TYPE::LOCATION_SELECTION && m_frame % 3 == 0) UpdateDots();
     if (m_pageType == PAGE_TYPE::LEVEL_SELECTION) UpdateParallax();
     if (m_loadingSpinner && m_loadingSpinner->activeInHierarchy())

@@ -158,6 +158,7 @@ void Menu::BuildLocationPage() {
     }
     m_locBottom = widgets::Rect(object(), "locationBottom", {0.5f, 0.f}, {1000, 300}, {0, 170});
     eng::Object* dots = widgets::Rect(m_locBottom, "dots", {0.5f, 0.5f}, {600, 80}, {0, 110});
+    m_locDots = dots;
     for (int i = 0; i < LOCATIONS; ++i) {
         eng::Object* d =
             widgets::Image(dots, "dot_" + std::to_string(i + 1), menuart::kDotOff, {60, 60}, {(i - 3) * 70.f, 0})

@@ -535,7 +535,7 @@ namespace {
 
 // The element a card introduces, drawn from the board's own pieces: 100 UI units to a board unit.
 void CardPicture(eng::Object* card, int level) {
-    eng::Object* pic = RectChild(card, "picture", {0.5f, 0.5f}, {400, 240}, {0, 0});
+    eng::Object* pic = RectChild(card, "picture", {0.5f, 0.5f}, {400, 240}, {0, -30});
     const eng::Color white = eng::Color::White();
     switch (level) {
         case 6:
@@ -576,9 +576,9 @@ void TutorialManager::BuildCard(int level) {
     dim->color = eng::Color::Hex(0x000000, 0.55f);
     eng::Object* card = RectChild(m_tut_GO, "Canvas", {0.5f, 0.5f}, {940, 880}, {0, 60});
     card->AddComponent<eng::UiImage>("UI/Panel/Card");
-    Text(card, "txtTitle", CardTitle(level), 64, {820, 220}, {0, 250});
+    Text(card, "txtTitle", CardTitle(level), 64, {820, 200}, {0, 195});
     CardPicture(card, level);
-    auto* ok = Button(card, "tut_btn_ok", "OK", {300, 140}, {0, -300});
+    auto* ok = Button(card, "tut_btn_ok", "OK", {300, 140}, {0, -310});
     ok->onClick = [this] {
         PlayClick();
         DestroyTutorial();

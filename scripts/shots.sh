@@ -44,7 +44,7 @@ shots=(
   "photograph-popup-6|--progress $photo|wait 2.5"
   "hud-1_1|--scene game --level 1_1 --progress $seen|wait 2"
   "hud-6_1-card|--scene game --level 6_1 --progress $seen|wait 3"
-  "scoreboard-1_1|--scene game --level 1_1 --taps 0,6,6,0,4 --at 14 --progress $seen|"
+  "scoreboard-1_1|--scene game --level 1_1 --progress $seen|wait 1 battery 0 battery 6 battery 0 battery 4 wait 5"
   "tutorial-a_1|--scene game --level a_1|wait 3"
 )
 sizes=(${VOLTINA_SHOT_SIZES:-540x960 1080x2340 1536x2048})

@@ -1,4 +1,5 @@
 #include "editor/EditorTool.h"
+#include "editor/ImGuiOverlay.h"
 
 #include <algorithm>
 #include <cctype>
@@ -106,10 +107,14 @@ void EditorTool::Awake() {
     EditorLink::Current = this;
     eng::World::Get().DontDestroyOnLoad(object());
     m_strDirLevels = eng::Resources::AssetsFolder() + "/Levels";
+    m_overlay = std::make_unique<ImGuiOverlay>();
+    m_overlay->build = [this] { BuildOverlay(); };
+    eng::SetOverlay(m_overlay.get());
 }
 
 void EditorTool::OnDestroy() {
     CancelJob();
+    m_overlay.reset();
     if (_instance == this) {
         _instance = nullptr;
         if (EditorLink::Current == this) EditorLink::Current = nullptr;
@@ -388,26 +393,26 @@ void EditorTool::CreateBatteries(const std::vector<int>& colors, const std::vect
 
 const std::vector<std::pair<std::string, std::string>>& EditorTool::PaletteButtons() {
     static const std::vector<std::pair<std::string, std::string>> kButtons = {
-        {"btn_node_blue", "Bead (blue end)"},
-        {"btn_node_red", "Bead (red end)"},
+        {"btn_node_blue", "Bead, blue end"},
+        {"btn_node_red", "Bead, red end"},
         {"btn_empty_node", "Loose bead"},
         {"btn_blocker2", "Blocker 2"},
         {"btn_blocker4", "Blocker 4"},
         {"btn_collectable", "Collectable"},
         {"btn_cage", "Cage"},
         {"btn_lone_static", "Lone charge"},
-        {"btn_lone_vary", "Lone charge (varying)"},
+        {"btn_lone_vary", "Lone, varying"},
         {"btn_insulator_static", "Insulator"},
-        {"btn_insulator_vary", "Insulator (two points)"},
-        {"btn_conductor_single", "Conductor"},
-        {"btn_conductor_filler", "Conductor filler"},
-        {"btn_conductor_translator", "Conductor translator"},
-        {"btn_conductor_bender", "Conductor bender"},
-        {"btn_conductor_face", "Conductor face"},
-        {"btn_semiconductor_single", "Semiconductor"},
-        {"btn_semiconductor_filler", "Semiconductor filler"},
-        {"btn_semiconductor_translator", "Semiconductor translator"},
-        {"btn_semi_body", "Semiconductor body"},
+        {"btn_insulator_vary", "Insulator, moving"},
+        {"btn_conductor_single", "Cond. single"},
+        {"btn_conductor_filler", "Cond. filler"},
+        {"btn_conductor_translator", "Cond. translator"},
+        {"btn_conductor_bender", "Cond. bender"},
+        {"btn_conductor_face", "Cond. face"},
+        {"btn_semiconductor_single", "Semi single"},
+        {"btn_semiconductor_filler", "Semi filler"},
+        {"btn_semiconductor_translator", "Semi translator"},
+        {"btn_semi_body", "Semi body"},
     };
     return kButtons;
 }
@@ -1038,11 +1043,12 @@ bool EditorTool::StartVerify() {
     if (m_job && m_job->thread.joinable()) m_job->thread.join();
     m_job = std::make_unique<Job>();
     m_job->kind = Job::Kind::Verify;
+    m_job->total = static_cast<long>(taps.size());
     Job* job = m_job.get();
-    job->thread = std::thread([job, text = rules::WriteLevelFile(*d), taps] {
+    job->thread = std::thread([job, name = m_strLevelFile, text = rules::WriteLevelFile(*d), taps] {
         bool won = false;
         int stars = -1;
-        job->result = s_verifier(text, taps, job->cancel, job->progress, won, stars);
+        job->result = s_verifier(name, text, taps, job->cancel, job->progress, won, stars);
         job->ok = won;
         job->stars = stars;
         job->done = true;
@@ -1092,7 +1098,18 @@ void EditorTool::Update() {
         const float aspect =
             eng::Screen::height() > 0 ? static_cast<float>(eng::Screen::width()) / eng::Screen::height() : 0.f;
         float half = aspect > 0 ? 12.8f + (1.f / aspect - 1.6f) * 7.894737f : 12.8f;
-        cam->orthographicSize = std::max(half, 12.8f);
+        half = std::max(half, 12.8f);
+        // The board with its batteries stays whole in the band between the overlay's panels.
+        const float w = static_cast<float>(std::max(1, eng::Screen::width()));
+        const float h = static_cast<float>(std::max(1, eng::Screen::height()));
+        float top = m_overlayTop, bottom = m_overlayBottom > m_overlayTop ? m_overlayBottom : h;
+        if (bottom - top < h * 0.3f) top = 0, bottom = h;
+        const float boardHalfHeight = m_gridType == 1 ? 8.2f : 11.2f, boardHalfWidth = 8.2f;
+        const float ppu = std::min((bottom - top) / (2 * boardHalfHeight), w / (2 * boardHalfWidth));
+        half = std::max(half, h / (2 * ppu));
+        cam->orthographicSize = half;
+        const float used = h / (2 * half);  // pixels per world unit
+        cam->object()->transform.position.y = ((top + bottom) * 0.5f - h * 0.5f) / used;
     }
     CheckInput();
     if (m_viewDirty) RefreshView();
@@ -1102,10 +1119,12 @@ void EditorTool::Update() {
 void EditorTool::CheckInput() {
     using eng::Key;
     using eng::Input::GetKeyDown;
+    m_textFieldFocused = m_overlay && m_overlay->TypingText();
     if (m_textFieldFocused) return;  // the keys are typing a name
-    if (m_levelLoaded && !m_mouseOverOverlay && eng::Input::touchCount() > 0) {
+    if (m_levelLoaded && eng::Input::touchCount() > 0) {
         const eng::Touch& t = eng::Input::GetTouch(0);
-        if (t.beganThisFrame) {
+        m_mouseOverOverlay = m_overlay && m_overlay->Covers(t.position);
+        if (t.beganThisFrame && !m_mouseOverOverlay) {
             if (eng::Camera* cam = eng::Camera::main()) SelectAt(cam->ScreenToWorld(t.position).xy());
         }
     }

@@ -94,12 +94,14 @@ void EditorTool::OpenSaveField() {
     }
     m_acceptingLevelNameForSave = true;
     m_acceptingLevelNameForLoad = false;
+    if (m_strLevelFile == "?") m_strLevelFile.clear();  // no name yet: the field starts empty
     m_focusNameField = true;
 }
 
 void EditorTool::OpenLoadField() {
     m_acceptingLevelNameForLoad = true;
     m_acceptingLevelNameForSave = false;
+    if (m_strLevelFileToLoad == "?") m_strLevelFileToLoad.clear();
     m_focusNameField = true;
 }
 

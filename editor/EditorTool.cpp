@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "board/Game.h"
 #include "board/MatchSetup.h"
@@ -116,6 +120,8 @@ void EditorTool::OnDestroy() {
     CancelJob();
     m_overlay.reset();
     if (_instance == this) {
+        std::error_code ec;
+        std::filesystem::remove_all(ScratchFolder(), ec);
         _instance = nullptr;
         if (EditorLink::Current == this) EditorLink::Current = nullptr;
     }
@@ -906,20 +912,23 @@ bool EditorTool::PlayLevel() {
         Message("Nothing to play: make a new level or load one first.");
         return false;
     }
-    // The board reads the level from its file: an unsaved level goes to the scratch file first.
+    // The board reads the level from its file: an unsaved level goes to a scratch file first. The
+    // scratch file lies outside the levels folder (the level tools read every file there), under
+    // the level's own name, so the board plays it with that name's objective.
     std::string name = m_strLevelFile;
-    if (m_dirty || !IsValidLevelName(name) || !eng::FileExists(PathOfLevel(name))) {
-        const std::string keep = m_strLevelFile, keepSaved = m_savedAs;
-        m_strLevelFile = SCRATCH_NAME;
-        const bool ok = SaveGameToFile(true);
-        m_strLevelFile = keep;
-        m_savedAs = keepSaved;
-        m_dirty = true;
-        if (!ok) return false;
-        name = SCRATCH_NAME;
+    std::string path = PathOfLevel(name);
+    if (m_dirty || !IsValidLevelName(name) || !eng::FileExists(path)) {
+        if (!IsValidLevelName(name)) name = SCRATCH_NAME;
+        const std::string folder = ScratchFolder();
+        path = folder + "/" + name + ".txt";
+        std::string error;
+        if (!eng::CreateFolders(folder) || !eng::WriteFileAtomic(path, LevelText(), &error)) {
+            Message("Could not write the scratch level " + path + ": " + error);
+            return false;
+        }
     }
     MatchSetup setup = MatchSetup::FromName(name);
-    setup.level = PathOfLevel(name);
+    setup.level = path;
     setup.editorPresent = true;
     Game::SetNextMatch(setup);
     Game::m_strLevelToPlay = setup.level;
@@ -929,7 +938,16 @@ bool EditorTool::PlayLevel() {
     return true;
 }
 
+std::string EditorTool::ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    return (tmp / ("voltina-editor-scratch-" + std::to_string(::getpid()))).string();
+}
+
 void EditorTool::OnBoardLeaves() {
+    std::error_code ec;
+    std::filesystem::remove_all(ScratchFolder(), ec);  // the board has read it long ago
     if (m_hintsRecording) HintsRecordingStop();
     m_simulation = false;
     OnReturnFromBoard();

@@ -192,9 +192,11 @@ public:
     void Message(std::string text);
 
     // ---- [board] --------------------------------------------------------------------------------
-    // Plays the open level on the board ("game" scene); an unsaved level is saved first under the
+    // Plays the open level on the board ("game" scene); an unsaved level is written first to the
+    // scratch folder (never the levels folder), under its name or, without a valid one, the
     // scratch name. False when there is nothing to play.
-    static constexpr const char* SCRATCH_NAME = "editor_scratch";
+    static constexpr const char* SCRATCH_NAME = "scratch";
+    static std::string ScratchFolder();
     bool PlayLevel();
     void HIntsRecordingStart();
     void HintUpdateTapCount(int batteryIndex);

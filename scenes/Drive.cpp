@@ -230,7 +230,9 @@ std::string ParseDriveSteps(const std::vector<std::string>& words, std::vector<D
             s.kind = DriveStep::Kind::Click;
         } else if (w == "wait") {
             const std::string* a = arg("wait");
-            if (!a || !ParseSeconds(*a, s.seconds)) return "step 'wait' wants seconds between 0 and 3600";
+            if (a && *a == "job") s.kind = DriveStep::Kind::WaitJob;
+            else if (!a || !ParseSeconds(*a, s.seconds))
+                return "step 'wait' wants seconds between 0 and 3600, or 'job'";
         } else if (w == "drag") {
             const std::string* a = arg("drag");
             const std::string* b = a ? arg("drag") : nullptr;
@@ -358,9 +360,16 @@ std::string Driver::Run(const DriveStep& step) {
             m_keyPhase = 1;
             StepFrames(3);
             return "";
+        case DriveStep::Kind::WaitJob:
+            // The job runs on its own thread; its result shows in the frame after it ends.
+            if (EditorTool* tool = EditorTool::_instance) tool->WaitForJob();
+            StepFrames(2);
+            return "";
         case DriveStep::Kind::Text: {
             ImGuiOverlay* overlay = EditorOverlay();
             if (!overlay) return "step 'text' types into the editor's name fields (use --scene editor)";
+            // A field opened or tapped a moment ago takes the keyboard within a frame or two.
+            for (int i = 0; i < 6 && !overlay->TypingText(); ++i) StepFrames(1);
             if (!overlay->TypingText()) return "step 'text': no name field has the keyboard (tap its label first)";
             overlay->TypeText(step.name);
             StepFrames(2);

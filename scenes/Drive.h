@@ -17,7 +17,7 @@
 namespace game {
 
 struct DriveStep {
-    enum class Kind { TapName, TapPoint, Key, Wait, Drag, Text, Click };
+    enum class Kind { TapName, TapPoint, Key, Wait, Drag, Text, Click, WaitJob };
     Kind kind = Kind::Wait;
     std::string name;  // TapName: a button's object path, or its end ("play", "main/play"); Text: the text
     eng::Key key = eng::Key::Escape;  // Key
@@ -27,9 +27,9 @@ struct DriveStep {
 };
 
 // "tap NAME", "tap X,Y", "key NAME", "wait SECONDS", "drag X,Y X,Y [SECONDS]", "text STRING",
-// "click X,Y" from the words of a command line. Key names: escape (also the back key), return,
-// delete, backspace, tab, up, down, left, right, f1 to f12, a letter or a digit. Returns an error text ("" when
-// all are understood).
+// "click X,Y", "wait job" (the editor's Solve or Verify has ended) from the words of a command line. Key names: escape
+// (also the back key), return, delete, backspace, tab, up, down, left, right, f1 to f12, a letter or a digit. Returns
+// an error text ("" when all are understood).
 std::string ParseDriveSteps(const std::vector<std::string>& words, std::vector<DriveStep>& out);
 
 // Starts every key of a flat JSON object ({"levels_unlocked": 12, "language": 3}) in the store of

@@ -231,14 +231,16 @@ void EditorTool::BuildOverlay() {
         ImGui::SameLine();
         ImGui::TextColored(kRecording, "  Battery Taps  : %d", m_hintsTotalTapCount);
     }
+    ImGui::PushTextWrapPos(screen.x - 10);
     if (!m_listHints.empty()) {
         std::string steps;
         for (const Hints& h : m_listHints)
             steps += (steps.empty() ? "" : " ") + std::to_string(h.batteryIndex) + "x" + std::to_string(h.tapCount);
         ImGui::TextColored(kNote, "Recorded steps (battery x taps): %s", steps.c_str());
     } else if (!m_strHIntsInFIle.empty()) {
-        ImGui::TextColored(kNote, "Hints in the file: %s", rules::ShownText(m_strHIntsInFIle, 60).c_str());
+        ImGui::TextColored(kNote, "Hints in the file: %s", rules::ShownText(m_strHIntsInFIle, 200).c_str());
     }
+    ImGui::PopTextWrapPos();
     if (busy) {
         const bool solving = m_job->kind == Job::Kind::Solve;
         ImGui::AlignTextToFramePadding();

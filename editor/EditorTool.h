@@ -286,6 +286,9 @@ private:
     void Changed();
     void DestroyView();
     eng::Object* m_viewRoot = nullptr;
+    eng::Object* m_selectionFrame = nullptr;  // the square round the selected handle
+    const EditorHandle* m_framed = nullptr;
+    eng::Vec3 m_framedAt;
 };
 
 }  // namespace game

@@ -34,7 +34,9 @@ int NameFilter(ImGuiInputTextCallbackData* data) {
 }  // namespace
 
 EditorTool::EditorTool() = default;
-EditorTool::~EditorTool() { CancelJob(); }
+// A world cleared at once (a test's reset, the program's end) destroys its objects without
+// OnDestroy: the editor lets go of everything here too.
+EditorTool::~EditorTool() { OnDestroy(); }
 
 std::vector<std::pair<int, std::string>> EditorTool::KeyActions(const EditorHandle& h) {
     std::vector<std::pair<int, std::string>> a;
@@ -211,7 +213,8 @@ void EditorTool::BuildOverlay() {
         ImGui::TextColored(kNote, "A name holds only letters, digits and \"_\" (1 to %d of them).", MAX_NAME_LENGTH);
     }
     if (m_askOverwrite) {
-        ImGui::TextColored(kRecording, "%s is a shipped level.", m_strLevelFile.c_str());
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextColored(kRecording, "Save over the shipped level %s?", m_strLevelFile.c_str());
         ImGui::SameLine();
         if (button("Replace")) {
             SaveGameToFile(true);
@@ -248,7 +251,7 @@ void EditorTool::BuildOverlay() {
         else ImGui::Text("Verifying on the board... tap %ld of %ld", m_job->progress.load(), m_job->total);
         ImGui::SameLine();
         if (button("Cancel")) CancelJob();
-    } else if (!m_lastMessage.empty()) {
+    } else if (!m_lastMessage.empty() && !m_askOverwrite) {
         ImGui::PushTextWrapPos(screen.x - 10);
         ImGui::TextUnformatted(m_lastMessage.c_str());
         ImGui::PopTextWrapPos();

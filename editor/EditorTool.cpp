@@ -917,7 +917,8 @@ bool EditorTool::PlayLevel() {
     // the level's own name, so the board plays it with that name's objective.
     std::string name = m_strLevelFile;
     std::string path = PathOfLevel(name);
-    if (m_dirty || !IsValidLevelName(name) || !eng::FileExists(path)) {
+    // A level renamed but not saved under its new name is not the file of that name either.
+    if (m_dirty || name != m_savedAs || !IsValidLevelName(name) || !eng::FileExists(path)) {
         if (!IsValidLevelName(name)) name = SCRATCH_NAME;
         const std::string folder = ScratchFolder();
         path = folder + "/" + name + ".txt";

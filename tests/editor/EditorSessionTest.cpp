@@ -161,6 +161,25 @@ TEST_F(EditorSession, AnUnsavedLevelPlaysFromAScratchFileOutsideTheLevelsFolder)
     EXPECT_TRUE(tool->m_levelLoaded);
 }
 
+TEST_F(EditorSession, AShippedLevelIsReplacedOnlyWhenAskedAndNeverPlayedInstead) {
+    const std::string levels = std::string(VOLTINA_SOURCE_DIR) + "/assets/Levels/";
+    fs::copy_file(levels + "1_1.txt", dir / "1_1.txt");
+    fs::copy_file(levels + "40_1.txt", dir / "40_1.txt");
+    const std::string shipped = Read("1_1");
+    ASSERT_EQ(Drive({"tap", "Load Level", "text", "40_1", "key", "return"}), "");
+    ASSERT_EQ(Drive({"tap", "Save Level", "text", "1_1", "key", "return"}), "");
+    EXPECT_TRUE(tool->m_askOverwrite);
+    EXPECT_EQ(Read("1_1"), shipped) << "nothing is written before the answer";
+    ASSERT_EQ(Drive({"tap", "Keep"}), "");
+    EXPECT_EQ(Read("1_1"), shipped);
+    // The open level now carries the shipped name, but the board plays the open level.
+    ASSERT_EQ(Drive({"tap", "Play", "wait", "0.3"}), "");
+    EXPECT_EQ(Scene(), "game");
+    EXPECT_NE(game::Game::m_strLevelToPlay, (dir / "1_1.txt").string());
+    ASSERT_EQ(Drive({"key", "f10", "wait", "0.2", "tap", "Save Level", "key", "return", "tap", "Replace"}), "");
+    EXPECT_EQ(Read("1_1"), Read("40_1"));
+}
+
 TEST_F(EditorSession, TheNameFieldsTakeOnlyLettersDigitsAndUnderscores) {
     ASSERT_EQ(Drive({"tap", "New 6x6", "tap", "Save Level", "text", "../a b.c/Lv_12345", "key", "return"}), "");
     EXPECT_EQ(tool->m_strLevelFile, "abcLv_12345");

@@ -157,7 +157,7 @@ void EditorTool::BuildOverlay() {
         if (!enabled) ImGui::BeginDisabled();
         const bool pressed = ImGui::Button(label);
         if (!enabled) ImGui::EndDisabled();
-        ov.RecordItem(label);
+        ov.RecordItem(label, false, enabled);
         return pressed && enabled;
     };
     auto keyPressed = [](ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false); };
@@ -279,7 +279,7 @@ void EditorTool::BuildOverlay() {
             if (!m_levelLoaded) ImGui::BeginDisabled();
             if (ImGui::Button(text.c_str(), {-FLT_MIN, 0}) && m_levelLoaded) CheckTapButtons(id);
             if (!m_levelLoaded) ImGui::EndDisabled();
-            ov.RecordItem(text);
+            ov.RecordItem(text, false, m_levelLoaded);
         }
         ImGui::EndTable();
     }

@@ -247,9 +247,9 @@ void ImGuiOverlay::Draw(SDL_Renderer* r) {
     SDL_RenderSetClipRect(r, nullptr);
 }
 
-void ImGuiOverlay::RecordItem(const std::string& label, bool field) {
+void ImGuiOverlay::RecordItem(const std::string& label, bool field, bool enabled) {
     const ImVec2 a = ImGui::GetItemRectMin(), b = ImGui::GetItemRectMax();
-    m_building.push_back({label, a.x, a.y, b.x - a.x, b.y - a.y, field});
+    m_building.push_back({label, a.x, a.y, b.x - a.x, b.y - a.y, field, enabled});
 }
 
 void ImGuiOverlay::RecordPanel() {

@@ -48,10 +48,11 @@ public:
     struct Control {
         std::string label;  // the text shown
         float x = 0, y = 0, w = 0, h = 0;
-        bool field = false;  // a text field (a press focuses it)
+        bool field = false;   // a text field (a press focuses it)
+        bool enabled = true;  // greyed out, a press does nothing
     };
     // Records the last drawn ImGui item under its label.
-    void RecordItem(const std::string& label, bool field = false);
+    void RecordItem(const std::string& label, bool field = false, bool enabled = true);
     // Records the current ImGui window as a panel (call before End).
     void RecordPanel();
 

@@ -186,7 +186,8 @@ std::string EditorJson(const EditorTool& ed) {
     if (const ImGuiOverlay* ov = ed.overlay())
         for (const ImGuiOverlay::Control& c : ov->controls()) {
             js << (first ? "" : ",") << "{\"label\":\"" << Escape(c.label) << "\",\"rect\":[" << Num(c.x) << ","
-               << Num(c.y) << "," << Num(c.w) << "," << Num(c.h) << "],\"field\":" << b(c.field) << "}";
+               << Num(c.y) << "," << Num(c.w) << "," << Num(c.h) << "],\"field\":" << b(c.field)
+               << ",\"enabled\":" << b(c.enabled) << "}";
             first = false;
         }
     js << "]}";

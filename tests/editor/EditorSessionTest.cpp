@@ -180,6 +180,21 @@ TEST_F(EditorSession, AShippedLevelIsReplacedOnlyWhenAskedAndNeverPlayedInstead)
     EXPECT_EQ(Read("1_1"), Read("40_1"));
 }
 
+TEST_F(EditorSession, ASlowSolveShowsItsProgressAndStopsOnCancel) {
+    // A nine-row level whose search takes seconds in a debug build.
+    fs::copy_file(std::string(VOLTINA_SOURCE_DIR) + "/assets/Levels/101_1.txt", dir / "101_1.txt");
+    ASSERT_EQ(Drive({"tap", "Load Level", "text", "101_1", "key", "return", "tap", "Solve"}), "");
+    ASSERT_TRUE(tool->JobRunning()) << tool->m_lastMessage;
+    EXPECT_NE(game::DriveStateJson().find("\"job\":{\"kind\":\"solve\""), std::string::npos);
+    ASSERT_NE(tool->overlay()->FindControl("Cancel"), nullptr);
+    ASSERT_NE(tool->overlay()->FindControl("Play"), nullptr);
+    EXPECT_FALSE(tool->overlay()->FindControl("Play")->enabled) << "no play while the solver runs";
+    ASSERT_EQ(Drive({"tap", "Cancel"}), "");
+    EXPECT_FALSE(tool->JobRunning());
+    EXPECT_NE(tool->m_lastMessage.find("cancelled"), std::string::npos) << tool->m_lastMessage;
+    EXPECT_TRUE(tool->m_listHints.empty()) << "a cancelled search writes no steps";
+}
+
 TEST_F(EditorSession, TheNameFieldsTakeOnlyLettersDigitsAndUnderscores) {
     ASSERT_EQ(Drive({"tap", "New 6x6", "tap", "Save Level", "text", "../a b.c/Lv_12345", "key", "return"}), "");
     EXPECT_EQ(tool->m_strLevelFile, "abcLv_12345");

@@ -4,7 +4,9 @@
 // the model's operation does; the panels only call the model.
 #include <imgui.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "editor/EditorTool.h"
@@ -160,33 +162,46 @@ void EditorTool::BuildOverlay() {
         ov.RecordItem(label, false, enabled);
         return pressed && enabled;
     };
+    // The next button goes on the same line when it fits in the panel.
+    auto flow = [](const char* nextLabel) {
+        const ImGuiStyle& st = ImGui::GetStyle();
+        const float w = ImGui::CalcTextSize(nextLabel).x + st.FramePadding.x * 2;
+        const float x = ImGui::GetItemRectMax().x + st.ItemSpacing.x;
+        if (x + w <= ImGui::GetWindowPos().x + ImGui::GetWindowWidth() - st.WindowPadding.x) ImGui::SameLine();
+    };
     auto keyPressed = [](ImGuiKey key) { return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false); };
     const bool naming = m_acceptingLevelNameForSave || m_acceptingLevelNameForLoad;
     const bool busy = JobRunning();
+    // A wide window puts the panels beside the board, a tall one above and below it.
+    const bool wide = screen.x >= screen.y * 1.2f;
+    const float side = std::min(360.f, std::floor(screen.x * 0.27f));
 
     // ---- the file bar
     ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSizeConstraints({screen.x, 0}, {screen.x, screen.y});
+    if (wide) ImGui::SetNextWindowSizeConstraints({side, screen.y}, {side, screen.y});
+    else ImGui::SetNextWindowSizeConstraints({screen.x, 0}, {screen.x, screen.y});
     ImGui::Begin("##file", nullptr, kPanel);
     if (!naming) {
         if (button("New 6x6", !busy)) CreateLevel_6x6();
-        ImGui::SameLine();
+        flow("New 9x6");
         if (button("New 9x6", !busy)) CreateLevel_9x6();
-        ImGui::SameLine();
+        flow("Load Level");
         if (button("Load Level", !busy)) OpenLoadField();
-        ImGui::SameLine();
+        flow("Save Level");
         if (button("Save Level", m_levelLoaded)) OpenSaveField();
-        ImGui::SameLine();
+        flow("Delete all");
         if (button("Delete all", m_levelLoaded && !busy)) CloseLevel();
 
         if (button("Play", m_levelLoaded && !busy)) PlayLevel();
-        ImGui::SameLine();
-        if (!m_hintsRecording && button("Record", m_levelLoaded && !busy)) StartRecording();
-        ImGui::SameLine();
+        if (!m_hintsRecording) {
+            flow("Record");
+            if (button("Record", m_levelLoaded && !busy)) StartRecording();
+        }
+        flow("Simulate");
         if (button("Simulate", m_levelLoaded && !busy)) StartSimulation();
-        ImGui::SameLine();
+        flow("Solve");
         if (button("Solve", m_levelLoaded && !busy)) StartSolve();
-        ImGui::SameLine();
+        flow("Verify");
         if (button("Verify", m_levelLoaded && !busy)) StartVerify();
     } else {
         const bool save = m_acceptingLevelNameForSave;
@@ -206,20 +221,22 @@ void EditorTool::BuildOverlay() {
                              ImGuiInputTextFlags_CallbackCharFilter | ImGuiInputTextFlags_AutoSelectAll, NameFilter))
             name = buf;
         ov.RecordItem(label, true);
-        ImGui::SameLine();
+        flow(save ? "Save" : "Load");
         if (button(save ? "Save" : "Load") || keyPressed(ImGuiKey_Enter)) save ? ConfirmSave() : ConfirmLoad();
-        ImGui::SameLine();
+        flow("Close");
         if (button("Close") || keyPressed(ImGuiKey_Escape)) CloseNameFields();
+        ImGui::PushTextWrapPos(0);
         ImGui::TextColored(kNote, "A name holds only letters, digits and \"_\" (1 to %d of them).", MAX_NAME_LENGTH);
+        ImGui::PopTextWrapPos();
     }
     if (m_askOverwrite) {
         ImGui::AlignTextToFramePadding();
         ImGui::TextColored(kRecording, "Save over the shipped level %s?", m_strLevelFile.c_str());
-        ImGui::SameLine();
+        flow("Replace");
         if (button("Replace")) {
             SaveGameToFile(true);
         }
-        ImGui::SameLine();
+        flow("Keep");
         if (button("Keep")) {
             m_askOverwrite = false;
             Message("Not saved: " + m_strLevelFile + " is left as it was.");
@@ -234,7 +251,7 @@ void EditorTool::BuildOverlay() {
         ImGui::SameLine();
         ImGui::TextColored(kRecording, "  Battery Taps  : %d", m_hintsTotalTapCount);
     }
-    ImGui::PushTextWrapPos(screen.x - 10);
+    ImGui::PushTextWrapPos(0);
     if (!m_listHints.empty()) {
         std::string steps;
         for (const Hints& h : m_listHints)
@@ -252,7 +269,7 @@ void EditorTool::BuildOverlay() {
         ImGui::SameLine();
         if (button("Cancel")) CancelJob();
     } else if (!m_lastMessage.empty() && !m_askOverwrite) {
-        ImGui::PushTextWrapPos(screen.x - 10);
+        ImGui::PushTextWrapPos(0);
         ImGui::TextUnformatted(m_lastMessage.c_str());
         ImGui::PopTextWrapPos();
         if (m_lastJobKind == Job::Kind::Verify && m_lastJobStars >= 0) {
@@ -265,15 +282,21 @@ void EditorTool::BuildOverlay() {
         }
     }
     ov.RecordPanel();
-    m_overlayTop = ImGui::GetWindowPos().y + ImGui::GetWindowSize().y;
+    m_overlayTop = wide ? 0 : ImGui::GetWindowPos().y + ImGui::GetWindowSize().y;
+    m_overlayLeft = wide ? ImGui::GetWindowPos().x + ImGui::GetWindowSize().x : 0;
     ImGui::End();
 
     // ---- the palette and the selected handle
-    ImGui::SetNextWindowPos({0, screen.y}, 0, {0, 1});
-    ImGui::SetNextWindowSizeConstraints({screen.x, 0}, {screen.x, screen.y});
+    if (wide) {
+        ImGui::SetNextWindowPos({screen.x, 0}, 0, {1, 0});
+        ImGui::SetNextWindowSizeConstraints({side, screen.y}, {side, screen.y});
+    } else {
+        ImGui::SetNextWindowPos({0, screen.y}, 0, {0, 1});
+        ImGui::SetNextWindowSizeConstraints({screen.x, 0}, {screen.x, screen.y});
+    }
     ImGui::Begin("##tools", nullptr, kPanel);
     ImGui::TextColored(kHeading, "Palette");
-    if (ImGui::BeginTable("palette", 4, ImGuiTableFlags_SizingStretchSame)) {
+    if (ImGui::BeginTable("palette", wide ? 2 : 4, ImGuiTableFlags_SizingStretchSame)) {
         for (const auto& [id, text] : PaletteButtons()) {
             ImGui::TableNextColumn();
             if (!m_levelLoaded) ImGui::BeginDisabled();
@@ -297,35 +320,32 @@ void EditorTool::BuildOverlay() {
                      std::to_string(m_batteryColors[static_cast<size_t>(h->place)]) + "  volts " +
                      std::to_string(m_batteryVolts[static_cast<size_t>(h->place)]);
         ImGui::TextColored(kHeading, "Selected: %s", h->name.c_str());
-        ImGui::PushTextWrapPos(screen.x - 10);
+        ImGui::PushTextWrapPos(0);
         ImGui::TextColored(kNote, "%s", fields.c_str());
         ImGui::PopTextWrapPos();
+        bool first = true;
+        auto control = [&](const std::string& label) {
+            if (!first) flow(label.c_str());
+            first = false;
+            return button(label.c_str());
+        };
         if (!h->Is("battery_")) {
-            if (button("Up")) MoveSelectedObject(0, -1);
-            ImGui::SameLine();
-            if (button("Down")) MoveSelectedObject(0, 1);
-            ImGui::SameLine();
-            if (button("Left")) MoveSelectedObject(-1, 0);
-            ImGui::SameLine();
-            if (button("Right")) MoveSelectedObject(1, 0);
-            ImGui::SameLine();
+            if (control("Up")) MoveSelectedObject(0, -1);
+            if (control("Down")) MoveSelectedObject(0, 1);
+            if (control("Left")) MoveSelectedObject(-1, 0);
+            if (control("Right")) MoveSelectedObject(1, 0);
         }
-        if (Deletable(*h)) {
-            if (button("Delete")) Handle_Delete_Key();
-            ImGui::SameLine();
-        }
-        if (button("Deselect")) DeselectSelectedGO();
-        float x = 0;
+        if (Deletable(*h) && control("Delete")) Handle_Delete_Key();
+        if (control("Deselect")) DeselectSelectedGO();
+        bool firstKey = true;
         for (const auto& [key, what] : KeyActions(*h)) {
             const std::string label = "F" + std::to_string(key) + " " + what;
-            const float w = ImGui::CalcTextSize(label.c_str()).x + ImGui::GetStyle().FramePadding.x * 2;
-            if (x > 0 && x + w < screen.x - 20) ImGui::SameLine();
-            else x = 0;
+            if (!firstKey) flow(label.c_str());
+            firstKey = false;
             if (button(label.c_str())) HandleFunctionKey(key);
-            x += w + ImGui::GetStyle().ItemSpacing.x;
         }
     } else if (m_levelLoaded) {
-        ImGui::PushTextWrapPos(screen.x - 10);
+        ImGui::PushTextWrapPos(0);
         ImGui::TextColored(kNote,
                            "Click an element on the grid to select it. W A S D or the arrows move it, "
                            "F1 to F12 change it, Delete removes it.");
@@ -334,7 +354,8 @@ void EditorTool::BuildOverlay() {
         ImGui::TextColored(kNote, "No level open: New 6x6, New 9x6 or Load Level.");
     }
     ov.RecordPanel();
-    m_overlayBottom = ImGui::GetWindowPos().y;
+    m_overlayBottom = wide ? screen.y : ImGui::GetWindowPos().y;
+    m_overlayRight = wide ? ImGui::GetWindowPos().x : screen.x;
     ImGui::End();
 }
 

@@ -1121,13 +1121,16 @@ void EditorTool::Update() {
         // The board with its batteries stays whole in the band between the overlay's panels.
         const float w = static_cast<float>(std::max(1, eng::Screen::width()));
         const float h = static_cast<float>(std::max(1, eng::Screen::height()));
-        float top = m_overlayTop, bottom = m_overlayBottom > m_overlayTop ? m_overlayBottom : h;
-        if (bottom - top < h * 0.3f) top = 0, bottom = h;
+        float left = m_overlayLeft, top = m_overlayTop;
+        float right = m_overlayRight > left ? m_overlayRight : w, bottom = m_overlayBottom > top ? m_overlayBottom : h;
+        if (bottom - top < h * 0.3f || right - left < w * 0.3f) left = 0, top = 0, right = w, bottom = h;
         const float boardHalfHeight = m_gridType == 1 ? 8.2f : 11.2f, boardHalfWidth = 8.2f;
-        const float ppu = std::min((bottom - top) / (2 * boardHalfHeight), w / (2 * boardHalfWidth));
+        const float ppu = std::min((bottom - top) / (2 * boardHalfHeight), (right - left) / (2 * boardHalfWidth));
         half = std::max(half, h / (2 * ppu));
         cam->orthographicSize = half;
         const float used = h / (2 * half);  // pixels per world unit
+        // The board's centre at the free rectangle's centre.
+        cam->object()->transform.position.x = (w * 0.5f - (left + right) * 0.5f) / used;
         cam->object()->transform.position.y = ((top + bottom) * 0.5f - h * 0.5f) / used;
     }
     CheckInput();

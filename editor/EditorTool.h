@@ -275,7 +275,8 @@ public:
     // What the function keys do to a handle of this kind, as the overlay's buttons name it.
     static std::vector<std::pair<int, std::string>> KeyActions(const EditorHandle& h);
     static bool Deletable(const EditorHandle& h);
-    float m_overlayTop = 0, m_overlayBottom = 0;  // the band the panels leave free, screen pixels
+    // The rectangle the panels leave free for the board, screen pixels (empty: the whole screen).
+    float m_overlayLeft = 0, m_overlayTop = 0, m_overlayRight = 0, m_overlayBottom = 0;
     bool m_focusNameField = false;
 
 private:

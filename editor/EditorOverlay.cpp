@@ -111,6 +111,8 @@ void EditorTool::OpenLoadField() {
 
 void EditorTool::CloseNameFields() {
     m_acceptingLevelNameForSave = m_acceptingLevelNameForLoad = false;
+    if (m_strLevelFile.empty()) m_strLevelFile = "?";
+    if (m_strLevelFileToLoad.empty()) m_strLevelFileToLoad = "?";
     m_askOverwrite = false;
 }
 

@@ -1,9 +1,10 @@
-// The editor in a real SDL window (the dummy video driver): the window's mouse and key events
-// reach the overlay's panels first, typing into a name field never reaches the editor's keys, and
-// clicks on a panel never reach the grid.
+// The editor's panels on SDL: in a real window (the dummy video driver) the window's mouse and
+// key events reach the panels first and typing into a name field never reaches the editor's keys;
+// in a headless picture the panels are drawn with their letters.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -124,6 +125,57 @@ TEST(EditorWindow, TheWindowsEventsReachThePanelsFirst) {
     eng::World::Reset();
     runner.Shutdown();
     fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// The panels as drawn into a headless picture: a control's text is glyphs, not filled boxes (a
+// frame built before the font's texture existed once drew every letter as a white block).
+TEST(EditorPicture, ThePanelsAreDrawnWithTheirLetters) {
+    eng::SetLogThreshold(eng::LogLevel::Error);
+    game::Boot();
+    eng::World::Reset();
+    eng::Runner runner;
+    eng::RunnerConfig cfg;
+    cfg.headless = true;
+    cfg.drawEachFrame = false;  // as `voltina screenshot`: only the last frame is drawn
+    cfg.audio = false;
+    std::string error;
+    ASSERT_TRUE(runner.Init(cfg, &error)) << error;
+    eng::Object* o = eng::World::Get().CreateObject(game::GameProgress::OBJECT_NAME);
+    o->AddComponent<game::GameProgress>(eng::KeyValueStore::OpenMemory());
+    eng::World::Get().DontDestroyOnLoad(o);
+    ASSERT_TRUE(eng::World::Get().LoadSceneNow("editor"));
+    for (int i = 0; i < 5; ++i) runner.Step();
+    runner.DrawNow();
+    const fs::path png = fs::temp_directory_path() / ("voltina-editor-picture-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(runner.SavePng(png.string()));
+    SDL_Surface* loaded = IMG_Load(png.string().c_str());
+    fs::remove(png);
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(s, nullptr);
+    const game::ImGuiOverlay::Control* c = game::EditorTool::_instance->overlay()->FindControl("New 6x6");
+    ASSERT_NE(c, nullptr);
+    int white = 0, total = 0;
+    const auto* px = static_cast<const uint8_t*>(s->pixels);
+    for (int y = static_cast<int>(c->y); y < static_cast<int>(c->y + c->h); ++y)
+        for (int x = static_cast<int>(c->x); x < static_cast<int>(c->x + c->w); ++x) {
+            const uint8_t* p = px + y * s->pitch + x * 4;
+            ++total;
+            if (p[0] > 220 && p[1] > 220 && p[2] > 220) ++white;
+        }
+    // The button's face is blue; its letters cover a small part of it.
+    const uint8_t* mid = px + static_cast<int>(c->y + 2) * s->pitch + static_cast<int>(c->x + 2) * 4;
+    EXPECT_GT(mid[2], mid[0]) << "the button's face is not drawn";
+    EXPECT_GT(white, 0) << "no letters";
+    EXPECT_LT(white * 4, total) << white << " of " << total << " pixels white: the letters are blocks";
+    SDL_FreeSurface(s);
+    eng::World::Reset();
+    runner.Shutdown();
 }
 
 }  // namespace

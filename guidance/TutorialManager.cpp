@@ -20,6 +20,7 @@
 #include "guidance/Hints.h"
 #include "guidance/HintsOnBoard.h"
 #include "localisation/LocalisationManager.h"
+#include "localisation/Words.h"
 #include "progress/GameProgress.h"
 #include "rules/BatteryRules.h"
 
@@ -227,7 +228,7 @@ void TutorialManager::BuildFullscreen(bool attraction) {
         Image(pic, "red", "Charges/Red/Body", eng::Color::White(), {150, 150}, {0, 60});
         m_txtTut2 = Text(m_tutFullscreen_GO, "txtTut2", t.m_strTut2TapBattery, 54, {960, 150}, {0, -560});
     }
-    auto* play = Button(m_tutFullscreen_GO, "btnPlay", "OK", {300, 150}, {0, 200}, {0.5f, 0.f});
+    auto* play = Button(m_tutFullscreen_GO, "btnPlay", LocWords().m_strOk, {300, 150}, {0, 200}, {0.5f, 0.f});
     play->onClick = [this] { OnClickTutFullscreenPlay(); };
     m_btnPlay_GO = play->object();
     m_tutShown = true;
@@ -538,7 +539,7 @@ void TutorialManager::BuildCard(int level) {
     eng::Object* card = RectChild(m_tut_GO, "Canvas", {0.5f, 0.5f}, {940, 700}, {0, 60});
     card->AddComponent<eng::UiImage>("UI/Panel/Card");
     Text(card, "txtTitle", CardTitle(level), 64, {820, 300}, {0, 110});
-    auto* ok = Button(card, "tut_btn_ok", "OK", {300, 140}, {0, -200});
+    auto* ok = Button(card, "tut_btn_ok", LocWords().m_strOk, {300, 140}, {0, -200});
     ok->onClick = [this] {
         PlayClick();
         DestroyTutorial();

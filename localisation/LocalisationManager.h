@@ -194,6 +194,8 @@ public:
     // ---- [operations] -----------------------------------------------------------------------
     LocalisationManager();
     ~LocalisationManager() override;
+    // Awake takes the stored language's texts at once, so the screens the scene builds after the
+    // manager are made in it; Start then writes the scene's components and pictures.
     void Awake() override;
     void Start() override;
 
@@ -216,6 +218,9 @@ public:
     // The language of the last column loaded (-1: none, the construction values stand). Texts
     // drawn with this language take its font.
     int LoadedLanguage() const { return m_loaded; }
+    // Counts the columns loaded by any manager: a text that remembers the count it was written at
+    // knows when to read its words again.
+    static int Revision();
 
     // The fields in table order, for the loaders and the checks.
     using Field = std::string LocalisationManager::*;

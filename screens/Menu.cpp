@@ -506,7 +506,7 @@ void Menu::StartLevel(int location, int level, int objective) {
 void Menu::LeaveForGame() {
     if (AudioManagerMenu* audio = Audio()) audio->PlayCurtainSlide();
     widgets::In(m_curtain);
-    m_loadingTip = Tips(m_gameProgressScript).GetTip(0);
+    m_loadingTip = MenuTexts::Tip(Tips(m_gameProgressScript).GetTip(0));
     m_txtTip->text = m_loadingTip;
     m_loading->SetActive(true);
     m_loadingSpinner->SetActive(false);
@@ -620,6 +620,10 @@ void Menu::ApplyLanguage(int language) {
     for (int l = 0; l < 7; ++l) m_listFlags[static_cast<size_t>(l)]->SetActive(l == language);
     m_txtLanguage->text = m_listStrLanguage[static_cast<size_t>(language)];
     m_txtLanguage->language = language;
+    if (LocalisationManager* lm = LocalisationManager::Instance) {
+        lm->LoadText(language);
+        lm->SetText();
+    }
     const MenuTexts& tx = MenuTexts::Of(language);
     m_txtSettingsTitle->language = language;
     if (m_pageType == PAGE_TYPE::CREDITS) m_txtSettingsTitle->text = tx.m_strCredits;
@@ -711,6 +715,7 @@ void Menu::InvokeHideSettings() {
     if (gp && gp->GetLanguage() != m_languageSelected) {
         gp->SetLanguage(m_languageSelected);
         gp->Save();
+        if (LocalisationManager* lm = LocalisationManager::Instance) lm->SetImages();
     }
 }
 

@@ -15,6 +15,7 @@
 #include "screens/MenuIngame.h"
 #include "screens/MenuIngameRules.h"
 #include "screens/MenuIngameTexts.h"
+#include "screens/MenuTexts.h"
 #include "screens/UiParticles.h"
 
 namespace game {
@@ -449,7 +450,8 @@ void MenuIngame::BuildCurtain() {
 void MenuIngame::BuildLoadError() {
     m_errorPanel = widgets::Rect(object(), "loadError", {0.5f, 0.5f}, {900, 700}, {0, 0});
     m_errorPanel->AddComponent<eng::UiImage>(kPanelError);
-    widgets::Text(m_errorPanel, "title", "Level unavailable", Band(64), {800, 120}, {0, 275});
+    Follow(widgets::Text(m_errorPanel, "title", IngameTexts().m_strLevelUnavailable, Band(64), {800, 120}, {0, 275}),
+           &MenuIngameTexts::m_strLevelUnavailable);
     m_txtError = widgets::Text(m_errorPanel, "message", "", Body(38), {780, 300}, {0, 40});
     auto* menu = widgets::Button(m_errorPanel, "menu", "UI/Button/Blue", {400, 150}, {0, -230}, "UI/Icon/Menu",
                                  {96, 96}, {0, 6});

@@ -103,13 +103,14 @@ void Menu::BuildViews() {
 // ---- [main] --------------------------------------------------------------------------------------------
 
 void Menu::BuildMainPage() {
-    const MenuTexts& tx = MenuTexts::Of(0);
+    const MenuTexts& tx = MenuTexts::Current();
     m_main = widgets::Fill(object(), "main");
     eng::Object* logo =
         widgets::Image(m_main, "logo", "English/Game/logo", {900, 450}, {0, -330}, {0.5f, 1.f})->object();
     logo->GetComponent<eng::UiImage>()->preserveAspect = true;
     m_playBtn = LabelButton(m_main, "play", "UI/Button/Green", {600, 200}, {0, -120}, tx.m_strPlay, 92,
                             [this] { OnStartClick(); });
+    FollowLabel(m_playBtn, &MenuTexts::m_strPlay);
     widgets::AddPopClips(m_playBtn);
     m_playBtn->GetComponent<eng::Animator>()->SetTrigger("in");
 
@@ -334,7 +335,8 @@ void Menu::BuildObjectivePage() {
     m_txtObjective =
         widgets::Text(m_objectivesPanel, "objectiveText", tx.m_strObjective1, {56, kNavyText, 0}, {820, 90}, {0, -160});
     m_objPlayBtn = LabelButton(m_objectivesPanel, "play", "UI/Button/Green", {460, 170}, {0, -340},
-                               MenuTexts::Of(0).m_strPlay, 80, [this] { OnPlayGameClick(); });
+                               MenuTexts::Current().m_strPlay, 80, [this] { OnPlayGameClick(); });
+    FollowLabel(m_objPlayBtn, &MenuTexts::m_strPlay);
     m_objCloseBtn = IconButton(m_objectivesPanel, "close", kButtonRedRound, 124, {420, 440}, kIconClose,
                                [this] { OnObjectivesCancelled(); });
     m_starEffect = Twinkles(m_objectivesPanel, "starEffect", {800, 300}, 14);
@@ -345,7 +347,7 @@ void Menu::BuildObjectivePage() {
 // ---- [settings] ----------------------------------------------------------------------------------------
 
 void Menu::BuildSettingsPage() {
-    const MenuTexts& tx = MenuTexts::Of(0);
+    const MenuTexts& tx = MenuTexts::Current();
     m_settings = widgets::Fill(object(), "settings");
     widgets::AddFadeClips(m_settings, 1.f);
     eng::Object* card = widgets::Rect(m_settings, "card", {0.5f, 0.5f}, {940, 1240}, {0, 60});
@@ -374,10 +376,12 @@ void Menu::BuildSettingsPage() {
     m_musicBtn = IconButton(m_settingsMain, "music", "UI/Button/Round", 200, {140, 40}, "UI/Icon/Music",
                             [this] { OnMusicClick(); });
     widgets::Image(m_musicBtn, "off", kIconOff, {150, 150}, {0, 4})->object()->SetActive(false);
-    LabelButton(m_settingsMain, "credits", "UI/Button/Blue", {520, 150}, {0, -190}, tx.m_strCredits, 64,
-                [this] { OnClickCredits(); });
-    LabelButton(m_settingsMain, "reset", "UI/Button/Red", {520, 150}, {0, -370}, tx.m_strReset, 64,
-                [this] { OnResetClick(); });
+    FollowLabel(LabelButton(m_settingsMain, "credits", "UI/Button/Blue", {520, 150}, {0, -190}, tx.m_strCredits, 64,
+                            [this] { OnClickCredits(); }),
+                &MenuTexts::m_strCredits);
+    FollowLabel(LabelButton(m_settingsMain, "reset", "UI/Button/Red", {520, 150}, {0, -370}, tx.m_strReset, 64,
+                            [this] { OnResetClick(); }),
+                &MenuTexts::m_strReset);
     m_resetSuccess = widgets::Text(m_settingsMain, "resetSuccess", tx.m_strGameReset,
                                    {52, eng::Color::Hex(0x2a9a3c), 0}, {800, 80}, {0, -480})
                          ->object();
@@ -411,10 +415,12 @@ void Menu::BuildSettingsPage() {
     eng::Object* rpanel = widgets::Fill(m_reset, "panel");
     widgets::Text(rpanel, "Text", tx.m_strResetGame + "\n" + tx.m_strLoseProgress, {60, kNavyText, 0}, {800, 300},
                   {0, 150});
-    LabelButton(rpanel, "yes", "UI/Button/Red", {330, 150}, {-190, -200}, tx.m_strYes, 64,
-                [this] { OnResetClickYes(); });
-    LabelButton(rpanel, "no", "UI/Button/Green", {330, 150}, {190, -200}, tx.m_strNo, 64,
-                [this] { OnResetClickCancel(); });
+    FollowLabel(LabelButton(rpanel, "yes", "UI/Button/Red", {330, 150}, {-190, -200}, tx.m_strYes, 64,
+                            [this] { OnResetClickYes(); }),
+                &MenuTexts::m_strYes);
+    FollowLabel(LabelButton(rpanel, "no", "UI/Button/Green", {330, 150}, {190, -200}, tx.m_strNo, 64,
+                            [this] { OnResetClickCancel(); }),
+                &MenuTexts::m_strNo);
     widgets::AddPopClips(m_reset);
     m_reset->SetActive(false);
 
@@ -434,7 +440,7 @@ void Menu::BuildSettingsPage() {
 // ---- [store] -------------------------------------------------------------------------------------------
 
 void Menu::BuildStorePage() {
-    const MenuTexts& tx = MenuTexts::Of(0);
+    const MenuTexts& tx = MenuTexts::Current();
     m_blackScreen = widgets::Fill(object(), "blackScreen");
     m_blackScreen->AddComponent<eng::UiImage>()->color = eng::Color::Hex(0x070920);
     widgets::AddFadeClips(m_blackScreen, 0.5f);

@@ -30,9 +30,9 @@ void StoreScreen::Awake() { Build(); }
 // ---- [views] -------------------------------------------------------------------------------------------
 
 void StoreScreen::Build() {
-    const RewardTexts& tx = RewardTexts::English();
+    const RewardTexts& tx = RewardTexts::Current();
     eng::Object* page = object();
-    widgets::Text(page, "title", MenuTexts::Of(0).m_strStore, Band(96), {800, 140}, {0, 790});
+    widgets::Text(page, "title", Loc().m_strCustomisation, Band(96), {800, 140}, {0, 790});
     eng::Object* card = widgets::Rect(page, "card", {0.5f, 0.5f}, {1010, 1300}, {0, -250});
     card->AddComponent<eng::UiImage>(art::ingame::kPanelPause);
 

@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -320,7 +321,7 @@ TextRasterizer::Placement TextRasterizer::Place(const std::string& utf8, const T
     std::u32string plain;
     plain.reserve(chars.size());
     for (const StyledChar& c : chars) plain.push_back(c.cp);
-    const std::vector<int> chain = Chain(plain, style.language, style.style);
+    const std::vector<int> chain = Chain(plain, LanguageOf(style), style.style);
     if (chain.empty()) return placement;
     const std::vector<Glyph> glyphs = AssignFaces(chars, chain, px);
 
@@ -526,7 +527,7 @@ std::string CacheKey(const std::string& utf8, const TextStyle& style) {
     AppendBytes(key, style.color);
     AppendBytes(key, style.outlinePx);
     AppendBytes(key, style.outlineColor);
-    AppendBytes(key, style.language);
+    AppendBytes(key, TextRasterizer::LanguageOf(style));
     key += utf8;
     return key;
 }
@@ -591,6 +592,16 @@ std::pair<int, int> TextRasterizer::Measure(const std::string& utf8, const TextS
     TrimFonts();
     return size;
 }
+
+namespace {
+std::atomic<int> g_defaultLanguage{-1};
+}  // namespace
+
+void TextRasterizer::SetDefaultLanguage(int language) {
+    g_defaultLanguage = language < 0 || language > 6 ? -1 : language;
+}
+
+int TextRasterizer::DefaultLanguage() { return g_defaultLanguage; }
 
 bool TextRasterizer::CanRenderAll(const std::string& utf8, int language) {
     const std::vector<StyledChar> chars = ParseColorMarkup(utf8, Rgba{255, 255, 255, 255});

@@ -42,7 +42,7 @@ struct TextStyle {
     Rgba color{255, 255, 255, 255};
     int outlinePx = 0;  // 0 = none
     Rgba outlineColor{0, 0, 0, 255};
-    int language = -1;  // 0 English .. 6 simplified Chinese, -1 = pick by script
+    int language = -1;  // 0 English .. 6 simplified Chinese, -1 = the default language
 };
 
 // Where each piece of a laid-out text goes; coordinates are pixels in the rendered image.
@@ -99,6 +99,13 @@ public:
     bool CanRenderAll(const std::string& utf8, int language);
 
     size_t CachedImageCount() const { return m_imageLru.size(); }
+
+    // The language of texts that name none (-1: pick the faces by the script of each text). The
+    // game sets it to the language its texts are in.
+    static void SetDefaultLanguage(int language);
+    static int DefaultLanguage();
+    // The language a style's text is drawn in: its own, else the default.
+    static int LanguageOf(const TextStyle& style) { return style.language >= 0 ? style.language : DefaultLanguage(); }
 
 private:
     enum Slot { MAIN, LATIN, CJK_JP, CJK_SC, SLOT_COUNT };

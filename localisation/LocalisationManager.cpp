@@ -6,6 +6,7 @@
 #include "engine/text/TextRasterizer.h"
 #include "engine/ui/Ui.h"
 #include "localisation/Columns.h"
+#include "localisation/LocalisedText.h"
 #include "progress/GameProgress.h"
 
 namespace game {
@@ -221,6 +222,7 @@ void Put(eng::UiText* text, const std::string& value, int language) {
 }  // namespace
 
 void LocalisationManager::SetText() {
+    LocalisedText::ApplyAll();
     const int lang = m_loaded < 0 ? ENGLISH : m_loaded;
     if (eng::World::Get().sceneName() == "menu") {
         Put(m_txtSettings, m_strSettings, lang);

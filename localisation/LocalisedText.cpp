@@ -1,9 +1,23 @@
 #include "localisation/LocalisedText.h"
 
+#include <vector>
+
 #include "engine/ui/Ui.h"
 #include "localisation/LocalisationManager.h"
 
 namespace game {
+
+namespace {
+thread_local std::vector<LocalisedText*> g_texts;
+}  // namespace
+
+LocalisedText::LocalisedText() { g_texts.push_back(this); }
+
+LocalisedText::~LocalisedText() { std::erase(g_texts, this); }
+
+void LocalisedText::ApplyAll() {
+    for (LocalisedText* t : g_texts) t->Apply();
+}
 
 void LocalisedText::Update() {
     if (m_seen != LocalisationManager::Revision()) Apply();

@@ -15,10 +15,14 @@ namespace game {
 
 class LocalisedText : public eng::Behaviour {
 public:
+    LocalisedText();
+    ~LocalisedText() override;
     std::function<std::string()> read;
     void Start() override { Apply(); }
     void Update() override;
     void Apply();
+    // Every text of the thread, shown or hidden, reads its words again (the manager's SetText).
+    static void ApplyAll();
 
 private:
     int m_seen = -1;

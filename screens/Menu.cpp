@@ -579,7 +579,9 @@ void Menu::UnlockLevelSet() {
 
 void Menu::OpenSettingsPage(bool firstLaunch) {
     m_txtSettingsTitle->text = MenuTexts::Of(m_languageSelected).m_strSettings;
-    m_languageSelected = m_gameProgressScript ? std::clamp(m_gameProgressScript->GetLanguage(), 0, 6) : 0;
+    // A stored language the game does not know shows English, and the row starts there.
+    const int stored = m_gameProgressScript ? m_gameProgressScript->GetLanguage() : 0;
+    m_languageSelected = stored >= 0 && stored <= 6 ? stored : 0;
     After("InvokeOnSettingsClick", INVOKE_BUTTON_DELAY, [this, firstLaunch] {
         m_resetSuccess->SetActive(false);
         m_pageType = PAGE_TYPE::SETTINGS;
@@ -620,7 +622,8 @@ void Menu::ApplyLanguage(int language) {
     for (int l = 0; l < 7; ++l) m_listFlags[static_cast<size_t>(l)]->SetActive(l == language);
     m_txtLanguage->text = m_listStrLanguage[static_cast<size_t>(language)];
     m_txtLanguage->language = language;
-    if (LocalisationManager* lm = LocalisationManager::Instance) {
+    LocalisationManager* lm = LocalisationManager::Instance;
+    if (lm && language != LocLanguage()) {
         lm->LoadText(language);
         lm->SetText();
     }
@@ -632,7 +635,7 @@ void Menu::ApplyLanguage(int language) {
 }
 
 void Menu::SetLanguage(int language) {
-    m_languageSelected = std::clamp(language, 0, 6);
+    m_languageSelected = language >= 0 && language <= 6 ? language : 0;
     ApplyLanguage(m_languageSelected);
 }
 

@@ -206,19 +206,19 @@ void TutorialManager::BuildFullscreen(bool attraction) {
     if (attraction) {
         eng::Object* top = RectChild(m_tutFullscreen_GO, "attraction", {0.5f, 0.5f}, {960, 560}, {0, 480});
         top->AddComponent<eng::UiImage>()->color = kPanel;
-        m_txtTutAttractTitle = Text(top, "title", t.m_strTutAttractTitle, 76, {900, 120}, {0, 190});
+        m_txtTutAttractTitle = Text(top, "title", t.m_strTutAttractTitle, 76, {900, 170}, {0, 190});
         m_txtTutAttractTitle->color = kYellow;
         Image(top, "red", "Charges/Red/Body", eng::Color::White(), {170, 170}, {-150, 0});
         Image(top, "blue", "Charges/Blue/Body", eng::Color::White(), {170, 170}, {150, 0});
-        m_txtTutAttractDesc = Text(top, "desc", t.m_strTutAttractDesc, 60, {900, 110}, {0, -190});
+        m_txtTutAttractDesc = Text(top, "desc", t.m_strTutAttractDesc, 60, {900, 160}, {0, -190});
         eng::Object* bottom = RectChild(m_tutFullscreen_GO, "repulsion", {0.5f, 0.5f}, {960, 560}, {0, -140});
         bottom->AddComponent<eng::UiImage>()->color = kPanel;
-        m_txtTutRepelTitle = Text(bottom, "title", t.m_strTutRepelTitle, 76, {900, 120}, {0, 190});
+        m_txtTutRepelTitle = Text(bottom, "title", t.m_strTutRepelTitle, 76, {900, 170}, {0, 190});
         m_txtTutRepelTitle->color = kYellow;
         Image(bottom, "red1", "Charges/Red/Body", eng::Color::White(), {170, 170}, {-150, 0});
         Image(bottom, "red2", "Charges/Red/Body", eng::Color::White(), {170, 170}, {150, 0});
-        m_txtTutRepelDesc = Text(bottom, "desc", t.m_strTutRepelDesc, 60, {900, 110}, {0, -190});
-        m_txtTut1 = Text(m_tutFullscreen_GO, "txtTut1", t.m_strTut1TapBattery, 54, {960, 150}, {0, -560});
+        m_txtTutRepelDesc = Text(bottom, "desc", t.m_strTutRepelDesc, 60, {900, 160}, {0, -190});
+        m_txtTut1 = Text(m_tutFullscreen_GO, "txtTut1", t.m_strTut1TapBattery, 54, {960, 170}, {0, -560});
     } else {
         m_txtTutRegion = Text(m_tutFullscreen_GO, "txtTutRegion", t.m_strTutRegion, 76, {960, 260}, {0, 420});
         m_txtTutRegion->color = kYellow;
@@ -226,7 +226,7 @@ void TutorialManager::BuildFullscreen(bool attraction) {
         pic->AddComponent<eng::UiImage>()->color = eng::Color::Hex(0xfff6c8, 0.25f);
         Image(pic, "battery", "Battery/Body/1", eng::Color::White(), {160, 160}, {0, -380});
         Image(pic, "red", "Charges/Red/Body", eng::Color::White(), {150, 150}, {0, 60});
-        m_txtTut2 = Text(m_tutFullscreen_GO, "txtTut2", t.m_strTut2TapBattery, 54, {960, 150}, {0, -560});
+        m_txtTut2 = Text(m_tutFullscreen_GO, "txtTut2", t.m_strTut2TapBattery, 54, {960, 170}, {0, -560});
     }
     auto* play = Button(m_tutFullscreen_GO, "btnPlay", LocWords().m_strOk, {300, 150}, {0, 200}, {0.5f, 0.f});
     play->onClick = [this] { OnClickTutFullscreenPlay(); };
@@ -254,7 +254,7 @@ void TutorialManager::BuildLevelA() {
     m_page1TxtGO = RectChild(m_newTutBlackScreenGO, "mainDesc", {0.5f, 0.5f}, {980, 700}, {0, -60});
     m_txtMainDesc = Text(m_page1TxtGO, "txtMainDesc", t.m_strGameGoal, 60, {960, 680}, {0, 0});
     m_txtTapContinue =
-        Text(m_newTutBlackScreenGO, "txtTapContinue", t.m_strTapContinue, 56, {900, 100}, {0, 260}, {0.5f, 0.f});
+        Text(m_newTutBlackScreenGO, "txtTapContinue", t.m_strTapContinue, 56, {900, 130}, {0, 260}, {0.5f, 0.f});
     m_txtTapContinue->color = kYellow;
     for (int i = 0; i < 2; ++i) {
         Panel& p = m_panels[static_cast<size_t>(i)];
@@ -262,7 +262,7 @@ void TutorialManager::BuildLevelA() {
                            {0, i == 0 ? -330.f : 330.f});
         p.root->AddComponent<eng::UiImage>()->color = kPanel;
         p.desc = Text(p.root, i == 0 ? "txtDesc1" : "txtDesc2", "", 50, {940, 210}, {0, 45});
-        p.force = Text(p.root, i == 0 ? "txtForceType1" : "txtForceType2", "", 58, {600, 80}, {0, -115});
+        p.force = Text(p.root, i == 0 ? "txtForceType1" : "txtForceType2", "", 58, {600, 90}, {0, -115});
         p.force->color = kYellow;
         p.mask = RectChild(m_canvas, i == 0 ? "maskAttractRect1" : "maskAttractRect2", {0.5f, 0.5f}, {1080, 1080},
                            {0, -120});

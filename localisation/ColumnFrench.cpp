@@ -17,7 +17,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kFrench = {
     // m_strGameReset
     "Le jeu a été réinitialisé",
     // m_strCustomisation
-    "Personnalisation",
+    "Garde-robe",
     // m_strLevel
     "Niveau",
     // m_strHairstyle
@@ -41,11 +41,11 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kFrench = {
     // m_strTut2TapBattery
     "Touchez la batterie pour voir sa zone d'influence",
     // m_strObjective1
-    "Récoltez 3 étoiles dorées",
+    "3 étoiles dorées",
     // m_strObjective2
-    "Récoltez 3 étoiles colorées",
+    "3 étoiles colorées",
     // m_strObjective3
-    "Récoltez toutes les étoiles à temps",
+    "Toutes les étoiles à temps",
     // m_strGameLost
     "Jeu perdu",
     // m_strPopupQuitGame
@@ -93,9 +93,9 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kFrench = {
     // m_strDeathLone
     "Oups... une charge solitaire vous a eu !",
     // m_strVideoHints
-    "Regardez une vidéo pour obtenir un indice",
+    "Une vidéo pour un indice",
     // m_strVideoCharge
-    "Regardez une vidéo pour obtenir une charge de batterie",
+    "Une vidéo pour une charge de batterie",
     // m_strRateHeader
     "Did you like VOLTINA! ?",
     // m_strRateDesc

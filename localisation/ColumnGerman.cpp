@@ -15,7 +15,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kGerman = {
     // m_strLoseProgress
     "Dein gesamter Spielfortschritt geht verloren !",
     // m_strGameReset
-    "Das Spiel wurde zurückgesetzt",
+    "Spiel zurückgesetzt",
     // m_strCustomisation
     "Anpassung",
     // m_strLevel
@@ -41,11 +41,11 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kGerman = {
     // m_strTut2TapBattery
     "Tippe auf die Batterie, um ihren Wirkungsbereich zu sehen",
     // m_strObjective1
-    "Sammle 3 goldene Sterne",
+    "3 goldene Sterne",
     // m_strObjective2
-    "Sammle 3 farbige Sterne",
+    "3 farbige Sterne",
     // m_strObjective3
-    "Sammle alle Sterne rechtzeitig",
+    "Alle Sterne rechtzeitig",
     // m_strGameLost
     "Spiel Verloren",
     // m_strPopupQuitGame
@@ -93,13 +93,13 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kGerman = {
     // m_strDeathLone
     "Hoppla... eine einsame Ladung hat dich erwischt!",
     // m_strVideoHints
-    "Sieh dir ein Video an, um einen Tipp zu erhalten",
+    "Video ansehen für einen Tipp",
     // m_strVideoCharge
-    "Sieh dir ein Video an, um eine Batterieladung zu erhalten",
+    "Video ansehen für eine Batterieladung",
     // m_strRateHeader
     "Did you like VOLTINA! ?",
     // m_strRateDesc
-    "Bitte bewerte unser Spiel, so können wir es für dich verbessern",
+    "Bitte bewerte unser Spiel, das hilft uns sehr",
     // m_strTutAttractTitle
     "GESETZ DER ANZIEHUNG",
     // m_strTutAttractDesc
@@ -129,7 +129,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kGerman = {
     // m_strFree
     "Gratis",
     // m_strNoNetworkAds
-    "Kein Netz oder keine Werbung gefunden",
+    "Kein Netz, keine Werbung",
     // m_strLoc7Title
     "Süße Träumer",
     // m_strLoc5Title

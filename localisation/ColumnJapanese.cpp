@@ -21,11 +21,11 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kJapanese = {
     // m_strLevel
     "レベル",
     // m_strHairstyle
-    "ヘアスタイル",
+    "髪型",
     // m_strEyewear
     "メガネ",
     // m_strCostume
-    "コスチューム",
+    "衣装",
     // m_strRestore
     "元に戻す",
     // m_strLoc1Title
@@ -67,7 +67,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kJapanese = {
     // m_strTipUseSpinwheel
     "ルーレットを回してヒントを手に入れよう",
     // m_strTipCustomUnlock
-    "ヘアスタイル、メガネ、コスチュームはレベルで解放されます",
+    "髪型、メガネ、衣装はレベルで解放されます",
     // m_strTipHintSolve
     "ヒントを使えばライフを失わずにパズルが解けます",
     // m_strTipSpinToSpin
@@ -87,15 +87,15 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kJapanese = {
     // m_strWatchVideo
     "動画広告を見てゲームを続けよう。",
     // m_strDeathString
-    "おっと…ひもが長くなりすぎた！",
+    "おっと…ひもが長すぎた！",
     // m_strDeathInsulator
-    "おっと…絶縁体に触れてしまった！",
+    "おっと…絶縁体に触れた！",
     // m_strDeathLone
-    "おっと…はぐれ電荷に捕まった！",
+    "おっと…はぐれ電荷だ！",
     // m_strVideoHints
-    "動画広告を見てヒントを手に入れよう",
+    "動画を見てヒントをゲット",
     // m_strVideoCharge
-    "動画広告を見てバッテリーチャージを手に入れよう",
+    "動画を見てチャージをゲット",
     // m_strRateHeader
     "Did you like VOLTINA! ?",
     // m_strRateDesc
@@ -129,7 +129,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kJapanese = {
     // m_strFree
     "無料",
     // m_strNoNetworkAds
-    "ネットワークまたは広告が見つかりません",
+    "ネットワークか広告がありません",
     // m_strLoc7Title
     "すやすやドリーマー",
     // m_strLoc5Title

@@ -41,11 +41,11 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kRussian = {
     // m_strTut2TapBattery
     "Нажмите на батарею, чтобы увидеть зону её влияния",
     // m_strObjective1
-    "Соберите 3 золотые звезды",
+    "3 золотые звезды",
     // m_strObjective2
-    "Соберите 3 цветные звезды",
+    "3 цветные звезды",
     // m_strObjective3
-    "Соберите все звёзды вовремя",
+    "Все звёзды вовремя",
     // m_strGameLost
     "Вы проиграли",
     // m_strPopupQuitGame
@@ -93,13 +93,13 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kRussian = {
     // m_strDeathLone
     "Ой... вас поймал одинокий заряд!",
     // m_strVideoHints
-    "Посмотрите видео, чтобы получить подсказку",
+    "Видео в обмен на подсказку",
     // m_strVideoCharge
-    "Посмотрите видео, чтобы получить заряд батареи",
+    "Видео в обмен на заряд батареи",
     // m_strRateHeader
     "Did you like VOLTINA! ?",
     // m_strRateDesc
-    "Пожалуйста, оцените игру, это помогает нам стать лучше",
+    "Оцените игру — это поможет нам стать лучше",
     // m_strTutAttractTitle
     "ЗАКОН ПРИТЯЖЕНИЯ",
     // m_strTutAttractDesc

@@ -17,7 +17,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kSpanish = {
     // m_strGameReset
     "El juego se ha reiniciado",
     // m_strCustomisation
-    "Personalización",
+    "Vestuario",
     // m_strLevel
     "Nivel",
     // m_strHairstyle
@@ -41,11 +41,11 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kSpanish = {
     // m_strTut2TapBattery
     "Toca la batería para ver su zona de influencia",
     // m_strObjective1
-    "Consigue 3 estrellas doradas",
+    "3 estrellas doradas",
     // m_strObjective2
-    "Consigue 3 estrellas de colores",
+    "3 estrellas de colores",
     // m_strObjective3
-    "Consigue todas las estrellas a tiempo",
+    "Todas las estrellas a tiempo",
     // m_strGameLost
     "Juego Perdido",
     // m_strPopupQuitGame
@@ -93,9 +93,9 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kSpanish = {
     // m_strDeathLone
     "¡Uy... te ha pillado una carga solitaria!",
     // m_strVideoHints
-    "Mira un vídeo para conseguir una pista",
+    "Un vídeo por una pista",
     // m_strVideoCharge
-    "Mira un vídeo para conseguir una carga de batería",
+    "Un vídeo por una carga de batería",
     // m_strRateHeader
     "Did you like VOLTINA! ?",
     // m_strRateDesc
@@ -109,7 +109,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kSpanish = {
     // m_strTutRepelDesc
     "LOS IGUALES SE REPELEN",
     // m_strTutRegion
-    "LAS BATERÍAS TIENEN SU ZONA DE INFLUENCIA",
+    "LAS BATERÍAS INFLUYEN EN SU ZONA",
     // m_strTutInsulator
     "EVITA EL AISLANTE",
     // m_strTutBattery

@@ -332,8 +332,8 @@ void Menu::BuildObjectivePage() {
         p->SetActive(false);
         m_objectivePanel[static_cast<size_t>(objective - 1)] = p;
     }
-    m_txtObjective =
-        widgets::Text(m_objectivesPanel, "objectiveText", tx.m_strObjective1, {56, kNavyText, 0}, {820, 90}, {0, -160});
+    m_txtObjective = widgets::Text(m_objectivesPanel, "objectiveText", tx.m_strObjective1, {56, kNavyText, 0},
+                                   {820, 150}, {0, -160});
     m_objPlayBtn = LabelButton(m_objectivesPanel, "play", "UI/Button/Green", {460, 170}, {0, -340},
                                MenuTexts::Current().m_strPlay, 80, [this] { OnPlayGameClick(); });
     FollowLabel(m_objPlayBtn, &MenuTexts::m_strPlay);

@@ -10,6 +10,7 @@
 #include "board/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Resources.h"
 #include "engine/sdl/Runner.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Ui.h"
@@ -33,6 +34,7 @@ protected:
     void SetUp() override {
         eng::SetLogThreshold(eng::LogLevel::Error);
         game::Boot();
+        eng::Resources::SetAssetsFolder(std::string(VOLTINA_SOURCE_DIR) + "/assets");
         eng::World::Reset();
         GameProgress::bFromGame = false;
         eng::RunnerConfig cfg;

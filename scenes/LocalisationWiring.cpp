@@ -8,6 +8,7 @@
 #include "progress/StoreItems.h"
 #include "screens/Menu.h"
 #include "screens/MenuIngame.h"
+#include "screens/SpinsManager.h"
 #include "screens/StoreScreen.h"
 
 namespace game {
@@ -28,6 +29,16 @@ LocalisationManager* CreateLocalisation() {
 
 void WireMenuTexts(LocalisationManager& lm, Menu& menu) {
     const eng::Object* root = menu.object();
+    auto image = [](const eng::Object* o) { return o ? o->GetComponent<eng::UiImage>() : nullptr; };
+    lm.m_ImgAchievements = image(root->Find("achievements/heading"));
+    lm.m_ImgLoading = image(root->Find("loading/loadingWord"));
+    const eng::Object* a = root->FindDeep("a_1");
+    const eng::Object* b = root->FindDeep("b_1");
+    lm.m_ImgPlacardTut1 = image(a ? a->Find("placard") : nullptr);
+    lm.m_ImgPlacardTut2 = image(b ? b->Find("placard") : nullptr);
+    const eng::Object* spins = eng::World::Get().FindIncludingInactive(SpinsManager::OBJECT_NAME);
+    const eng::Object* wheel = spins ? spins->FindDeep("spinScreen") : nullptr;
+    lm.m_ImgwheelOspin = image(wheel ? wheel->Find("title") : nullptr);
     lm.m_txtSettings = TextAt(root, "settings/card/title");
     lm.m_txtResetGame = TextAt(root, "settings/card/reset/panel/Text");
     lm.m_txtResetGameSuccess = TextAt(root, "settings/card/main/resetSuccess");

@@ -186,6 +186,7 @@ void Menu::BuildLevelButton(eng::Object* content, const std::string& name, int n
     if (tutorial) {
         widgets::Text(o, "Text", name == "a_1" ? "A" : "B", {86, eng::Color::White(), 6, eng::Color::Hex(0x14501c)},
                       {180, 140}, {0, 10});
+        widgets::Image(o, "placard", "English/Menu/placardTutorial", {220, 65}, {0, 128})->preserveAspect = true;
         b->onClick = [this, name] { OnLevelClicked(name == "a_1" ? -1 : 0); };
         return;
     }
@@ -474,6 +475,8 @@ void Menu::BuildCharges() {
 void Menu::BuildAchievements() {
     m_achievements = widgets::Rect(object(), "achievements", {0.5f, 1.f}, {880, 150}, {0, -110});
     eng::Object* panel = widgets::Image(m_achievements, "panel", kPanelAchievements, {880, 150}, {0, 0})->object();
+    widgets::Image(m_achievements, "heading", "English/Menu/achievementsHeading", {330, 66}, {0, -100})
+        ->preserveAspect = true;
     widgets::Image(panel, "starIcon", "UI/Icon/Star", {100, 100}, {-360, 4});
     m_txtStars = widgets::Text(panel, "stars", "0", Counter(60), {170, 100}, {-240, 2});
     widgets::Image(panel, "trophyIcon", "UI/Icon/Trophy", {100, 100}, {-90, 4});
@@ -501,6 +504,7 @@ void Menu::BuildCurtain() {
     eng::Object* logo = widgets::Image(m_loading, "logo", "English/Game/logo", {760, 380}, {0, 200})->object();
     logo->GetComponent<eng::UiImage>()->preserveAspect = true;
     m_loadingSpinner = widgets::Image(m_loading, "spinner", menuart::kSpinner, {200, 200}, {0, -150})->object();
+    widgets::Image(m_loading, "loadingWord", "English/Menu/loading", {500, 110}, {0, -330})->preserveAspect = true;
     eng::Object* tipPlate =
         widgets::Image(m_loading, "tip", kPanelAchievements, {940, 200}, {0, 260}, {0.5f, 0.f})->object();
     m_txtTip = widgets::Text(tipPlate, "Text", "", Counter(46), {860, 170}, {0, 0});

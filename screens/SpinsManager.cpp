@@ -295,8 +295,9 @@ void SpinsManager::Build() {
 
     m_screen = widgets::Fill(object(), "spinScreen");
     m_screen->AddComponent<eng::UiImage>("BG/Game");
-    Follow(widgets::Text(m_screen, "title", tx.m_strSpinWheel, Band(84), {900, 130}, {0, -230}, {0.5f, 1.f}),
-           &RewardTexts::m_strSpinWheel);
+    // The lettered title of the stored language (the localisation manager sets its picture).
+    widgets::Image(m_screen, "title", "English/Menu/wheelOspin", {840, 180}, {0, -230}, {0.5f, 1.f})->preserveAspect =
+        true;
 
     // Counters: spins, hints, charges.
     eng::Object* counters = widgets::Rect(m_screen, "counters", {0.5f, 1.f}, {900, 140}, {0, -380});

@@ -149,3 +149,46 @@ TEST_F(LocalisedScenes, TheGameSceneShowsTheGameLostTextInTheStoredLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+const eng::Sprite* SpriteOf(eng::UiImage* image) { return image ? image->sprite : nullptr; }
+
+TEST_F(LocalisedScenes, EveryLanguageFolderHoldsItsLetteredPicturesAndFrenchReadsTheEnglishBubbles) {
+    OpenMenu(0);
+    for (int lang = 0; lang < LocalisationManager::TOTAL_LANGUAGES; ++lang) {
+        const std::string folder = LocalisationManager::FolderOf(lang);
+        SCOPED_TRACE(folder);
+        for (const char* suffix : {"/Menu/achievementsHeading", "/Menu/loading", "/Menu/placardTutorial",
+                                   "/Menu/wheelOspin", "/Game/timeUp"})
+            EXPECT_TRUE(eng::Resources::HasSprite(folder + suffix)) << suffix;
+        const bool ownLogo = lang == 0 || lang >= LocalisationManager::SPANISH;
+        EXPECT_EQ(eng::Resources::HasSprite(folder + "/Game/logo"), ownLogo);
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(eng::Resources::HasSprite(folder + "/Game/InsulatorExpression0" + std::to_string(n) + "Fx"),
+                      lang != LocalisationManager::FRENCH);
+    }
+}
+
+TEST_F(LocalisedScenes, TheMenuPicturesFollowTheStoredLanguageAndChangeOnlyWhenTheSettingsClose) {
+    OpenMenu(5);
+    LocalisationManager* lm = LocalisationManager::Instance;
+    ASSERT_NE(lm, nullptr);
+    eng::UiImage* images[] = {lm->m_ImgAchievements, lm->m_ImgLoading, lm->m_ImgPlacardTut1, lm->m_ImgPlacardTut2,
+                              lm->m_ImgwheelOspin};
+    const char* suffixes[] = {"/Menu/achievementsHeading", "/Menu/loading", "/Menu/placardTutorial",
+                              "/Menu/placardTutorial", "/Menu/wheelOspin"};
+    for (size_t i = 0; i < std::size(images); ++i) {
+        ASSERT_NE(images[i], nullptr) << suffixes[i];
+        EXPECT_EQ(SpriteOf(images[i]), eng::Resources::GetSprite(std::string("Japanese") + suffixes[i]));
+    }
+    Steps({"tap", "settings", "wait", "1", "tap", "language/right", "wait", "0.7"});
+    EXPECT_EQ(SpriteOf(lm->m_ImgLoading), eng::Resources::GetSprite("Japanese/Menu/loading"))
+        << "the pictures wait for the page to close";
+    Steps({"tap", "back", "wait", "1"});
+    EXPECT_EQ(gp->GetLanguage(), 6);
+    EXPECT_EQ(SpriteOf(lm->m_ImgLoading), eng::Resources::GetSprite("Chinese_Simplified/Menu/loading"));
+    EXPECT_EQ(SpriteOf(lm->m_ImgwheelOspin), eng::Resources::GetSprite("Chinese_Simplified/Menu/wheelOspin"));
+}
+
+}  // namespace

@@ -35,7 +35,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kRussian = {
     // m_strLoc3Title
     "Милые гости",
     // m_strLoc4Title
-    "Маленькие брызгуны",
+    "Юные брызгуны",
     // m_strTut1TapBattery
     "Нажмите на «батарею», чтобы сдвинуть «заряд»",
     // m_strTut2TapBattery
@@ -131,11 +131,11 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kRussian = {
     // m_strNoNetworkAds
     "Нет сети или рекламы",
     // m_strLoc7Title
-    "Сладкие мечтатели",
+    "Сладкие сони",
     // m_strLoc5Title
-    "Милые помощники",
+    "Милые миньоны",
     // m_strLoc6Title
-    "Остроумные учёные",
+    "Хитрые учёные",
     // m_strRedPositive
     "Красный (+)",
     // m_strBlueNegative

@@ -42,6 +42,12 @@ void WireMenuTexts(LocalisationManager& lm, Menu& menu) {
     lm.m_txtSettings = TextAt(root, "settings/card/title");
     lm.m_txtResetGame = TextAt(root, "settings/card/reset/panel/Text");
     lm.m_txtResetGameSuccess = TextAt(root, "settings/card/main/resetSuccess");
+    eng::UiText** locations[] = {&lm.m_txtLoc1, &lm.m_txtLoc2, &lm.m_txtLoc3, &lm.m_txtLoc4,
+                                 &lm.m_txtLoc5, &lm.m_txtLoc6, &lm.m_txtLoc7};
+    for (int n = 1; n <= 7; ++n) {
+        const eng::Object* card = root->FindDeep("location_" + std::to_string(n));
+        *locations[n - 1] = TextAt(card, "name");
+    }
     if (StoreScreen* store = menu.Store()) {
         const eng::Object* page = store->object();
         lm.m_txtCustomisastion = TextAt(page, "title");

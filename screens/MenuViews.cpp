@@ -152,7 +152,11 @@ void Menu::BuildLocationPage() {
                                           {-m_locContentX[0] + 1547.f * (n - 1), 0});
         card->AddComponent<eng::UiImage>(menuart::LocationCard(n));
         card->AddComponent<eng::UiButton>()->onClick = [this, n] { OnLocationClick(n); };
-        widgets::Text(card, "name", kLocationNames[static_cast<size_t>(n - 1)], Band(76), {780, 120}, {0, 430});
+        // The localisation manager writes the name in the shown language.
+        const LocalisationManager& t = Loc();
+        const std::string* names[] = {&t.m_strLoc1Title, &t.m_strLoc2Title, &t.m_strLoc3Title, &t.m_strLoc4Title,
+                                      &t.m_strLoc5Title, &t.m_strLoc6Title, &t.m_strLoc7Title};
+        widgets::Text(card, "name", *names[n - 1], Band(64), {780, 120}, {0, 430});
         widgets::Text(card, "number", std::to_string(n), {64, kGoldText, 5, kBandOutline}, {200, 90}, {0, 350});
         eng::Object* lock = widgets::Image(card, "lock", menuart::kLock, {300, 350}, {0, 40})->object();
         lock->SetActive(n > 1);

@@ -109,7 +109,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kJapanese = {
     // m_strTutRepelDesc
     "同じものは反発する",
     // m_strTutRegion
-    "バッテリーには影響範囲がある",
+    "バッテリーの影響範囲",
     // m_strTutInsulator
     "絶縁体を避けよう",
     // m_strTutBattery

@@ -71,7 +71,7 @@ void StoreScreen::Build() {
             }
             const std::string label =
                 n == 0 ? tx.m_strFree : tx.m_strLevel + " " + std::to_string(store::LevelNeeded(slot, n));
-            widgets::Text(tile, "Text", label, {36, eng::Color::White(), 3, kOutline}, {214, 84}, {0, -88});
+            widgets::Text(tile, "Text", label, {32, eng::Color::White(), 3, kOutline}, {214, 84}, {0, -88});
             widgets::Image(tile, "lock", art::menu::kLock, {70, 82}, {78, 100})->raycastTarget = false;
             m_items[static_cast<size_t>(s)].push_back(tile);
         }

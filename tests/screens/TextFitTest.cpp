@@ -16,6 +16,7 @@
 #include "engine/sdl/Runner.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/LineBreaker.h"
+#include "engine/text/TextMarkup.h"
 #include "engine/text/TextRasterizer.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Ui.h"
@@ -272,7 +273,24 @@ TEST_F(TextFit, EveryTextFitsItsBoxInEveryLanguageAndCjkLinesBreakWhereTheyMay) 
                     EXPECT_LE(inkW, w + kSlack) << s << " is " << inkW << " wide in a box of " << w;
                     EXPECT_LE(inkH, h + kSlack)
                         << s << " is " << inkH << " tall (" << layout.lines.size() << " lines) in a box of " << h;
-                    if (lang < LocalisationManager::JAPANESE) continue;
+                    if (lang < LocalisationManager::JAPANESE) {
+                        // A word of a spaced script is never cut: each fits the box on its own.
+                        eng::TextStyle one = style;
+                        one.wrapWidthPx = 0;
+                        std::string plain;
+                        for (const eng::StyledChar& ch : eng::ParseColorMarkup(s, eng::Rgba{255, 255, 255, 255}))
+                            plain += eng::EncodeUtf8(std::u32string(1, ch.cp));
+                        size_t at = 0;
+                        while (at < plain.size()) {
+                            const size_t end = plain.find_first_of(" \n", at);
+                            const std::string word = plain.substr(at, end == std::string::npos ? end : end - at);
+                            at = end == std::string::npos ? plain.size() : end + 1;
+                            if (word.empty()) continue;
+                            const int wordW = s_text->Measure(word, one).first - 2 * text->outline;
+                            EXPECT_LE(wordW, w + kSlack) << "the word " << word << " of " << s << " is cut";
+                        }
+                        continue;
+                    }
                     const auto lines = Lines(layout);
                     for (size_t i = 0; i < lines.size(); ++i) {
                         if (lines[i].empty()) continue;

@@ -11,9 +11,9 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kGerman = {
     // m_strReset
     "Zurücksetzen",
     // m_strResetGame
-    "Spiel zurücksetzen ?",
+    "Spiel zurücksetzen?",
     // m_strLoseProgress
-    "Dein gesamter Spielfortschritt geht verloren !",
+    "Dein gesamter Spielfortschritt geht verloren!",
     // m_strGameReset
     "Spiel zurückgesetzt",
     // m_strCustomisation
@@ -49,13 +49,13 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kGerman = {
     // m_strGameLost
     "Spiel Verloren",
     // m_strPopupQuitGame
-    "Willst du das Spiel wirklich beenden ?",
+    "Willst du das Spiel wirklich beenden?",
     // m_strPopupTutComplete
     "Glückwunsch! Du hast die Tutorials erfolgreich abgeschlossen",
     // m_strPopupUniteCouple
     "Jetzt entwirre das Paar und bring die beiden zusammen!",
     // m_strPopupNewLocation
-    "Ein neuer Ort ist verfügbar !",
+    "Ein neuer Ort ist verfügbar!",
     // m_strPopupFinishLevels
     "Schließe zuerst alle vorherigen Level ab, um diesen Ort freizuschalten",
     // m_strPopupMoreLevels
@@ -63,7 +63,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kGerman = {
     // m_strPopupPhotoAchieve
     "Glückwunsch! Du hast ein Foto gefunden und einen Erfolg freigeschaltet",
     // m_strPopupSpinsCollected
-    "Drehungen gesammelt. Du kannst das Rad jederzeit drehen !",
+    "Drehungen gesammelt. Du kannst das Rad jederzeit drehen!",
     // m_strTipUseSpinwheel
     "Dreh am Glücksrad, um Tipps zu verdienen",
     // m_strTipCustomUnlock

@@ -71,7 +71,7 @@ const char* const kTranslated[Words::COUNT][6] = {
     {"Du brauchst {0} Münzen, um diese Level freizuschalten", "Il vous faut {0} pièces pour débloquer ces niveaux",
      "Necesitas {0} monedas para desbloquear estos niveles", "Нужно {0} монет, чтобы открыть эти уровни",
      "これらのレベルを解放するには{0}コインが必要です", "需要{0}枚金币才能解锁这些关卡"},  // m_strPopupMoreCoins
-    {"Möchtest du die Level für {0} Münzen freischalten ?", "Voulez-vous débloquer les niveaux pour {0} pièces ?",
+    {"Möchtest du die Level für {0} Münzen freischalten?", "Voulez-vous débloquer les niveaux pour {0} pièces ?",
      "¿Quieres desbloquear los niveles por {0} monedas?", "Открыть уровни за {0} монет?",
      "{0}コインでレベルを解放しますか？", "要花费{0}枚金币解锁关卡吗？"},  // m_strPopupUnlockLevels
     {"Drehen", "Tourner", "Girar", "Крутить", "回す", "转动"},             // m_strSpin

@@ -39,7 +39,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kFrench = {
     // m_strTut1TapBattery
     "Touchez la « batterie » pour déplacer la « charge »",
     // m_strTut2TapBattery
-    "Touchez la batterie pour voir sa zone d'influence",
+    "Touchez la batterie pour voir sa zone d’influence",
     // m_strObjective1
     "3 étoiles dorées",
     // m_strObjective2
@@ -57,7 +57,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kFrench = {
     // m_strPopupNewLocation
     "Un nouveau lieu est disponible !",
     // m_strPopupFinishLevels
-    "Pour débloquer ce lieu, terminez d'abord tous les niveaux précédents",
+    "Pour débloquer ce lieu, terminez d’abord tous les niveaux précédents",
     // m_strPopupMoreLevels
     "Cet objet nécessite plus de niveaux pour être débloqué !",
     // m_strPopupPhotoAchieve
@@ -101,17 +101,17 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kFrench = {
     // m_strRateDesc
     "Notez notre jeu, cela nous aide à mieux vous servir",
     // m_strTutAttractTitle
-    "LOI DE L'ATTRACTION",
+    "LOI DE L’ATTRACTION",
     // m_strTutAttractDesc
-    "LES OPPOSÉS S'ATTIRENT",
+    "LES OPPOSÉS S’ATTIRENT",
     // m_strTutRepelTitle
     "LOI DE LA RÉPULSION",
     // m_strTutRepelDesc
     "LES SEMBLABLES SE REPOUSSENT",
     // m_strTutRegion
-    "LES BATTERIES ONT UNE ZONE D'INFLUENCE",
+    "LES BATTERIES ONT UNE ZONE D’INFLUENCE",
     // m_strTutInsulator
-    "ÉVITEZ L'ISOLANT",
+    "ÉVITEZ L’ISOLANT",
     // m_strTutBattery
     "BATTERIE À USAGES LIMITÉS",
     // m_strTutConductor
@@ -141,16 +141,16 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kFrench = {
     // m_strBlueNegative
     "Bleu (-)",
     // m_strGameGoal
-    "Voici des charges ROUGES (positives) et BLEUES (négatives). Aidez-les à atteindre l'ampoule",
+    "Voici des charges ROUGES (positives) et BLEUES (négatives). Aidez-les à atteindre l’ampoule",
     // m_strBatteryMoveCharge
-    "Les <color=#ffff00ff>BATTERIES</color> vous aident à déplacer les charges vers l'ampoule",
+    "Les <color=#ffff00ff>BATTERIES</color> vous aident à déplacer les charges vers l’ampoule",
     // m_strTapContinue
     "TOUCHEZ POUR CONTINUER",
     // m_strTrickyPart
     "<color=#ffff00ff>VOICI LA PARTIE DÉLICATE</color>\n\nBatterie et charge de MÊME COULEUR se repoussent\n\nBatterie "
-    "et charge de COULEURS OPPOSÉES s'attirent",
+    "et charge de COULEURS OPPOSÉES s’attirent",
     // m_strLetsTryLawAttraction
-    "<color=#ffff00ff>ESSAYONS\n\nLA LOI DE L'ATTRACTION</color>",
+    "<color=#ffff00ff>ESSAYONS\n\nLA LOI DE L’ATTRACTION</color>",
     // m_strTapBlueAttractRed
     " Touchez la <color=#ffff00ff>BATTERIE BLEUE</color> pour ATTIRER la CHARGE ROUGE",
     // m_strAttract

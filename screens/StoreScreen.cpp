@@ -32,7 +32,7 @@ void StoreScreen::Awake() { Build(); }
 void StoreScreen::Build() {
     const RewardTexts& tx = RewardTexts::Current();
     eng::Object* page = object();
-    widgets::Text(page, "title", Loc().m_strCustomisation, Band(96), {800, 140}, {0, 790});
+    widgets::Text(page, "title", Loc().m_strCustomisation, Band(80), {680, 140}, {0, 790});
     eng::Object* card = widgets::Rect(page, "card", {0.5f, 0.5f}, {1010, 1300}, {0, -250});
     card->AddComponent<eng::UiImage>(art::ingame::kPanelPause);
 

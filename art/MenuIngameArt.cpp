@@ -749,14 +749,14 @@ void DrawTimeUp(Canvas& c, int language) {
 void DrawTitle(Canvas& c, int language) {
     const float W = 8.6f;
     Stamp(c, "UI/Logo", W * 0.5f, language > 0 ? 1.3f : 1.45f, language > 0 ? 0.9f : 1.f);
-    const float nameY = language > 0 ? 3.1f : 3.45f;
+    const float nameY = language > 0 ? 2.95f : 3.45f;
     Lettering(c, "VOLTINA", W * 0.5f, nameY, 1.f, 0.28f,
               VerticalPaint(nameY - 0.65f, nameY + 0.55f,
                             {{0.f, Color::Hex(0xfff8d0)}, {0.45f, Color::Hex(0xffd84a)}, {1.f, Color::Hex(0xf08a0c)}}),
               Color::Hex(0x3a1e78));
     static const char* const kNames[7] = {"", "", "", "¡CARGAS ENAMORADAS!", "ВОЛЬТИНА", "ボルティナ", "伏特娜"};
     if (language > 0 && kNames[language][0] != '\0')
-        FontLettering(c, W, kNames[language], language, W * 0.5f, 3.95f, 0.5f, W - 1.f,
+        FontLettering(c, W, kNames[language], language, W * 0.5f, 3.98f, 0.46f, W - 1.f,
                       {.face = Color::White(), .edge = Color::Hex(0x3a1e78), .edgeWidth = 0.07f});
 }
 

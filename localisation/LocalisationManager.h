@@ -44,6 +44,8 @@ public:
     static constexpr const char* OBJECT_NAME = "LocalisationManager";
 
     GameProgress* m_gameProgressScript = nullptr;
+    // The store screen of the menu scene (none in the game scene); the scene's wiring sets it.
+    eng::Behaviour* m_storeScreenScript = nullptr;
     // The store's level thresholds for the customisation labels (entry 0 is never shown); the
     // menu scene hands them over.
     std::vector<int> m_hairLevelNeeded, m_eyeLevelNeeded, m_neckLevelNeeded;

@@ -48,6 +48,7 @@ void WireMenuTexts(LocalisationManager& lm, Menu& menu) {
         const eng::Object* card = root->FindDeep("location_" + std::to_string(n));
         *locations[n - 1] = TextAt(card, "name");
     }
+    lm.m_storeScreenScript = menu.Store();
     if (StoreScreen* store = menu.Store()) {
         const eng::Object* page = store->object();
         lm.m_txtCustomisastion = TextAt(page, "title");

@@ -10,6 +10,7 @@
 
 #include "engine/text/TextRasterizer.h"
 #include "localisation/LocalisationManager.h"
+#include "localisation/Words.h"
 
 namespace {
 
@@ -125,6 +126,27 @@ TEST(ColumnsTest, EveryCharacterOfEveryRowHasAGlyphInItsLanguage) {
         for (int i = 0; i < LocalisationManager::TEXT_COUNT; ++i)
             EXPECT_TRUE(text.CanRenderAll(LocalisationManager::Column(lang)[static_cast<size_t>(i)], lang))
                 << LocalisationManager::FieldName(i) << " in " << LocalisationManager::FolderOf(lang);
+}
+
+TEST(ColumnsTest, TheWordsBeyondTheTableAreThereInEveryLanguageWithTheirNumbers) {
+    eng::TextRasterizer text;
+    std::string error;
+    ASSERT_TRUE(text.Init(&error)) << error;
+    const game::Words& english = game::Words::Of(0);
+    for (int lang = 0; lang < LocalisationManager::TOTAL_LANGUAGES; ++lang) {
+        const game::Words& words = game::Words::Of(lang);
+        for (int f = 0; f < game::Words::COUNT; ++f) {
+            SCOPED_TRACE(std::string(LocalisationManager::FolderOf(lang)) + " " + game::Words::kFieldNames[f]);
+            const std::string& word = words.*game::Words::kFields[f];
+            EXPECT_FALSE(word.empty());
+            const bool number = (english.*game::Words::kFields[f]).find("{0}") != std::string::npos;
+            EXPECT_EQ(word.find("{0}") != std::string::npos, number);
+            EXPECT_TRUE(text.CanRenderAll(word, lang)) << word;
+        }
+        EXPECT_EQ(game::Words::Format(words.m_strLevelFormat, 7).find("{0}"), std::string::npos);
+    }
+    EXPECT_EQ(&game::Words::Of(7), &english);
+    EXPECT_EQ(&game::Words::Of(-1), &english);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT> kJapanese = {
     "タップして続ける",
     // m_strTrickyPart
     "<color=#ffff00ff>ここからが難しいところ</"
-    "color>\n\n同じ色のバッテリーと電荷は反発する\n\n違う色のバッテリーと電荷は引き合う",
+    "color>\n\n同じ色どうしは反発する\n\n違う色どうしは引き合う",
     // m_strLetsTryLawAttraction
     "<color=#ffff00ff>引力の法則を\n\n試してみよう</color>",
     // m_strTapBlueAttractRed

@@ -10,7 +10,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -594,7 +593,8 @@ std::pair<int, int> TextRasterizer::Measure(const std::string& utf8, const TextS
 }
 
 namespace {
-std::atomic<int> g_defaultLanguage{-1};
+// Per thread, as worlds are: each world's texts are in the language of its own scene.
+thread_local int g_defaultLanguage = -1;
 }  // namespace
 
 void TextRasterizer::SetDefaultLanguage(int language) {

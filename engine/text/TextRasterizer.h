@@ -100,8 +100,8 @@ public:
 
     size_t CachedImageCount() const { return m_imageLru.size(); }
 
-    // The language of texts that name none (-1: pick the faces by the script of each text). The
-    // game sets it to the language its texts are in.
+    // The language of texts that name none (-1: pick the faces by the script of each text), for
+    // the calling thread. The game sets it to the language its texts are in.
     static void SetDefaultLanguage(int language);
     static int DefaultLanguage();
     // The language a style's text is drawn in: its own, else the default.

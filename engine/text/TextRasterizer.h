@@ -6,7 +6,8 @@
 // same collection) draws kana and ideographs. Each character goes to the first face of the
 // language's chain that has its glyph; consecutive characters with the same face and colour are
 // shaped together as one run. A character no face has is left out, so no missing-glyph box ever
-// shows. Files are found through FontLocator.h.
+// shows. Files are found through FontLocator.h; the CJK collection is opened only when a
+// character first needs it, so a Latin or Cyrillic session never reads it.
 //
 // Layout: colour markup (TextMarkup.h), "\n" and word wrap (LineBreaker.h), one alignment per
 // line inside the widest line. The image is as wide as the widest line and as tall as the lines
@@ -111,7 +112,7 @@ private:
     enum Slot { MAIN, LATIN, CJK_JP, CJK_SC, SLOT_COUNT };
     struct Face {
         std::string path;
-        long index = 0;
+        long index = 0;  // -1: a collection whose face is picked on first use
         std::string family;
         bool found = false;
     };
@@ -157,6 +158,8 @@ private:
     };
 
     _TTF_Font* FontFor(int face, int px, int outline);
+    // Picks a collection's face on its first use (index -1 until then); false when it has none.
+    bool ResolveFace(int face);
     void TrimFonts();
     std::vector<int> Chain(const std::u32string& text, int language, FontStyle style) const;
     std::vector<Glyph> AssignFaces(const std::vector<StyledChar>& chars, const std::vector<int>& chain, int px);

@@ -406,14 +406,21 @@ std::string Driver::Run(const DriveStep& step) {
         case DriveStep::Kind::Battery: {
             // As a player would: wait (at most half a minute) until the board takes a tap, then touch
             // the battery and give the board a frame to take it.
+            // A touch that meets the charges between two animation states is dropped by the board, as a
+            // player's would be; like the player, touch again (a tap the level refuses stays refused).
             const int most = static_cast<int>(30.0f / m_runner.fixedDt());
-            for (int f = 0; f < most && !BoardReadyForTap(); ++f) m_runner.Step();
-            if (!BoardReadyForTap())
-                return "the board did not become ready for a tap on battery " + std::to_string(step.battery);
-            eng::Vec2 p;
-            if (!BatteryScreenPosition(step.battery, p)) return "there is no battery " + std::to_string(step.battery);
-            m_runner.QueueTap(p);
-            StepFrames(3);
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                for (int f = 0; f < most && !BoardReadyForTap(); ++f) m_runner.Step();
+                if (!BoardReadyForTap())
+                    return "the board did not become ready for a tap on battery " + std::to_string(step.battery);
+                eng::Vec2 p;
+                if (!BatteryScreenPosition(step.battery, p))
+                    return "there is no battery " + std::to_string(step.battery);
+                const int before = TapsAccepted();
+                m_runner.QueueTap(p);
+                StepFrames(3);
+                if (TapsAccepted() != before) break;
+            }
             return "";
         }
         case DriveStep::Kind::TapName: {

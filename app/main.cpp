@@ -32,7 +32,8 @@ void PrintUsage() {
                  "                   [--on-loss leave|decline|continue] [--seed N] [--hints]\n"
                  "  voltina drive [--scene NAME] [--level NAME] [--progress FILE.json] [--seed N] STEP...\n"
                  "                steps: tap NAME | tap X,Y | key escape | wait SECONDS | drag X,Y X,Y [SECONDS]\n"
-                 "  voltina bench [--vs-bare [--level NAME] [--runs N] [--idle-seconds S]]\n");
+                 "  voltina bench [--only start-up|frame|play|store] [--vs-bare [--level NAME] [--runs N] "
+                 "[--idle-seconds S]]\n");
 }
 
 std::string FindAssets() {

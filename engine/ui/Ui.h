@@ -35,6 +35,8 @@ public:
 
 class UiCanvas : public Component {
 public:
+    UiCanvas();
+    ~UiCanvas() override;
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;

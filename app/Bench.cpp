@@ -3,6 +3,7 @@
 //   frame      one frame of a scene with 200 sprites, headless (update + draw list, and drawn)
 //   play       a level played by its hints, a board crowded with collectables, level loading
 //   store      one write plus flush of the progress store on disk
+// `--only PART` measures one of them (a profiler then sees nothing else).
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,22 +74,30 @@ void BuildSpriteScene() {
 
 int RunBench(Args& args, const char* argv0) {
     int runs = static_cast<int>(args.GetInt("runs", 5));
+    const std::string only = args.Get("only");
+    if (!only.empty() && only != "start-up" && only != "frame" && only != "play" && only != "store") {
+        std::fprintf(stderr, "voltina bench: --only takes start-up, frame, play or store, not '%s'\n", only.c_str());
+        return 2;
+    }
+    auto measures = [&](const char* part) { return only.empty() || only == part; };
     std::printf("voltina bench (median of runs)\n");
 
     // Start-up needs a display; without one SDL's offscreen driver stands in.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     // A machine without a sound card measures the rest of the start-up, not the audio library's complaints.
     if (access("/dev/snd", F_OK) != 0) setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::vector<double> starts;
-    std::string self = std::filesystem::absolute(std::filesystem::path(argv0)).string();
-    double startup = StartupMs(self.c_str(), runs, starts);
-    if (startup < 0) std::printf("  start-up to first presented frame: failed to run %s\n", self.c_str());
-    else
-        std::printf("  start-up to first presented frame: %.1f ms (video driver %s)\n", startup,
-                    std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "default");
+    if (measures("start-up")) {
+        std::vector<double> starts;
+        std::string self = std::filesystem::absolute(std::filesystem::path(argv0)).string();
+        double startup = StartupMs(self.c_str(), runs, starts);
+        if (startup < 0) std::printf("  start-up to first presented frame: failed to run %s\n", self.c_str());
+        else
+            std::printf("  start-up to first presented frame: %.1f ms (video driver %s)\n", startup,
+                        std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "default");
+    }
 
     // Frames of 200 sprites.
-    {
+    if (measures("frame")) {
         eng::RunnerConfig cfg;
         cfg.headless = true;
         eng::Runner runner;
@@ -118,7 +127,7 @@ int RunBench(Args& args, const char* argv0) {
     }
 
     // Simulated play: a whole level played headless, and the time to read and build a level.
-    {
+    if (measures("play")) {
         std::string level = args.Get("level", "1_1");
         // The level is played by its own solution, through the hint player, so the board runs the
         // moves, the string and the win it would run for a player.
@@ -215,7 +224,7 @@ int RunBench(Args& args, const char* argv0) {
     }
 
     // Store write + flush.
-    {
+    if (measures("store")) {
         std::string dir = std::filesystem::temp_directory_path() / ("voltina-bench-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         auto store = eng::KeyValueStore::OpenFile(dir + "/progress.db");

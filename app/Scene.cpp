@@ -51,7 +51,7 @@ const std::set<std::string>& KnownOptions(const std::string& command) {
     static const std::set<std::string> simulate = {"help",    "assets", "quiet",   "taps", "objective", "location",
                                                    "tap-gap", "after",  "on-loss", "seed", "hints"};
     static const std::set<std::string> bench = {"help",           "assets",  "quiet",        "runs", "level",
-                                                "elements-level", "vs-bare", "idle-seconds", "game"};
+                                                "elements-level", "vs-bare", "idle-seconds", "game", "only"};
     static const std::set<std::string> none = {"help"};
     if (command.empty()) return desktop;
     if (command == "screenshot") return screenshot;

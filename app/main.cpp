@@ -34,7 +34,8 @@ void PrintUsage() {
         "  voltina drive [--scene NAME] [--level NAME] [--progress FILE.json] [--language N] [--seed N] STEP...\n"
         "                steps: tap NAME | tap X,Y | battery N | key NAME | wait SECONDS | drag X,Y X,Y [SECONDS]\n"
         "                       (editor: text STRING | click X,Y | wait job)\n"
-        "  voltina bench [--vs-bare [--level NAME] [--runs N] [--idle-seconds S]]\n");
+        "  voltina bench [--only start-up|frame|play|store] [--vs-bare [--level NAME] [--runs N] "
+        "[--idle-seconds S]]\n");
 }
 
 std::string FindAssets() {

@@ -6,16 +6,16 @@
 #include "engine/core/World.h"
 
 namespace eng {
-namespace {
-thread_local uint64_t g_hierarchyGeneration = 1;  // objects start at 0, so their first query works it out
-}
+namespace detail {
+constinit thread_local uint64_t hierarchyGeneration = 1;  // objects start at 0, so their first query works it out
+constinit thread_local uint64_t enablings = 0;
+}  // namespace detail
 
-void Object::HierarchyChanged() { ++g_hierarchyGeneration; }
+void Object::HierarchyChanged() { ++detail::hierarchyGeneration; }
 
-void Component::SetEnabled(bool e) { m_enabled = e; }
-
-bool Component::ActiveAndEnabled() const {
-    return m_enabled && m_object && m_object->activeInHierarchy() && !m_object->destroyed();
+void Component::SetEnabled(bool e) {
+    if (e && !m_enabled) ++detail::enablings;
+    m_enabled = e;
 }
 
 Object::Object(std::string name) : m_name(std::move(name)) {}
@@ -101,11 +101,9 @@ void Object::SetActive(bool active) {
     HierarchyChanged();
 }
 
-bool Object::activeInHierarchy() const {
-    if (m_activeGeneration != g_hierarchyGeneration) {
-        m_activeInHierarchy = m_active && (!m_parent || m_parent->activeInHierarchy());
-        m_activeGeneration = g_hierarchyGeneration;
-    }
+bool Object::WorkOutActiveInHierarchy() const {
+    m_activeInHierarchy = m_active && (!m_parent || m_parent->activeInHierarchy());
+    m_activeGeneration = detail::hierarchyGeneration;
     return m_activeInHierarchy;
 }
 

@@ -3,10 +3,12 @@
 //
 // Objects are owned by their parent (or by the world, for roots). Destroy() is deferred to the end
 // of the frame, so pointers stay valid for the rest of the frame in which an object is destroyed.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -16,6 +18,13 @@ namespace eng {
 class Object;
 class World;
 
+namespace detail {
+// Raised by every change of an active flag or a parent (see Object::HierarchyChanged).
+extern constinit thread_local uint64_t hierarchyGeneration;
+// Raised by every component switched on.
+extern constinit thread_local uint64_t enablings;
+}  // namespace detail
+
 class Component {
 public:
     virtual ~Component() = default;
@@ -23,7 +32,7 @@ public:
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool e);
     // True when the component is enabled and its object is active in the hierarchy.
-    bool ActiveAndEnabled() const;
+    inline bool ActiveAndEnabled() const;
 
 private:
     friend class Object;
@@ -62,7 +71,9 @@ public:
 
     // ---- activity
     bool activeSelf() const { return m_active; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        return m_activeGeneration == detail::hierarchyGeneration ? m_activeInHierarchy : WorkOutActiveInHierarchy();
+    }
     void SetActive(bool active);
     bool destroyed() const { return m_destroyPending; }
 
@@ -114,6 +125,7 @@ private:
     // Every change of an active flag or of a parent starts a new generation; an object's
     // activeInHierarchy is worked out once per generation and kept.
     static void HierarchyChanged();
+    bool WorkOutActiveInHierarchy() const;
 
     std::string m_name;
     Object* m_parent = nullptr;
@@ -125,5 +137,14 @@ private:
     bool m_destroyPending = false;
     bool m_persistent = false;  // survives scene loads (roots only)
 };
+
+bool Component::ActiveAndEnabled() const {
+    return m_enabled && m_object && m_object->activeInHierarchy() && !m_object->destroyed();
+}
+
+// Changes whenever a component that was not active and enabled may have become so (an object or
+// one of its parents switched on or moved, a component switched on); what waits for that can
+// skip its checks while it stays the same.
+inline std::pair<uint64_t, uint64_t> ActivityStamp() { return {detail::hierarchyGeneration, detail::enablings}; }
 
 }  // namespace eng

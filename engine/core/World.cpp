@@ -236,6 +236,7 @@ bool World::LoadSceneNow(const std::string& name) {
 void World::RegisterBehaviour(Behaviour* b) {
     m_behaviours.push_back(b);
     m_pendingStart.push_back(b);
+    m_startsToTry = true;
     if (!b->m_awoken) {
         b->m_awoken = true;
         b->Awake();
@@ -255,6 +256,8 @@ void World::UnregisterBehaviour(Behaviour* b) {
 }
 
 void World::RunStarts() {
+    // Behaviours that wait for their object go on waiting until something is switched on.
+    if (m_pendingStart.empty() || (!m_startsToTry && ActivityStamp() == m_startsTriedAt)) return;
     for (int guard = 0; guard < 64 && !m_pendingStart.empty(); ++guard) {
         std::vector<Behaviour*> pending;
         pending.swap(m_pendingStart);
@@ -278,6 +281,9 @@ void World::RunStarts() {
                         [](Behaviour* b) { return !b->ActiveAndEnabled(); }))
             break;
     }
+    m_startsTriedAt = ActivityStamp();
+    m_startsToTry = std::any_of(m_pendingStart.begin(), m_pendingStart.end(),
+                                [](Behaviour* b) { return b && b->ActiveAndEnabled(); });
 }
 
 void World::Step(float dt) {
@@ -345,8 +351,8 @@ CoroutineId World::StartCoroutine(Behaviour* owner, Task task) {
     m_executing.push_back(id);
     h.resume();  // runs at once up to its first wait
     m_executing.pop_back();
-    // The record may have moved while the task ran (it may have started others).
-    for (size_t i = 0; i < m_coroutines.size(); ++i) {
+    // The record may have moved while the task ran (it may have started others); it is near the end.
+    for (size_t i = m_coroutines.size(); i-- > 0;) {
         if (m_coroutines[i].id != id) continue;
         if (m_coroutines[i].stopped || h.done()) {
             h.destroy();
@@ -395,18 +401,20 @@ void World::ResumeLeaf(Task::Handle root) {
 }
 
 void World::RunCoroutines(bool endOfFrame) {
+    const bool outerPass = !m_inCoroutinePass;
     m_inCoroutinePass = true;
-    // Records added during the pass are not visited in it.
-    size_t count = m_coroutines.size();
-    std::vector<CoroutineId> ids;
-    ids.reserve(count);
-    for (size_t i = 0; i < count; ++i) ids.push_back(m_coroutines[i].id);
-    for (CoroutineId id : ids) {
-        auto it = std::find_if(m_coroutines.begin(), m_coroutines.end(), [id](auto& r) { return r.id == id; });
-        if (it == m_coroutines.end() || it->stopped || it->root.done()) continue;
-        Behaviour* owner = it->owner;
+    // Records added during the pass are not visited in it. Records leave the list only after the
+    // outermost pass (a task that ends at once as it starts takes its own, later record with it),
+    // so the first `count` keep their places throughout.
+    const size_t count = m_coroutines.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i >= m_coroutines.size()) break;
+        CoroutineRecord* r = &m_coroutines[i];
+        const CoroutineId id = r->id;
+        if (r->stopped || r->root.done()) continue;
+        Behaviour* owner = r->owner;
         if (owner && !owner->ActiveAndEnabled()) continue;  // paused while its object is inactive
-        Task::Handle leaf = it->root;
+        Task::Handle leaf = r->root;
         while (leaf.promise().child) leaf = leaf.promise().child;
         auto& p = leaf.promise();
         bool ready = false;
@@ -426,20 +434,17 @@ void World::RunCoroutines(bool endOfFrame) {
         }
         if (ready) {
             m_executing.push_back(id);
-            ResumeLeaf(it->root);
+            ResumeLeaf(r->root);
             m_executing.pop_back();
         }
     }
+    if (!outerPass) return;
     m_inCoroutinePass = false;
-    for (size_t i = 0; i < m_coroutines.size();) {
-        auto& r = m_coroutines[i];
-        if (r.stopped || r.root.done()) {
-            r.root.destroy();
-            m_coroutines.erase(m_coroutines.begin() + static_cast<long>(i));
-        } else {
-            ++i;
-        }
-    }
+    std::erase_if(m_coroutines, [](CoroutineRecord& r) {
+        if (!r.stopped && !r.root.done()) return false;
+        r.root.destroy();
+        return true;
+    });
 }
 
 void Wait::await_suspend(Task::Handle h) const {

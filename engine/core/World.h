@@ -146,6 +146,9 @@ private:
     bool m_inCoroutinePass = false;
     std::vector<CoroutineId> m_executing;  // tasks running right now, innermost last
     bool m_behavioursDirty = false;
+    // RunStarts: a behaviour joined, or one waiting may start; the activity it last looked at.
+    bool m_startsToTry = false;
+    std::pair<uint64_t, uint64_t> m_startsTriedAt{0, 0};
 };
 
 }  // namespace eng

@@ -40,6 +40,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [k, t] : m_texts)
         if (t.tex) SDL_DestroyTexture(t.tex);
     if (m_back) SDL_DestroyTexture(m_back);
+    if (m_kept) SDL_DestroyTexture(m_kept);
     m_text->Shutdown();
 }
 
@@ -280,8 +281,46 @@ void SdlRenderer::DrawGeometry(SDL_Texture* tex, const SDL_Vertex* vertices, uin
 
 void SdlRenderer::Invalidate() {
     m_cachedItems = 0;
+    m_keptItems = 0;
     m_shown = false;
     m_sameFor.clear();
+}
+
+namespace {
+
+// Makes (or keeps) a screen-sized texture to draw into.
+SDL_Texture* TargetOfSize(SDL_Renderer* r, SDL_Texture*& t, int width, int height) {
+    if (t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        if (w != width || h != height) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    }
+    if (!t && width > 0 && height > 0 && SDL_RenderTargetSupported(r)) {
+        t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+float SdlRenderer::AreaOf(const Frame& f, size_t i) {
+    const Prepared& p = f.items[i];
+    if (p.text) return p.w * p.h;
+    float area = 0;
+    for (uint32_t k = 0; k + 2 < p.vertexCount; k += 3) {
+        const SDL_FPoint& a = f.vertices[p.firstVertex + k].position;
+        const SDL_FPoint& b = f.vertices[p.firstVertex + k + 1].position;
+        const SDL_FPoint& c = f.vertices[p.firstVertex + k + 2].position;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    return std::min(area, static_cast<float>(f.width) * static_cast<float>(f.height));
 }
 
 bool SdlRenderer::Draw(const DrawList& list) {
@@ -292,38 +331,34 @@ bool SdlRenderer::Draw(const DrawList& list) {
     Prepare(list, f);
     const Frame& prev = *m_previous;
 
-    // How far from the back this frame is the same as the last one.
+    // How far from the back this frame is the same as the last one, and which items are.
+    const bool sameScreen =
+        f.width == prev.width && f.height == prev.height && std::equal(f.clear, f.clear + 3, prev.clear);
     size_t same = 0;
-    if (f.width == prev.width && f.height == prev.height && std::equal(f.clear, f.clear + 3, prev.clear)) {
+    if (sameScreen) {
         const size_t n = std::min(f.items.size(), prev.items.size());
         while (same < n && SameItem(f, same, prev, same)) ++same;
     }
     const bool unchanged = m_shown && same == f.items.size() && same == prev.items.size();
     m_sameFor.resize(f.items.size(), 0);
     for (size_t i = 0; i < m_sameFor.size(); ++i) m_sameFor[i] = i < same ? m_sameFor[i] + 1 : 0;
+    // How often each place of the list changes, of late.
+    m_changeRate.resize(f.items.size(), 1.f);
+    for (size_t i = 0; i < m_changeRate.size(); ++i) {
+        const bool sameHere = i < same || (sameScreen && i < prev.items.size() && SameItem(f, i, prev, i));
+        m_changeRate[i] = m_changeRate[i] * (1.f - kRateWeight) + (sameHere ? 0.f : kRateWeight);
+    }
     std::swap(m_current, m_previous);  // this frame is the one to compare the next with
     if (unchanged) return false;
 
     // The cached back holds the last frame's first m_cachedItems items; it still serves when they are the same.
     if (m_cachedItems > same) m_cachedItems = 0;
+    if (m_keptItems > same) m_keptItems = 0;
     size_t steady = 0;
     while (m_cacheAfter > 0 && steady < m_sameFor.size() && m_sameFor[steady] >= m_cacheAfter) ++steady;
     const Frame& now = *m_previous;
     if (steady > m_cachedItems && steady >= 2) {
-        if (m_back) {
-            int w = 0, h = 0;
-            SDL_QueryTexture(m_back, nullptr, nullptr, &w, &h);
-            if (w != now.width || h != now.height) {
-                SDL_DestroyTexture(m_back);
-                m_back = nullptr;
-            }
-        }
-        if (!m_back && now.width > 0 && now.height > 0 && SDL_RenderTargetSupported(m_renderer))
-            m_back = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, now.width,
-                                       now.height);
-        if (m_back && SDL_SetRenderTarget(m_renderer, m_back) == 0) {
-            SDL_SetTextureBlendMode(m_back, SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(m_back, SDL_ScaleModeNearest);
+        if (TargetOfSize(m_renderer, m_back, now.width, now.height) && SDL_SetRenderTarget(m_renderer, m_back) == 0) {
             SDL_SetRenderDrawColor(m_renderer, now.clear[0], now.clear[1], now.clear[2], 255);
             SDL_RenderClear(m_renderer);
             DrawItems(now, 0, steady);
@@ -333,13 +368,48 @@ bool SdlRenderer::Draw(const DrawList& list) {
             m_cachedItems = 0;
         }
     }
-    if (m_cachedItems > 0) {
+    // Above the cached back, the items that change only now and then (a picture breathing slowly)
+    // are kept too, with the back under them, and drawn again only when one of them changes: worth
+    // it while they cover more than the whole screen's copy costs each time they change.
+    // Of the runs of such items from the cached back up, the one that saves the most drawing.
+    const float screen = static_cast<float>(now.width) * static_cast<float>(now.height);
+    size_t kept = m_cachedItems;
+    float area = 0, rate = 0, bestGain = 0;
+    for (size_t end = m_cachedItems; m_cacheAfter > 0 && end < now.items.size(); ++end) {
+        rate = std::max(rate, m_changeRate[end]);
+        if (rate >= kKeepBelowRate) break;
+        area += AreaOf(now, end);
+        const float gain = area * (1.f - rate) - screen * rate;  // drawing spared, less the copies made
+        if (gain > bestGain) bestGain = gain, kept = end + 1;
+    }
+    if (kept > m_cachedItems && kept != m_keptItems) {
+        if (TargetOfSize(m_renderer, m_kept, now.width, now.height) && SDL_SetRenderTarget(m_renderer, m_kept) == 0) {
+            if (m_cachedItems > 0) {
+                SDL_RenderCopy(m_renderer, m_back, nullptr, nullptr);
+            } else {
+                SDL_SetRenderDrawColor(m_renderer, now.clear[0], now.clear[1], now.clear[2], 255);
+                SDL_RenderClear(m_renderer);
+            }
+            DrawItems(now, m_cachedItems, kept);
+            SDL_SetRenderTarget(m_renderer, nullptr);
+            m_keptItems = kept;
+        } else {
+            m_keptItems = 0;
+        }
+    }
+    if (kept <= m_cachedItems) m_keptItems = 0;
+    size_t from = 0;
+    if (m_keptItems > m_cachedItems) {
+        SDL_RenderCopy(m_renderer, m_kept, nullptr, nullptr);
+        from = m_keptItems;
+    } else if (m_cachedItems > 0) {
         SDL_RenderCopy(m_renderer, m_back, nullptr, nullptr);
+        from = m_cachedItems;
     } else {
         SDL_SetRenderDrawColor(m_renderer, now.clear[0], now.clear[1], now.clear[2], 255);
         SDL_RenderClear(m_renderer);
     }
-    DrawItems(now, m_cachedItems, now.items.size());
+    DrawItems(now, from, now.items.size());
     m_shown = true;
     return true;
 }

@@ -7,6 +7,8 @@
 // the back that has been the same for a while is drawn once into a screen-sized texture, and each
 // frame starts from a copy of it. Any change in that run (a sprite, its colour, its place, the
 // clear colour, the screen's size) draws it again; a frame exactly like the one shown is not drawn.
+// Over it, the next items that change only in some frames (a large picture fading slowly in steps)
+// are kept in a second texture, drawn again in the frames where one of them changed.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,6 +39,9 @@ public:
     // Frames an item must stay the same before it joins the cached back of the frame (0: no cache).
     void SetCacheAfterFrames(int frames) { m_cacheAfter = frames; }
     int cachedItems() const { return m_cachedItems; }
+    // The items (from the back) in the second texture, which holds the cached back and the items
+    // above it that change only now and then; 0 when it is not in use.
+    size_t keptItems() const { return m_keptItems; }
 
 private:
     // One item as SDL gets it: geometry with its texture, or a text's turned copy.
@@ -57,6 +62,7 @@ private:
     void DrawItems(const Frame& f, size_t from, size_t to);
     void DrawGeometry(SDL_Texture* tex, const SDL_Vertex* vertices, uint32_t count, int width, int height);
     static bool SameItem(const Frame& a, size_t i, const Frame& b, size_t j);
+    static float AreaOf(const Frame& f, size_t i);  // screen pixels covered, about
     SDL_Texture* SpriteTexture(const Sprite* s, float ppu);
     SDL_Texture* TextTexture(const DrawItem& item, int& w, int& h);
     struct Tex {
@@ -73,6 +79,12 @@ private:
     std::vector<int> m_sameFor;  // per item index: frames it has been the same
     SDL_Texture* m_back = nullptr;
     size_t m_cachedItems = 0;
+    // The back with the next few items that change now and then drawn over it.
+    SDL_Texture* m_kept = nullptr;
+    size_t m_keptItems = 0;           // 0, or more than m_cachedItems
+    std::vector<float> m_changeRate;  // per item index: a running share of the frames it changed in
+    static constexpr float kRateWeight = 1.f / 16;
+    static constexpr float kKeepBelowRate = 0.45f;
     int m_cacheAfter = 30;
     bool m_shown = false;  // the previous frame is on the screen
 };

@@ -168,12 +168,7 @@ void KeyValueStore::ReleaseLock() {
 // Opening and recovery
 
 void KeyValueStore::OpenOrRecover() {
-    if (m_memory) {
-        if (OpenDatabase(":memory:") && PrepareSchemaAndLoad() == kUsable) return;
-        Note("memory store could not be created: " + std::string(m_db ? sqlite3_errmsg(m_db) : "out of memory"));
-        CloseDatabase();
-        return;
-    }
+    if (m_memory) return;  // what a Save keeps is a copy of the values, no database
 
     std::string reason;
     if (IsBrokenLink(m_path)) {
@@ -530,6 +525,12 @@ int KeyValueStore::WriteChanges(std::string& error) {
 
 bool KeyValueStore::Save() {
     if (!HasUnsavedChanges()) return m_persistent;
+    if (m_memory) {
+        m_saved = m_values;
+        m_dirty.clear();
+        m_clearPending = false;
+        return true;
+    }
 
     std::string error;
     int rc = WriteChanges(error);
@@ -561,7 +562,9 @@ void KeyValueStore::Abandon() {
     m_dirty.clear();
     m_clearPending = false;
     std::unordered_map<std::string, Value> saved;
-    if (m_db && LoadAll(saved) == kUsable) {
+    if (m_memory) {
+        m_values = m_saved;
+    } else if (m_db && LoadAll(saved) == kUsable) {
         m_values = std::move(saved);
     } else {
         m_values.clear();

@@ -97,8 +97,9 @@ private:
     int m_lockFd = -1;
     sqlite3* m_db = nullptr;
     std::unordered_map<std::string, Value> m_values;
-    std::unordered_set<std::string> m_dirty;  // keys changed (set or deleted) since the last Save
-    bool m_clearPending = false;              // DeleteAll since the last Save
+    std::unordered_map<std::string, Value> m_saved;  // a memory store's values as of its last Save
+    std::unordered_set<std::string> m_dirty;         // keys changed (set or deleted) since the last Save
+    bool m_clearPending = false;                     // DeleteAll since the last Save
     std::string m_lastMessage;
 };
 

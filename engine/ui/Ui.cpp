@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/ThreadKept.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,18 @@ UiRect RectTransform::ComputeRect(const UiRect& p) const {
     float py = Lerp(ay0, ay1, pivot.y) + anchoredPosition.y;
     return {px - w * pivot.x, py - h * pivot.y, w, h};
 }
+
+namespace {
+// The thread's live canvases, in the order they were made: what looks for a canvas asks this
+// short list instead of every component of the scene.
+std::vector<UiCanvas*>& AllCanvases() {
+    thread_local ThreadKept<std::vector<UiCanvas*>> list;
+    return list.Get();
+}
+}  // namespace
+
+UiCanvas::UiCanvas() { AllCanvases().push_back(this); }
+UiCanvas::~UiCanvas() { std::erase(AllCanvases(), this); }
 
 float UiCanvas::ScaleFactor() const {
     float sw = Screen::width() / referenceResolution.x, sh = Screen::height() / referenceResolution.y;
@@ -54,10 +67,40 @@ struct Node {
 
 thread_local UiButton* g_pressedButton = nullptr;
 
+// Where an object stands in the scene's tree: its root's place among the roots, then its place
+// among its parent's children at each level down.
+void TreePlace(World& w, const Object* o, std::vector<size_t>& out) {
+    out.clear();
+    for (; o; o = o->parent()) {
+        const auto& siblings = o->parent() ? o->parent()->children() : w.roots();
+        size_t at = 0;
+        while (at < siblings.size() && siblings[at].get() != o) ++at;
+        out.push_back(at);
+    }
+    std::reverse(out.begin(), out.end());
+}
+
+// The active canvases in the order the scene's tree holds them, then by sort order (stable).
 std::vector<UiCanvas*> Canvases(World& w) {
+    struct Placed {
+        UiCanvas* canvas;
+        std::vector<size_t> place;
+        size_t made;
+    };
+    std::vector<Placed> found;
+    const std::vector<UiCanvas*>& all = AllCanvases();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (!all[i]->ActiveAndEnabled()) continue;
+        found.push_back({all[i], {}, i});
+        TreePlace(w, all[i]->object(), found.back().place);
+    }
+    // A parent's canvas before its children's; two on one object in the order they were added.
+    std::sort(found.begin(), found.end(), [](const Placed& a, const Placed& b) {
+        return a.place != b.place ? a.place < b.place : a.made < b.made;
+    });
     std::vector<UiCanvas*> out;
-    for (auto& r : w.roots()) r->GetComponentsInChildren(out);
-    std::erase_if(out, [](UiCanvas* c) { return !c->ActiveAndEnabled(); });
+    out.reserve(found.size());
+    for (const Placed& p : found) out.push_back(p.canvas);
     std::stable_sort(out.begin(), out.end(), [](UiCanvas* a, UiCanvas* b) { return a->sortOrder < b->sortOrder; });
     return out;
 }
@@ -285,8 +328,10 @@ void CancelPointerPress() {
 }
 
 UiCanvas* CanvasOf(const Object* obj) {
+    const std::vector<UiCanvas*>& all = AllCanvases();
     for (const Object* o = obj; o; o = o->parent())
-        if (auto* c = o->GetComponent<UiCanvas>()) return c;
+        for (UiCanvas* c : all)
+            if (c->object() == o) return c;
     return nullptr;
 }
 

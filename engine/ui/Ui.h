@@ -39,6 +39,8 @@ public:
     // phone gets height, a tablet width). Match: blends the width and height scales by
     // matchWidthOrHeight (0 width, 1 height) and may cut the reference area.
     enum class ScreenMatch { Expand, Match };
+    UiCanvas();
+    ~UiCanvas() override;
     Vec2 referenceResolution{1080, 1920};
     ScreenMatch screenMatch = ScreenMatch::Expand;
     float matchWidthOrHeight = 0.5f;

@@ -243,4 +243,70 @@ TEST_F(WorldTest, AwakeAtCreationStartBeforeTheFirstUpdate) {
     EXPECT_EQ(log, (std::vector<std::string>{"spawner:start", "spawned", "child:start"}));
 }
 
+// A behaviour whose object (or a parent) is inactive, or that is switched off, waits for its Start;
+// it starts in the first frame after whatever held it back is switched on, however long it waited.
+TEST_F(WorldTest, AWaitingBehaviourStartsTheFrameAfterItIsSwitchedOn) {
+    enum class Hold { OwnObject, Parent, Component, MovedUnderActiveParent };
+    for (Hold hold : {Hold::OwnObject, Hold::Parent, Hold::Component, Hold::MovedUnderActiveParent}) {
+        SCOPED_TRACE(static_cast<int>(hold));
+        eng::World::Reset();
+        std::vector<std::string> log;
+        auto* parent = w().CreateObject("parent");
+        auto* other = w().CreateObject("other");
+        auto* o = parent->CreateChild("held");
+        auto* r = o->AddComponent<Recorder>();
+        r->log = &log;
+        switch (hold) {
+            case Hold::OwnObject: o->SetActive(false); break;
+            case Hold::Parent: parent->SetActive(false); break;
+            case Hold::Component: r->SetEnabled(false); break;
+            case Hold::MovedUnderActiveParent: parent->SetActive(false); break;
+        }
+        Frames(90);
+        EXPECT_TRUE(log.empty());
+        EXPECT_FALSE(r->started());
+        switch (hold) {
+            case Hold::OwnObject: o->SetActive(true); break;
+            case Hold::Parent: parent->SetActive(true); break;
+            case Hold::Component: r->SetEnabled(true); break;
+            case Hold::MovedUnderActiveParent: o->SetParent(other); break;
+        }
+        Frames(1);
+        EXPECT_EQ(log, (std::vector<std::string>{"held:start"}));
+        Frames(5);
+        EXPECT_EQ(log.size(), 1u);
+    }
+}
+
+// Sequences started, stopped and ended from inside the pass that runs them each run as asked.
+TEST_F(WorldTest, SequencesStartedAndStoppedDuringThePassKeepTheirTurns) {
+    struct Owner : eng::Behaviour {};
+    auto* owner = w().CreateObject("o")->AddComponent<Owner>();
+    std::vector<std::string> log;
+    eng::CoroutineId second = 0;
+    auto quick = [&]() -> eng::Task {
+        log.push_back("quick");
+        co_return;
+    };
+    auto later = [&]() -> eng::Task {
+        co_await eng::NextFrame{};
+        log.push_back("later");
+    };
+    auto first = [&]() -> eng::Task {
+        co_await eng::NextFrame{};
+        log.push_back("first");
+        owner->StartCoroutine(quick());  // ends at once: leaves no record behind
+        owner->StopCoroutine(second);    // not yet run in this pass: never runs
+        owner->StartCoroutine(later());  // joins for the next frame
+    };
+    auto secondTask = [&]() -> eng::Task {
+        co_await eng::NextFrame{};
+        log.push_back("second");
+    };
+    owner->StartCoroutine(first());
+    second = owner->StartCoroutine(secondTask());
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "quick", "later"}));
+    EXPECT_FALSE(owner->IsRunning(second));
+}
 }  // namespace

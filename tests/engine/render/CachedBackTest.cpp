@@ -85,4 +85,29 @@ TEST(CachedBackTest, AFrameLikeTheOneShownIsNotDrawnUntilThePictureIsLost) {
     EXPECT_EQ(screen.Pixels(), DrawnOnce(list));
 }
 
+// A large picture over the back that changes only every few frames (a slow fade in steps) is kept
+// with the back under it; each frame still shows exactly what a fresh drawing shows, in the frames
+// where the picture changes as in those where only the item on top moves.
+TEST(CachedBackTest, APictureThatChangesNowAndThenIsKeptAndRedrawnWhenItChanges) {
+    const eng::Color red{1.f, 0.2f, 0.2f, 0.6f};
+    auto scene = [&](int frame) {
+        eng::DrawList list = Scene(0, red);
+        list.items.pop_back();  // the moving square goes on top of the fading picture
+        const float fade = 0.3f + 0.1f * static_cast<float>(frame / 5 % 4);
+        AddSquare(list, 2, 2, 58, eng::Color{0.9f, 0.8f, 0.4f, fade});
+        AddSquare(list, static_cast<float>(frame % 40), 40, 12, eng::Color{1.f, 1.f, 1.f, 0.7f});
+        return list;
+    };
+    Offscreen cached(8);  // the picture never stays the same for that long
+    bool keptSeen = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        const eng::DrawList list = scene(frame);
+        cached.renderer.Draw(list);
+        ASSERT_EQ(cached.Pixels(), DrawnOnce(list)) << "frame " << frame;
+        keptSeen = keptSeen || cached.renderer.keptItems() == 4;
+    }
+    EXPECT_EQ(cached.renderer.cachedItems(), 3u);
+    EXPECT_TRUE(keptSeen);
+}
+
 }  // namespace

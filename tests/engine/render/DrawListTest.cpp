@@ -167,6 +167,48 @@ TEST_F(DrawListTest, APressAndReleaseWithinOneFrameClickTheButtonTheyBothHit) {
     EXPECT_EQ(clicks, 0) << "a button that cannot be used ignores quick clicks too";
 }
 
+// Of two screens with one sort order, the one later in the scene's tree lies on top and takes the
+// touch, whatever order they were made in; a higher sort order lies on top of both.
+TEST_F(DrawListTest, TheCanvasOnTopTakesTheTouch) {
+    eng::Ui::Install();
+    eng::Input::Clear();
+    struct Case {
+        const char* what;
+        bool moveFirstBehindSecond;
+        int firstOrder;
+        const char* clicked;
+    } cases[] = {
+        {"made first, first in the tree", false, 0, "second"},
+        {"made first, moved to the end of the tree", true, 0, "first"},
+        {"first in the tree but sorted higher", false, 1, "first"},
+    };
+    for (const Case& c : cases) {
+        eng::World::Reset();
+        auto& w = eng::World::Get();
+        std::string clicked;
+        auto screen = [&](const char* name) {
+            auto* root = w.CreateObject(name);
+            auto* canvas = root->AddComponent<eng::UiCanvas>();
+            auto* b = root->CreateChild("button");
+            b->AddComponent<eng::RectTransform>()->sizeDelta = {400, 200};
+            b->AddComponent<eng::UiImage>();
+            b->AddComponent<eng::UiButton>()->onClick = [&clicked, name] { clicked = name; };
+            return canvas;
+        };
+        eng::UiCanvas* first = screen("first");
+        screen("second");
+        first->sortOrder = c.firstOrder;
+        if (c.moveFirstBehindSecond) first->object()->SetParent(w.CreateObject("holder"));
+        eng::Input::BeginFrame();
+        eng::Input::TouchDown(0, {270, 480});
+        w.Frame(1.f / 60);
+        eng::Input::BeginFrame();
+        eng::Input::TouchUp(0, {270, 480});
+        w.Frame(1.f / 60);
+        EXPECT_EQ(clicked, c.clicked) << c.what;
+    }
+}
+
 }  // namespace
 
 TEST_F(DrawListTest, TheUiCanvasKeepsItsWholeReferenceAreaOnEveryScreenShape) {

@@ -221,6 +221,64 @@ void AppendSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, 
     AppendSplit(ab, bc, ca, limit, out, depth + 1);
 }
 
+// Six vertices that make an upright textured rectangle of one colour (two triangles over four
+// corners, the texture upright too): cut to the target as a rectangle, texture coordinates
+// following, and appended as the same two triangles. False (nothing appended) for any other shape.
+bool AppendUprightQuad(const SDL_Vertex* v, float w, float h, std::vector<SDL_Vertex>& out,
+                       std::vector<uint8_t>& upright) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int k = 1; k < 6; ++k) {
+        x0 = std::min(x0, v[k].position.x);
+        x1 = std::max(x1, v[k].position.x);
+        y0 = std::min(y0, v[k].position.y);
+        y1 = std::max(y1, v[k].position.y);
+    }
+    if (x1 - x0 < 1.f || y1 - y0 < 1.f) return false;
+    // Every corner on the rectangle's corners, the texture's u following x and v following y.
+    float u0 = 0, u1 = 0, t0 = 0, t1 = 0;
+    bool seen[4] = {false, false, false, false};
+    for (int k = 0; k < 6; ++k) {
+        const SDL_Vertex& c = v[k];
+        const bool left = c.position.x == x0, right = c.position.x == x1, top = c.position.y == y0,
+                   bottom = c.position.y == y1;
+        if ((!left && !right) || (!top && !bottom)) return false;
+        if (c.color.r != v[0].color.r || c.color.g != v[0].color.g || c.color.b != v[0].color.b ||
+            c.color.a != v[0].color.a)
+            return false;
+        const int corner = (right ? 1 : 0) + (bottom ? 2 : 0);
+        const float u = c.tex_coord.x, t = c.tex_coord.y;
+        if (!seen[0] && !seen[1] && !seen[2] && !seen[3]) {
+            u0 = u1 = u;
+            t0 = t1 = t;
+        }
+        (right ? u1 : u0) = u;
+        (bottom ? t1 : t0) = t;
+        seen[corner] = true;
+    }
+    if (!(seen[0] && seen[1] && seen[2] && seen[3])) return false;
+    for (int k = 0; k < 6; ++k) {
+        const SDL_Vertex& c = v[k];
+        if (c.tex_coord.x != (c.position.x == x1 ? u1 : u0) || c.tex_coord.y != (c.position.y == y1 ? t1 : t0))
+            return false;
+    }
+    const float cx0 = std::max(x0, 0.f), cx1 = std::min(x1, w), cy0 = std::max(y0, 0.f), cy1 = std::min(y1, h);
+    if (cx0 >= cx1 || cy0 >= cy1) {
+        return true;  // wholly outside: nothing to draw
+    }
+    auto uAt = [&](float x) { return u0 + (u1 - u0) * (x - x0) / (x1 - x0); };
+    auto tAt = [&](float y) { return t0 + (t1 - t0) * (y - y0) / (y1 - y0); };
+    for (int k = 0; k < 6; ++k) {
+        SDL_Vertex c = v[k];
+        const float nx = c.position.x == x1 ? cx1 : cx0, ny = c.position.y == y1 ? cy1 : cy0;
+        c.position = {nx, ny};
+        c.tex_coord = {uAt(nx), tAt(ny)};
+        out.push_back(c);
+    }
+    upright.push_back(1);
+    upright.push_back(1);
+    return true;
+}
+
 }  // namespace
 
 void SdlRenderer::DrawItems(const Frame& f, size_t from, size_t to) {
@@ -251,32 +309,54 @@ void SdlRenderer::DrawGeometry(SDL_Texture* tex, const SDL_Vertex* vertices, uin
     }
     // The software renderer (screenshots): triangles cut to the picture, and turned textured ones
     // drawn in small pieces, each on its own (its sampling overflows on large turned triangles).
+    // Upright quads are cut as rectangles and kept whole: SDL blits those, and a quad split along
+    // its diagonal or into pieces leaves a dotted seam of missed pixels.
     static std::vector<SDL_Vertex> verts, pieces;
+    static std::vector<uint8_t> upright;  // per triangle of verts
     verts.clear();
-    for (uint32_t i = 0; i + 2 < count; i += 3) {
+    upright.clear();
+    for (uint32_t i = 0; i + 2 < count;) {
+        if (tex && i + 5 < count && AppendUprightQuad(vertices + i, w, h, verts, upright)) {
+            i += 6;
+            continue;
+        }
         const SDL_Vertex* tri = vertices + i;
         const bool out = std::any_of(tri, tri + 3, [w, h](const SDL_Vertex& v) {
             return v.position.x < 0 || v.position.y < 0 || v.position.x > w || v.position.y > h;
         });
+        const size_t before = verts.size();
         if (out) AppendClipped(tri, w, h, verts);
         else verts.insert(verts.end(), tri, tri + 3);
+        upright.resize(upright.size() + (verts.size() - before) / 3, 0);
+        i += 3;
     }
     if (verts.empty()) return;
     bool turned = false;
-    for (size_t i = 0; tex && i + 2 < verts.size() && !turned; i += 3)
+    for (size_t i = 0; tex && i + 2 < verts.size() && !turned; i += 3) {
+        if (upright[i / 3]) continue;
         for (int k = 0; k < 3; ++k) {
             const SDL_FPoint& a = verts[i + static_cast<size_t>(k)].position;
             const SDL_FPoint& b = verts[i + static_cast<size_t>((k + 1) % 3)].position;
             if (std::fabs(a.x - b.x) > 0.5f && std::fabs(a.y - b.y) > 0.5f && std::hypot(a.x - b.x, a.y - b.y) > 384.f)
                 turned = true;
         }
+    }
     if (!turned) {
         SDL_RenderGeometry(m_renderer, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
         return;
     }
-    pieces.clear();
-    for (size_t i = 0; i + 2 < verts.size(); i += 3) AppendSplit(verts[i], verts[i + 1], verts[i + 2], 256.f, pieces);
-    for (size_t i = 0; i + 2 < pieces.size(); i += 3) SDL_RenderGeometry(m_renderer, tex, &pieces[i], 3, nullptr, 0);
+    for (size_t i = 0; i + 2 < verts.size();) {
+        if (upright[i / 3]) {
+            SDL_RenderGeometry(m_renderer, tex, &verts[i], 6, nullptr, 0);
+            i += 6;
+            continue;
+        }
+        pieces.clear();
+        AppendSplit(verts[i], verts[i + 1], verts[i + 2], 256.f, pieces);
+        for (size_t k = 0; k + 2 < pieces.size(); k += 3)
+            SDL_RenderGeometry(m_renderer, tex, &pieces[k], 3, nullptr, 0);
+        i += 3;
+    }
 }
 
 void SdlRenderer::Invalidate() {

@@ -6,17 +6,24 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Resources.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace {
 
 // A software renderer on its own picture, and what it shows.
 struct Offscreen {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ABGR8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    eng::SdlRenderer renderer{sdl};
-    explicit Offscreen(int cacheAfter) { renderer.SetCacheAfterFrames(cacheAfter); }
+    SDL_Surface* surface;
+    SDL_Renderer* sdl;
+    eng::SdlRenderer renderer;
+    explicit Offscreen(int cacheAfter, int side = 64)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ABGR8888)),
+          sdl(SDL_CreateSoftwareRenderer(surface)),
+          renderer(sdl) {
+        renderer.SetCacheAfterFrames(cacheAfter);
+    }
     ~Offscreen() {
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
@@ -111,3 +118,33 @@ TEST(CachedBackTest, APictureThatChangesNowAndThenIsKeptAndRedrawnWhenItChanges)
 }
 
 }  // namespace
+
+// A picture reaching past the screen's edges (a backdrop wider than a phone) is cut to the screen
+// and must still cover every pixel: cut along its diagonal, the software renderer left a dotted
+// seam of the clear colour across it.
+TEST(CachedBackTest, AnUprightPictureCutToTheScreenLeavesNoSeam) {
+    eng::Resources::RegisterSprite("test/backdrop", {1.f, 1.f, 0.5f, 0.5f, [](eng::Canvas& c) {
+                                                         c.SetFill(eng::Color::White());
+                                                         c.Rect(0, 0, 1, 1);
+                                                         c.Fill();
+                                                     }});
+    for (float overhang : {0.f, 7.3f, 40.6f, 131.1f, 300.f}) {
+        Offscreen screen(0, 480);
+        eng::DrawList list;
+        list.clearColor = eng::Color{0, 0, 0, 1};
+        eng::DrawItem item;
+        item.kind = eng::DrawItem::Kind::Sprite;
+        item.sprite = eng::Resources::GetSprite("test/backdrop");
+        item.pixelsPerUnit = 32;
+        const float a = -overhang, b = 480 + overhang * 1.7f, c = -overhang * 0.4f, d = 480 + overhang * 2.3f;
+        const eng::Vec2 p[4] = {{a, c}, {b, c}, {b, d}, {a, d}};
+        const eng::Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        list.Quad(item, p, uv, eng::Color::White());
+        screen.renderer.Draw(list);
+        const std::vector<uint8_t> px = screen.Pixels();
+        int dark = 0;
+        for (size_t i = 0; i + 3 < px.size(); i += 4)
+            if (px[i] < 200 || px[i + 1] < 200 || px[i + 2] < 200) ++dark;
+        EXPECT_EQ(dark, 0) << "a picture " << overhang << " px past the edges";
+    }
+}

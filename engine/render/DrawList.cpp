@@ -218,10 +218,13 @@ void BuildDrawList(World& world, const Camera* camera, DrawList& out) {
         });
         for (const Pending& p : pending) {
             Affine2 m = p.obj->WorldMatrix();
+            const size_t first = out.items.size();
             if (auto* sr = dynamic_cast<const SpriteRenderer*>(p.r)) EmitSprite(out, v, *sr, m);
             else if (auto* lr = dynamic_cast<const LineRenderer*>(p.r)) EmitLine(out, v, *lr, m);
             else if (auto* tm = dynamic_cast<const TextMesh*>(p.r)) EmitText(out, v, *tm, m);
             else if (auto* ps = dynamic_cast<const ParticleSystem*>(p.r)) EmitParticles(out, v, *ps);
+            if (p.r->ambient)
+                for (size_t i = first; i < out.items.size(); ++i) out.items[i].ambient = true;
         }
     }
     if (g_uiHook) g_uiHook(world, out);

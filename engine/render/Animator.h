@@ -41,6 +41,9 @@ public:
     bool IsInState(const std::string& name) const { return m_current == name; }
     const std::string& CurrentState() const { return m_current; }
     bool IsInTransition() const { return m_transitionLeft > 0; }
+    // In a looping state and not between states: an idle motion, which the window may show at a
+    // lower rate (see Renderer::ambient).
+    bool InLoop() const { return m_clip && m_clip->loop && m_transitionLeft <= 0; }
     float NormalizedTime() const;
     bool HasState(const std::string& name) const { return m_states.count(name) > 0; }
 

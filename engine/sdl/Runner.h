@@ -31,7 +31,6 @@ public:
         m_lastPresent = now;
         m_shown = true;
     }
-    void Reset() { m_shown = false; }
 
 private:
     double m_period;

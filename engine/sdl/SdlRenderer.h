@@ -83,7 +83,7 @@ private:
     std::unordered_map<std::string, Tex> m_texts;
     int64_t m_frame = 0;
     std::unique_ptr<Frame> m_current, m_previous;  // the staged frame, the one drawn last
-    std::vector<int> m_sameFor;  // per item index: frames it has been the same
+    std::vector<int> m_sameFor;                    // per item index: frames it has been the same
     SDL_Texture* m_back = nullptr;
     size_t m_cachedItems = 0;
     // The back with the next few items that change now and then drawn over it.

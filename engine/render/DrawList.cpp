@@ -28,11 +28,11 @@ std::vector<Pending>& Scratch() {
     return v;
 }
 
-// What an animator in a looping state moves (the object and all under it) is ambient motion.
+// What an animator in a looping or ambient state moves (the object and all under it) is ambient motion.
 void Collect(const Object* o, std::vector<Pending>& out, uint32_t& seq, bool ambient) {
     if (!o->activeSelf() || o->destroyed()) return;
     for (auto& c : o->components())
-        if (auto* a = dynamic_cast<const Animator*>(c.get()); a && a->enabled() && a->InLoop()) ambient = true;
+        if (auto* a = dynamic_cast<const Animator*>(c.get()); a && a->enabled() && a->InAmbientState()) ambient = true;
     for (auto& c : o->components()) {
         auto* r = dynamic_cast<const Renderer*>(c.get());
         if (r && r->enabled() && !r->screenSpace) out.push_back({r, o, o->WorldZ(), seq++, ambient || r->ambient});

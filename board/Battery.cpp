@@ -72,10 +72,12 @@ void Battery::Awake() {
                                    float k = std::sin(std::min(t / 0.25f, 1.f) * eng::kPi);
                                    rig->transform.scale = {1.f - 0.12f * k, 1.f - 0.12f * k, 1};
                                }});
-    m_anim->AddState("blink", {0.4f, false, [rig](eng::Object&, float t) {
+    m_anim->AddState("blink", {0.4f, false,
+                               [rig](eng::Object&, float t) {
                                    float k = std::sin(std::min(t / 0.4f, 1.f) * eng::kPi);
                                    rig->transform.scale = {1.f + 0.06f * k, 1.f + 0.06f * k, 1};
-                               }});
+                               },
+                               true});
     m_anim->AddState("death", {0.6f, false, [rig, body](eng::Object&, float t) {
                                    float k = std::min(t / 0.6f, 1.f);
                                    rig->transform.scale = {1.f - 0.1f * k, 1.f - 0.1f * k, 1};

@@ -14,6 +14,7 @@ void Bulb::SetRowColParams(RowColParams p) {
     auto* o = object();
     auto* glow = AddSprite(o, "BulbGlow", "Bulb/Glow", "Elements", -1, {}, 1.f);
     glow->color = eng::Color::Hex(0xfff3a0, 0.9f);
+    glow->ambient = true;  // it pulses
     m_glow = glow->object();
     m_glow->SetActive(false);
     AddSprite(o, "base", "Bulb/Base", "Elements", 0);

@@ -68,6 +68,7 @@ void Dressing::CreateProps() {
         case 1: {
             auto* sr = AddSprite(nullptr, "windowLight", art::PROP_WINDOW_LIGHT, "Board", 5, {0, reach, 0});
             sr->object()->AddComponent<BreathingLight>(0.85f, 0.12f, 7.f);
+            sr->ambient = true;
             m_prop_GO = sr->object();
             break;
         }
@@ -82,6 +83,7 @@ void Dressing::CreateProps() {
         case 4: {
             auto* sr = AddSprite(nullptr, "bathroomLight", art::PROP_BATHROOM_LIGHT, "Board", 5, {0, reach, 0});
             sr->object()->AddComponent<BreathingLight>(0.8f, 0.18f, 5.f);
+            sr->ambient = true;
             m_prop_GO = sr->object();
             break;
         }

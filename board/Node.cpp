@@ -43,6 +43,7 @@ void Node::SetRowColParams(RowColParams p) {
     for (eng::LineRenderer* lr : m_listChildLineRenderers) {
         auto* nl = lr->object()->AddComponent<NodeLine>();
         nl->m_rend = lr;
+        lr->ambient = true;  // its texture scrolls all the time
         nl->m_endGO = object();
         nl->m_anchor = [this] { return AnchorObject(); };
         m_nodeLineScript.push_back(nl);

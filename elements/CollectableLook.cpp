@@ -112,23 +112,29 @@ void AddStarAnimator(CollectablePicture& p, eng::Object* rig, eng::SpriteRendere
                                       rig->transform.scale = {sc, sc, 1};
                                       rig->transform.euler.z = (1.f - SmoothStep(k)) * -180.f;
                                   }});
-    anim->AddState("star_idle_2", {0.8f, false, [rig, rest](eng::Object&, float t) {
+    anim->AddState("star_idle_2", {0.8f, false,
+                                   [rig, rest](eng::Object&, float t) {
                                        rest();
                                        rig->transform.euler.y = SmoothStep(t / 0.8f) * 360.f;
-                                   }});
-    anim->AddState("star_idle_3", {0.9f, false, [rig, rest](eng::Object&, float t) {
+                                   },
+                                   true});
+    anim->AddState("star_idle_3", {0.9f, false,
+                                   [rig, rest](eng::Object&, float t) {
                                        rest();
                                        const float k = t / 0.9f;
                                        rig->transform.euler.z = std::sin(k * 4 * eng::kPi) * 16.f * (1.f - k);
-                                   }});
-    anim->AddState("star_idle_4", {0.6f, false, [rig, rest](eng::Object&, float t) {
+                                   },
+                                   true});
+    anim->AddState("star_idle_4", {0.6f, false,
+                                   [rig, rest](eng::Object&, float t) {
                                        rest();
                                        const float k = t / 0.6f;
                                        const float hop = std::sin(k * eng::kPi);
                                        const float squash = k < 0.15f ? k / 0.15f : k > 0.85f ? (1.f - k) / 0.15f : 0.f;
                                        rig->transform.position = {0, 0.35f * hop, 0};
                                        rig->transform.scale = {1.f + 0.12f * squash, 1.f - 0.12f * squash, 1};
-                                   }});
+                                   },
+                                   true});
     anim->SetDefault("star_idle");
     const char* triggers[][2] = {
         {"intro", "star_intro"}, {"idle_2", "star_idle_2"}, {"idle_3", "star_idle_3"}, {"idle_4", "star_idle_4"}};

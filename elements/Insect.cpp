@@ -60,6 +60,7 @@ Insect* Insect::Create(Kind kind) {
     insect->m_wingRight = right->object();
     insect->m_shadow = shadow->object();
     insect->m_renderers = {body, left, right, shadow};
+    for (eng::SpriteRenderer* r : insect->m_renderers) r->ambient = true;  // a visitor flying about
     return insect;
 }
 

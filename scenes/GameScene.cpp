@@ -66,6 +66,7 @@ void BuildGameScene() {
         p->m_color = color;
         p->m_bArrow = arrow;
         p->m_renderer = AddSprite(o, "light", arrow ? "FX/Arrow" : "FX/Glow", "Effects", 3, {}, arrow ? 0.8f : 0.9f);
+        p->m_renderer->ambient = true;  // the lights running along the string now and then
         return o;
     };
     auto* boardObj = w.CreateObject("Game");
@@ -86,6 +87,7 @@ void BuildGameScene() {
     auto* pulsar = w.CreateObject("Pulsar");
     auto* ps = pulsar->AddComponent<Pulsar>();
     ps->m_renderer = AddSprite(pulsar, "light", "FX/Glow", "Effects", 3, {}, 0.7f);
+    ps->m_renderer->ambient = true;
     CreateInsects();
 }
 

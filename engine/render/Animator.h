@@ -21,6 +21,8 @@ struct AnimClip {
     bool loop = false;
     // Applies the clip to the animated object, t in seconds since the state began (wrapped if looping).
     std::function<void(Object& target, float t)> apply;
+    // An idle flourish (a hop, a blink) that plays once: ambient motion as a looping clip is.
+    bool ambient = false;
 };
 
 class Animator : public Component {
@@ -41,6 +43,9 @@ public:
     bool IsInState(const std::string& name) const { return m_current == name; }
     const std::string& CurrentState() const { return m_current; }
     bool IsInTransition() const { return m_transitionLeft > 0; }
+    // In a looping or ambient state: idle motion, which the window may show at a lower rate (see
+    // Renderer::ambient).
+    bool InAmbientState() const { return m_clip && (m_clip->loop || m_clip->ambient); }
     float NormalizedTime() const;
     bool HasState(const std::string& name) const { return m_states.count(name) > 0; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderers.h"
@@ -18,6 +19,7 @@ struct Pending {
     const Object* obj;
     float z;
     uint32_t seq;
+    bool ambient;
 };
 
 // Scratch of the world pass, kept between frames.
@@ -26,13 +28,16 @@ std::vector<Pending>& Scratch() {
     return v;
 }
 
-void Collect(const Object* o, std::vector<Pending>& out, uint32_t& seq) {
+// What an animator in a looping or ambient state moves (the object and all under it) is ambient motion.
+void Collect(const Object* o, std::vector<Pending>& out, uint32_t& seq, bool ambient) {
     if (!o->activeSelf() || o->destroyed()) return;
+    for (auto& c : o->components())
+        if (auto* a = dynamic_cast<const Animator*>(c.get()); a && a->enabled() && a->InAmbientState()) ambient = true;
     for (auto& c : o->components()) {
         auto* r = dynamic_cast<const Renderer*>(c.get());
-        if (r && r->enabled() && !r->screenSpace) out.push_back({r, o, o->WorldZ(), seq++});
+        if (r && r->enabled() && !r->screenSpace) out.push_back({r, o, o->WorldZ(), seq++, ambient || r->ambient});
     }
-    for (auto& ch : o->children()) Collect(ch.get(), out, seq);
+    for (auto& ch : o->children()) Collect(ch.get(), out, seq, ambient);
 }
 
 struct View {
@@ -210,7 +215,7 @@ void BuildDrawList(World& world, const Camera* camera, DrawList& out) {
         auto& pending = Scratch();
         pending.clear();
         uint32_t seq = 0;
-        for (auto& r : world.roots()) Collect(r.get(), pending, seq);
+        for (auto& r : world.roots()) Collect(r.get(), pending, seq, false);
         std::stable_sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
             if (a.r->sortingLayer != b.r->sortingLayer) return a.r->sortingLayer < b.r->sortingLayer;
             if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
@@ -218,10 +223,13 @@ void BuildDrawList(World& world, const Camera* camera, DrawList& out) {
         });
         for (const Pending& p : pending) {
             Affine2 m = p.obj->WorldMatrix();
+            const size_t first = out.items.size();
             if (auto* sr = dynamic_cast<const SpriteRenderer*>(p.r)) EmitSprite(out, v, *sr, m);
             else if (auto* lr = dynamic_cast<const LineRenderer*>(p.r)) EmitLine(out, v, *lr, m);
             else if (auto* tm = dynamic_cast<const TextMesh*>(p.r)) EmitText(out, v, *tm, m);
             else if (auto* ps = dynamic_cast<const ParticleSystem*>(p.r)) EmitParticles(out, v, *ps);
+            if (p.ambient)
+                for (size_t i = first; i < out.items.size(); ++i) out.items[i].ambient = true;
         }
     }
     if (g_uiHook) g_uiHook(world, out);

@@ -41,8 +41,9 @@ struct DrawItem {
     float textAngle = 0;      // degrees, screen space (counter-clockwise)
     float textScale = 1;
     Color textColor = Color::White();
-    int textPivot = 1;  // 0 left, 1 centre, 2 right (vertical is always centre)
-    bool wrap = false;  // texture repeats (lines)
+    int textPivot = 1;     // 0 left, 1 centre, 2 right (vertical is always centre)
+    bool wrap = false;     // texture repeats (lines)
+    bool ambient = false;  // from Renderer::ambient
     uint32_t firstIndex = 0, indexCount = 0;
 };
 

@@ -27,6 +27,7 @@ void EnsureSystem() {
 }  // namespace
 
 ParticleSystem::ParticleSystem() : m_rng(g_seedCounter += 0x9E3779B97F4A7C15ull) {
+    ambient = true;  // effects: sparks, glows, confetti
     EnsureSystem();
     All().Add(this);
 }

@@ -28,6 +28,9 @@ public:
     float fill = 1.f;
     // Pictures whose parent chain sets screenSpace draw in UI pixels instead of world units.
     bool screenSpace = false;
+    // Decorative motion (a glow breathing, sparks): a window whose only changes are these may show
+    // them at a lower frame rate. The game itself still runs every frame.
+    bool ambient = false;
     float Opacity() const { return color.a; }
     void SetOpacity(float a) { color.a = a; }
 };

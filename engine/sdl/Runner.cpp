@@ -101,6 +101,21 @@ bool Runner::DrawFrame() {
     return drawn;
 }
 
+bool Runner::DrawWindowFrame(double now) {
+    if (!m_sdlRenderer) return false;
+    BuildDrawList(World::Get(), Camera::main(), m_list);
+    Overlay* overlay = CurrentOverlay();
+    if (overlay && overlay->Changed()) m_sdlRenderer->Invalidate();
+    const SdlRenderer::Change change = m_sdlRenderer->Stage(m_list);
+    const bool quiet = !m_inputThisFrame && Input::touchCount() == 0;
+    if (change == SdlRenderer::Change::Ambient && quiet && !m_throttle.ShouldPresent(now, true)) return false;
+    const bool drawn = m_sdlRenderer->DrawStaged();
+    if (overlay && drawn) overlay->Draw(m_renderer);
+    if ((World::Get().frameCount() % 120) == 0) m_sdlRenderer->Trim();
+    if (drawn) m_throttle.Presented(now);
+    return drawn;
+}
+
 static Key MapKey(SDL_Keycode k, char& letter) {
     letter = 0;
     switch (k) {
@@ -135,7 +150,21 @@ void Runner::PollEvents() {
     Screen::SetSize(ow, oh);
     float sx = static_cast<float>(ow) / std::max(ww, 1), sy = static_cast<float>(oh) / std::max(wh, 1);
     SDL_Event e;
+    m_inputThisFrame = false;
     while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+            case SDL_MOUSEWHEEL:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+            case SDL_TEXTINPUT: m_inputThisFrame = true; break;
+            default: break;
+        }
         if (Overlay* overlay = CurrentOverlay(); overlay && overlay->OnEvent(e, {sx, sy})) continue;
         switch (e.type) {
             case SDL_QUIT: m_quit = true; break;
@@ -199,6 +228,7 @@ long Runner::RunWindow(const std::function<void()>& perFrame) {
     while (!m_quit && !World::Get().quitRequested) {
         Input::BeginFrame();
         PollEvents();
+        if (m_pendingTapPhase != 0) m_inputThisFrame = true;
         FeedQueuedTap();
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>((now - last) / freq);
@@ -208,7 +238,8 @@ long Runner::RunWindow(const std::function<void()>& perFrame) {
         w.Step(dt);
         if (Overlay* overlay = CurrentOverlay()) overlay->Frame(dt);
         if (perFrame) perFrame();
-        if (DrawFrame() || !m_presented) {
+        const double seconds = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+        if (DrawWindowFrame(seconds) || !m_presented) {
             SDL_RenderPresent(m_renderer);
         } else if (m_config.fpsCap <= 0) {
             // Nothing to present, so vsync does not pace this frame: wait about one refresh.

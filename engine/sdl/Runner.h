@@ -16,6 +16,28 @@ namespace eng {
 
 class SdlRenderer;
 
+// The window's pace for ambient motion: a frame whose only changes since the picture shown are
+// ambient items (a glow breathing, sparks) is shown at most once a `period`; any other change
+// (a touch, a key, the board or the UI moving, a text) is shown in its own frame at once.
+class PresentThrottle {
+public:
+    explicit PresentThrottle(double period = 1.0 / 30) : m_period(period) {}
+    // now in seconds; onlyAmbient: nothing but ambient items changed and there was no input.
+    bool ShouldPresent(double now, bool onlyAmbient) const {
+        // Half a 60 Hz refresh of slack, so a due frame is not put off by a late vsync.
+        return !onlyAmbient || !m_shown || now - m_lastPresent >= m_period - 0.008;
+    }
+    void Presented(double now) {
+        m_lastPresent = now;
+        m_shown = true;
+    }
+
+private:
+    double m_period;
+    double m_lastPresent = 0;
+    bool m_shown = false;
+};
+
 struct RunnerConfig {
     std::string title = "Game";
     int width = 540;  // window size in screen points, or the offscreen picture size
@@ -59,6 +81,9 @@ public:
 
 private:
     bool DrawFrame();  // false: the picture shown is already this frame's
+    // The window's frame: drawn and true, or left out (false) when it holds only ambient motion
+    // and the last picture is recent enough, or when it is the picture shown.
+    bool DrawWindowFrame(double now);
     void PollEvents();
     void FeedQueuedTap();
     RunnerConfig m_config;
@@ -70,6 +95,8 @@ private:
     bool m_quit = false;
     bool m_sdlInit = false;
     bool m_presented = false;
+    bool m_inputThisFrame = false;  // the window had a touch, click or key event this frame
+    PresentThrottle m_throttle;
     int m_refreshMs = 16;
     int m_pendingTapPhase = 0;
     Vec2 m_pendingTap;

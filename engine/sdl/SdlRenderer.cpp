@@ -103,6 +103,7 @@ void SdlRenderer::Prepare(const DrawList& list, Frame& f) {
     f.vertices.clear();
     for (const DrawItem& item : list.items) {
         Prepared p;
+        p.ambient = item.ambient;
         if (item.kind == DrawItem::Kind::Text) {
             int w = 0, h = 0;
             p.tex = TextTexture(item, w, h);
@@ -404,11 +405,40 @@ float SdlRenderer::AreaOf(const Frame& f, size_t i) {
 }
 
 bool SdlRenderer::Draw(const DrawList& list) {
+    Stage(list);
+    return DrawStaged();
+}
+
+SdlRenderer::Change SdlRenderer::Stage(const DrawList& list) {
     ++m_frame;
     if (!m_current) m_current = std::make_unique<Frame>();
     if (!m_previous) m_previous = std::make_unique<Frame>();
     Frame& f = *m_current;
     Prepare(list, f);
+    const Frame& prev = *m_previous;
+    if (!m_shown || f.width != prev.width || f.height != prev.height || !std::equal(f.clear, f.clear + 3, prev.clear))
+        return Change::Other;
+    // The items not marked ambient, in order, against the last picture's.
+    bool any = false;
+    size_t i = 0, j = 0;
+    for (;;) {
+        while (i < f.items.size() && f.items[i].ambient) ++i, any = true;
+        while (j < prev.items.size() && prev.items[j].ambient) ++j, any = true;
+        if (i == f.items.size() || j == prev.items.size()) break;
+        if (!SameItem(f, i, prev, j)) return Change::Other;
+        if (i != j) any = true;
+        ++i, ++j;
+    }
+    if (i != f.items.size() || j != prev.items.size()) return Change::Other;
+    if (!any) return Change::None;
+    if (f.items.size() != prev.items.size()) return Change::Ambient;
+    for (size_t k = 0; k < f.items.size(); ++k)
+        if (f.items[k].ambient && !SameItem(f, k, prev, k)) return Change::Ambient;
+    return Change::None;
+}
+
+bool SdlRenderer::DrawStaged() {
+    Frame& f = *m_current;
     const Frame& prev = *m_previous;
 
     // How far from the back this frame is the same as the last one, and which items are.

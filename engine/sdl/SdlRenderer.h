@@ -31,6 +31,12 @@ public:
     ~SdlRenderer();
     // Draws the list; false when it is the picture already drawn, which is then left as it is.
     bool Draw(const DrawList& list);
+    // Draw in two halves, for a window that may leave a frame out: Stage readies the list and tells
+    // how it differs from the picture last drawn; DrawStaged then draws it (as Draw does). A staged
+    // frame that is not drawn is simply dropped: the next one is compared with the picture shown.
+    enum class Change { None, Ambient, Other };  // Ambient: only items marked ambient differ
+    Change Stage(const DrawList& list);
+    bool DrawStaged();
     // The next Draw draws everything (the window's pixels or the cached back were lost).
     void Invalidate();
     // Textures not used for this many frames are freed.
@@ -51,6 +57,7 @@ private:
         uint32_t firstVertex = 0, vertexCount = 0;
         float x = 0, y = 0, w = 0, h = 0, cx = 0, cy = 0, angle = 0;
         uint8_t alpha = 255;
+        bool ambient = false;
     };
     struct Frame {
         uint8_t clear[3] = {0, 0, 0};
@@ -75,8 +82,8 @@ private:
     std::unordered_map<uint64_t, Tex> m_sprites;
     std::unordered_map<std::string, Tex> m_texts;
     int64_t m_frame = 0;
-    std::unique_ptr<Frame> m_current, m_previous;
-    std::vector<int> m_sameFor;  // per item index: frames it has been the same
+    std::unique_ptr<Frame> m_current, m_previous;  // the staged frame, the one drawn last
+    std::vector<int> m_sameFor;                    // per item index: frames it has been the same
     SDL_Texture* m_back = nullptr;
     size_t m_cachedItems = 0;
     // The back with the next few items that change now and then drawn over it.

@@ -9,6 +9,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Resources.h"
+#include "engine/sdl/Runner.h"
 #include "engine/sdl/SdlRenderer.h"
 
 namespace {
@@ -115,6 +116,69 @@ TEST(CachedBackTest, APictureThatChangesNowAndThenIsKeptAndRedrawnWhenItChanges)
     }
     EXPECT_EQ(cached.renderer.cachedItems(), 3u);
     EXPECT_TRUE(keptSeen);
+}
+
+// The back squares stand still; a glow marked ambient breathes over them, and a square that is
+// not ambient may move.
+eng::DrawList AmbientScene(float glowAlpha, float frontX) {
+    eng::DrawList list = Scene(frontX, eng::Color{1.f, 0.2f, 0.2f, 0.6f});
+    AddSquare(list, 10, 10, 40, eng::Color{1.f, 1.f, 0.6f, glowAlpha});
+    list.items.back().ambient = true;
+    return list;
+}
+
+TEST(CachedBackTest, AStagedFrameTellsWhetherOnlyAmbientItemsChangedAndADroppedOneLeavesNoTrace) {
+    Offscreen screen(2);
+    EXPECT_EQ(screen.renderer.Stage(AmbientScene(0.5f, 3)), eng::SdlRenderer::Change::Other);  // nothing shown yet
+    screen.renderer.DrawStaged();
+    struct Case {
+        const char* what;
+        eng::DrawList next;
+        eng::SdlRenderer::Change change;
+    };
+    eng::DrawList extraGlow = AmbientScene(0.5f, 3);
+    AddSquare(extraGlow, 40, 40, 10, eng::Color{1.f, 1.f, 1.f, 0.5f});
+    extraGlow.items.back().ambient = true;
+    eng::DrawList noGlow = Scene(3, eng::Color{1.f, 0.2f, 0.2f, 0.6f});
+    const Case cases[] = {
+        {"the same picture", AmbientScene(0.5f, 3), eng::SdlRenderer::Change::None},
+        {"the glow breathes", AmbientScene(0.3f, 3), eng::SdlRenderer::Change::Ambient},
+        {"a spark more", extraGlow, eng::SdlRenderer::Change::Ambient},
+        {"the glow gone", noGlow, eng::SdlRenderer::Change::Ambient},
+        {"the square moves", AmbientScene(0.5f, 4), eng::SdlRenderer::Change::Other},
+        {"the square moves as the glow breathes", AmbientScene(0.3f, 4), eng::SdlRenderer::Change::Other},
+    };
+    for (const Case& c : cases) {
+        // Each is staged and dropped, so each is held against the one picture drawn.
+        EXPECT_EQ(screen.renderer.Stage(c.next), c.change) << c.what;
+    }
+    // Frames left out, then one drawn: it is what drawing that frame afresh makes.
+    for (int frame = 0; frame < 8; ++frame) {
+        const eng::DrawList list = AmbientScene(0.2f + 0.05f * static_cast<float>(frame), 3);
+        if (screen.renderer.Stage(list) == eng::SdlRenderer::Change::Ambient && frame % 3 != 0) continue;
+        screen.renderer.DrawStaged();
+        EXPECT_EQ(screen.Pixels(), DrawnOnce(list)) << "frame " << frame;
+    }
+}
+
+TEST(PresentThrottleTest, AmbientMotionIsShownAtMostOnceAPeriodAndAnythingElseAtOnce) {
+    eng::PresentThrottle throttle(0.1);
+    EXPECT_TRUE(throttle.ShouldPresent(0.0, true));  // nothing shown yet
+    throttle.Presented(0.0);
+    struct Case {
+        double at;
+        bool onlyAmbient;
+        bool present;
+    };
+    const Case cases[] = {
+        {0.02, true, false},  // glows only, soon after the last picture: left out
+        {0.02, false, true},  // a touch, the board or the UI moving: at once
+        {0.05, true, false},
+        {0.1, true, true},  // a period after the last picture
+    };
+    for (const Case& c : cases) EXPECT_EQ(throttle.ShouldPresent(c.at, c.onlyAmbient), c.present) << c.at;
+    throttle.Presented(0.1);
+    EXPECT_FALSE(throttle.ShouldPresent(0.15, true));
 }
 
 }  // namespace

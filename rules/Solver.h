@@ -6,6 +6,11 @@
 // bump, a dead battery, a region with no charge): the position it leads to differs from its parent
 // only by volts spent, and any solution from there also solves the parent at the same length. A
 // tap that loses is a dead end; so is a win that misses stars the goal asks for.
+//
+// Only the keys are kept: a position is played on from the start board with its key restored
+// (RestoreFromKey), so a layer of positions costs its keys and nothing more. The taps of a layer
+// can be worked out on several threads (SolveOptions::parallel); the positions are numbered and the
+// solution chosen in one order whatever the threads do.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -57,6 +62,10 @@ struct SolveOptions {
   bool explore = false;
   // Plays as the hint player does: insulators and lone charges leave the charges alone.
   bool hintsMode = false;
+  // Works out the taps of a layer's positions in blocks: parallel(n, job) calls job(0) .. job(n - 1),
+  // on any threads in any order, and returns when all are done. Empty: one after another. The
+  // answer is the same either way.
+  std::function<void(int, const std::function<void(int)>&)> parallel;
   // Asked now and then; the search gives up (OutOfBounds, `cancelled`) once it answers false.
   std::function<bool()> keepGoing;
 };

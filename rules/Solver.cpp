@@ -159,6 +159,9 @@ struct Block {
   BoardState parent;                 // scratch boards, their buffers reused from run to run
   BoardState child;
   std::string parentKey;
+  BoardState hintParent;  // the same as the hint player plays it (bothModes)
+  BoardState hintChild;
+  std::string hintParentKey;
 };
 
 struct Expansion {
@@ -168,40 +171,77 @@ struct Expansion {
   StarKinds kinds = StarKinds::Any;
   int required = 0;
   bool hintsMode = false;
+  bool bothModes = false;
 };
+
+// One tap from a position: a MOVE_ code, or 0 when it leads to a position (key appended to `keys`).
+int32_t TapFrom(const BoardState& from, const std::string& fromKey, int battery, const PlanOptions* plan,
+                const Expansion& e, BoardState& child, std::string& keys) {
+  child = from;
+  const TapResult tap = plan ? ApplyTap(child, battery, *plan) : ApplyTap(child, battery);
+  if (!tap.accepted) return MOVE_STANDS_STILL;
+  if (tap.loss) return MOVE_LOSS;
+  if (tap.won) return StarsTaken(child, e.kinds) >= e.required ? MOVE_WIN : MOVE_WIN_SHORT;
+  const std::size_t keyAt = keys.size();
+  AppendMovableKey(child, keys);
+  if (std::string_view(keys).substr(keyAt) == fromKey) {
+    keys.resize(keyAt);
+    return MOVE_STANDS_STILL;
+  }
+  AppendVoltsKey(child, keys);
+  return 0;
+}
 
 void Expand(const Expansion& e, Block& block) {
   block.keys.clear();
   block.outcomes.clear();
   PlanOptions hintOptions;
   hintOptions.hintsMode = true;
+  const PlanOptions* plan = e.hintsMode ? &hintOptions : nullptr;
   for (int at = block.first; at < block.last; ++at) {
     // Every position plays on from its key: the boards of a layer need not be kept.
+    const std::string_view key = e.seen->Key(static_cast<std::size_t>(at));
     block.parent = *e.base;
-    RestoreFromKey(e.seen->Key(static_cast<std::size_t>(at)), block.parent);
+    const std::size_t used = RestoreFromKeyStart(key, block.parent);
     block.parentKey.clear();
     AppendMovableKey(block.parent, block.parentKey);
+    if (e.bothModes) {
+      block.hintParent = *e.base;
+      RestoreFromKeyStart(key.substr(used), block.hintParent);
+      block.hintParentKey.clear();
+      AppendMovableKey(block.hintParent, block.hintParentKey);
+    }
     for (int battery : *e.tappable) {
-      block.child = block.parent;
-      const TapResult tap = e.hintsMode ? ApplyTap(block.child, battery, hintOptions) : ApplyTap(block.child, battery);
       TapOutcome outcome;
-      if (!tap.accepted) {
-        outcome.move = MOVE_STANDS_STILL;
-      } else if (tap.loss) {
-        outcome.move = MOVE_LOSS;
-      } else if (tap.won) {
-        outcome.move = StarsTaken(block.child, e.kinds) >= e.required ? MOVE_WIN : MOVE_WIN_SHORT;
-      } else {
-        const std::size_t keyAt = block.keys.size();
-        AppendMovableKey(block.child, block.keys);
-        if (std::string_view(block.keys).substr(keyAt) == block.parentKey) {
-          block.keys.resize(keyAt);
+      const std::size_t keyAt = block.keys.size();
+      outcome.move = TapFrom(block.parent, block.parentKey, battery, plan, e, block.child, block.keys);
+      if (e.bothModes) {
+        // The position is both boards: a tap that moves either moves it; one that ends the play
+        // either way ends it, and wins only when it wins both ways.
+        const bool normalMoved = outcome.move == 0;
+        // A board that stands still one way still counts the volts it spent.
+        if (!normalMoved) AppendKey(block.child, block.keys);
+        const int32_t hint =
+            TapFrom(block.hintParent, block.hintParentKey, battery, &hintOptions, e, block.hintChild, block.keys);
+        const bool hintMoved = hint == 0;
+        if (!hintMoved) AppendKey(block.hintChild, block.keys);
+        if (outcome.move == MOVE_LOSS || hint == MOVE_LOSS) {
+          outcome.move = MOVE_LOSS;
+        } else if (outcome.move == MOVE_WIN || outcome.move == MOVE_WIN_SHORT || hint == MOVE_WIN ||
+                   hint == MOVE_WIN_SHORT) {
+          outcome.move = outcome.move == MOVE_WIN && hint == MOVE_WIN ? MOVE_WIN
+                         : outcome.move == hint                       ? MOVE_WIN_SHORT
+                                                                      : MOVE_LOSS;
+        } else if (!normalMoved && !hintMoved) {
           outcome.move = MOVE_STANDS_STILL;
         } else {
-          AppendVoltsKey(block.child, block.keys);
-          outcome.keyAt = static_cast<uint32_t>(keyAt);
-          outcome.keyLength = static_cast<uint32_t>(block.keys.size() - keyAt);
+          outcome.move = 0;
         }
+        if (outcome.move != 0) block.keys.resize(keyAt);
+      }
+      if (outcome.move == 0) {
+        outcome.keyAt = static_cast<uint32_t>(keyAt);
+        outcome.keyLength = static_cast<uint32_t>(block.keys.size() - keyAt);
       }
       block.outcomes.push_back(outcome);
     }
@@ -241,7 +281,7 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
   PositionTable seen;
   std::vector<int> parent{-1};
   std::vector<int> parentTap{-1};
-  seen.Add(StateKey(base));
+  seen.Add(options.bothModes ? StateKey(base) + StateKey(base) : StateKey(base));
   if (options.explore) {
     result.moves.emplace_back();
     result.depth.push_back(0);
@@ -253,7 +293,8 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
   expansion.tappable = &tappable;
   expansion.kinds = options.goal.kinds;
   expansion.required = result.starsRequired;
-  expansion.hintsMode = options.hintsMode;
+  expansion.hintsMode = options.hintsMode && !options.bothModes;
+  expansion.bothModes = options.bothModes;
 
   std::vector<Block> blocks(kRoundBlocks);
   bool solved = false;
@@ -353,10 +394,35 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
 
 // ---- Plays and hints ----------------------------------------------------------------------------
 
-PlayResult PlayTaps(BoardState& state, const std::vector<int>& taps) {
+SolveResult SolveBothWays(const BoardState& start, const SolveOptions& options) {
+  SolveOptions normal = options;
+  normal.hintsMode = false;
+  normal.bothModes = false;
+  SolveOptions hints = normal;
+  hints.hintsMode = true;
+  const int required = RequiredStars(start, options.goal);
+  const auto winsWithStars = [&](const std::vector<int>& taps, bool asHints) {
+    BoardState play = start;
+    const PlayResult played = asHints ? PlayTapsAsHints(play, taps) : PlayTaps(play, taps);
+    return played.ok && played.won && StarsTaken(play, options.goal.kinds) >= required;
+  };
+  SolveResult first = Solve(start, normal);
+  if (first.status != SolveStatus::Solved || winsWithStars(first.taps, true)) return first;
+  SolveResult second = Solve(start, hints);
+  if (second.status != SolveStatus::Solved) return second;
+  if (winsWithStars(second.taps, false)) return second;
+  SolveOptions both = normal;
+  both.bothModes = true;
+  // Nothing shorter than the hint player's own shortest wins both ways.
+  return Solve(start, both);
+}
+
+namespace {
+
+PlayResult PlayTapsWith(BoardState& state, const std::vector<int>& taps, const PlanOptions* plan) {
   PlayResult play;
   for (std::size_t i = 0; i < taps.size(); ++i) {
-    const TapResult tap = ApplyTap(state, taps[i]);
+    const TapResult tap = plan ? ApplyTap(state, taps[i], *plan) : ApplyTap(state, taps[i]);
     play.tapsPlayed = static_cast<int>(i) + 1;
     const std::string at = "tap " + std::to_string(i + 1) + " (battery " + std::to_string(taps[i]) + ")";
     if (!tap.accepted) {
@@ -378,6 +444,16 @@ PlayResult PlayTaps(BoardState& state, const std::vector<int>& taps) {
   play.ok = true;
   if (!play.won) play.message = "the taps end without a win";
   return play;
+}
+
+}  // namespace
+
+PlayResult PlayTaps(BoardState& state, const std::vector<int>& taps) { return PlayTapsWith(state, taps, nullptr); }
+
+PlayResult PlayTapsAsHints(BoardState& state, const std::vector<int>& taps) {
+  PlanOptions options;
+  options.hintsMode = true;
+  return PlayTapsWith(state, taps, &options);
 }
 
 std::vector<int> TapsToHintPairs(const std::vector<int>& taps) {

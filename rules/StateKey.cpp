@@ -102,6 +102,7 @@ public:
   explicit KeyReader(std::string_view key) : m_key(key) {}
   bool ok() const { return m_ok; }
   bool AtEnd() const { return m_at == m_key.size(); }
+  std::size_t Read() const { return m_at; }
 
   int Int() {
     const char c = Byte();
@@ -234,10 +235,14 @@ void AppendKey(const BoardState& state, std::string& out) {
 }
 
 bool RestoreFromKey(std::string_view key, BoardState& state) {
+  return RestoreFromKeyStart(key, state) == key.size() && !key.empty();
+}
+
+std::size_t RestoreFromKeyStart(std::string_view key, BoardState& state) {
   KeyReader in(key);
   for (ChargeState& charge : state.charges) ReadCharge(in, charge);
   state.charges[RED_CHARGE].anchor = in.Int();
-  if (in.Int() != static_cast<int>(state.nodes.size())) return false;
+  if (in.Int() != static_cast<int>(state.nodes.size())) return 0;
   for (NodeState& node : state.nodes) ReadNode(in, node);
 
   ElementState& elements = state.elements;
@@ -247,7 +252,7 @@ bool RestoreFromKey(std::string_view key, BoardState& state) {
   const bool unlocked = in.Bool();
   if (elements.blockers.buttonCage.has_value()) elements.blockers.buttonCage->unlocked = unlocked;
   for (BatteryState& battery : state.batteries) battery.volts = in.Int();
-  return in.ok() && in.AtEnd();
+  return in.ok() ? in.Read() : 0;
 }
 
 std::string StateKey(const BoardState& state) {

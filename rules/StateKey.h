@@ -24,6 +24,8 @@ std::string StateKey(const BoardState& state);
 // so that it plays on as the position the key was made from. A charge's push vector outside a
 // semiconductor is not in the key and keeps its value. False when the key does not fit the board.
 bool RestoreFromKey(std::string_view key, BoardState& state);
+// The same for a key at the start of `key`: the bytes it took, or 0 when it does not fit.
+std::size_t RestoreFromKeyStart(std::string_view key, BoardState& state);
 
 // The same key without the batteries' volts: two positions with equal movable keys differ at most
 // in volts spent.

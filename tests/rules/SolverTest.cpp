@@ -161,6 +161,36 @@ TEST(Solver, TheSameAnswerWhateverOrderTheBlocksAreWorkedOutIn) {
   EXPECT_TRUE(split);  // some layer was large enough to be shared out
 }
 
+TEST(Solver, TheShortestPlayThatWinsBothAsThePlayerAndAsTheHintPlayer) {
+  // Insulators and lone charges act only on the player's board: the two ways can part.
+  for (const char* name : {"insulator_6x6.txt", "lonecharge_6x6.txt", "solver_short_lone_charge_9x6.txt",
+                           "elements_6x6.txt", "two_taps_6x6.txt"}) {
+    SCOPED_TRACE(name);
+    const BoardState board = BoardFromFixture(name);
+    SolveOptions options;
+    options.bounds = {30, 300000};
+    const SolveResult both = SolveBothWays(board, options);
+    SolveOptions together = options;
+    together.bothModes = true;
+    const SolveResult searched = Solve(board, together);
+    ASSERT_EQ(both.status, searched.status);
+    if (both.status != SolveStatus::Solved) continue;
+    EXPECT_EQ(both.taps.size(), searched.taps.size());
+    for (const SolveResult* result : {&both, &searched}) {
+      BoardState played = board;
+      const PlayResult plain = PlayTaps(played, result->taps);
+      EXPECT_TRUE(plain.ok && plain.won) << plain.message;
+      BoardState hinted = board;
+      const PlayResult hints = PlayTapsAsHints(hinted, result->taps);
+      EXPECT_TRUE(hints.ok && hints.won) << hints.message;
+    }
+    SolveOptions hintsOnly = options;
+    hintsOnly.hintsMode = true;
+    EXPECT_GE(both.taps.size(), Solve(board, options).taps.size());
+    EXPECT_GE(both.taps.size(), Solve(board, hintsOnly).taps.size());
+  }
+}
+
 TEST(Solver, AgreesWithSearchesThatMergeAndPruneNothing) {
   // Fixtures, then random layouts with elements.
   std::vector<BoardState> boards;

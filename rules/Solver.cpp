@@ -1,5 +1,6 @@
 #include "rules/Solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -77,11 +78,6 @@ int RequiredStars(const BoardState& start, const SolveGoal& goal) {
 
 namespace {
 
-struct Frontier {
-  int index = 0;
-  BoardState state;
-};
-
 // The positions seen so far, numbered in the order they were added. Keys sit end to end in one
 // buffer and the slots of an open-addressed table hold a piece of each key's hash beside its
 // number, so a lookup touches one slot and compares bytes only on a likely match. Hundreds of
@@ -91,6 +87,8 @@ public:
   PositionTable() { m_slots.assign(1u << 12, 0); }
 
   std::size_t size() const { return m_offsets.size() - 1; }
+
+  std::string_view Key(std::size_t number) const { return KeyOf(static_cast<uint32_t>(number)); }
 
   // The number of the position with this key, or -1.
   int Find(std::string_view key) const {
@@ -143,6 +141,113 @@ private:
   std::vector<uint64_t> m_slots;  // 0: empty; else hash's high half << 32 | number + 1
 };
 
+// What one tap from a position led to, worked out before the table of positions is asked.
+struct TapOutcome {
+  int32_t move = 0;  // a MOVE_ code, or 0: a position whose key lies in the block's buffer
+  uint32_t keyAt = 0;
+  uint32_t keyLength = 0;
+};
+
+// The taps of a run of positions of one layer. The runs of a round are worked out apart from the
+// table (only read meanwhile), possibly at once, then taken into it one after another in position
+// order, so the numbering and the solution found do not depend on how the work was shared.
+struct Block {
+  int first = 0;  // positions first .. last - 1
+  int last = 0;
+  std::string keys;
+  std::vector<TapOutcome> outcomes;  // per position, one per tappable battery
+  BoardState parent;                 // scratch boards, their buffers reused from run to run
+  BoardState child;
+  std::string parentKey;
+  BoardState hintParent;  // the same as the hint player plays it (bothModes)
+  BoardState hintChild;
+  std::string hintParentKey;
+};
+
+struct Expansion {
+  const PositionTable* seen = nullptr;
+  const BoardState* base = nullptr;  // the start without its element records
+  const std::vector<int>* tappable = nullptr;
+  StarKinds kinds = StarKinds::Any;
+  int required = 0;
+  bool hintsMode = false;
+  bool bothModes = false;
+};
+
+// One tap from a position: a MOVE_ code, or 0 when it leads to a position (key appended to `keys`).
+int32_t TapFrom(const BoardState& from, const std::string& fromKey, int battery, const PlanOptions* plan,
+                const Expansion& e, BoardState& child, std::string& keys) {
+  child = from;
+  const TapResult tap = plan ? ApplyTap(child, battery, *plan) : ApplyTap(child, battery);
+  if (!tap.accepted) return MOVE_STANDS_STILL;
+  if (tap.loss) return MOVE_LOSS;
+  if (tap.won) return StarsTaken(child, e.kinds) >= e.required ? MOVE_WIN : MOVE_WIN_SHORT;
+  const std::size_t keyAt = keys.size();
+  AppendMovableKey(child, keys);
+  if (std::string_view(keys).substr(keyAt) == fromKey) {
+    keys.resize(keyAt);
+    return MOVE_STANDS_STILL;
+  }
+  AppendVoltsKey(child, keys);
+  return 0;
+}
+
+void Expand(const Expansion& e, Block& block) {
+  block.keys.clear();
+  block.outcomes.clear();
+  PlanOptions hintOptions;
+  hintOptions.hintsMode = true;
+  const PlanOptions* plan = e.hintsMode ? &hintOptions : nullptr;
+  for (int at = block.first; at < block.last; ++at) {
+    // Every position plays on from its key: the boards of a layer need not be kept.
+    const std::string_view key = e.seen->Key(static_cast<std::size_t>(at));
+    block.parent = *e.base;
+    const std::size_t used = RestoreFromKeyStart(key, block.parent);
+    block.parentKey.clear();
+    AppendMovableKey(block.parent, block.parentKey);
+    if (e.bothModes) {
+      block.hintParent = *e.base;
+      RestoreFromKeyStart(key.substr(used), block.hintParent);
+      block.hintParentKey.clear();
+      AppendMovableKey(block.hintParent, block.hintParentKey);
+    }
+    for (int battery : *e.tappable) {
+      TapOutcome outcome;
+      const std::size_t keyAt = block.keys.size();
+      outcome.move = TapFrom(block.parent, block.parentKey, battery, plan, e, block.child, block.keys);
+      if (e.bothModes) {
+        // The position is both boards: a tap that moves either moves it; one that ends the play
+        // either way ends it, and wins only when it wins both ways.
+        const bool normalMoved = outcome.move == 0;
+        // A board that stands still one way still counts the volts it spent.
+        if (!normalMoved) AppendKey(block.child, block.keys);
+        const int32_t hint =
+            TapFrom(block.hintParent, block.hintParentKey, battery, &hintOptions, e, block.hintChild, block.keys);
+        const bool hintMoved = hint == 0;
+        if (!hintMoved) AppendKey(block.hintChild, block.keys);
+        if (outcome.move == MOVE_LOSS || hint == MOVE_LOSS) {
+          outcome.move = MOVE_LOSS;
+        } else if (outcome.move == MOVE_WIN || outcome.move == MOVE_WIN_SHORT || hint == MOVE_WIN ||
+                   hint == MOVE_WIN_SHORT) {
+          outcome.move = outcome.move == MOVE_WIN && hint == MOVE_WIN ? MOVE_WIN
+                         : outcome.move == hint                       ? MOVE_WIN_SHORT
+                                                                      : MOVE_LOSS;
+        } else if (!normalMoved && !hintMoved) {
+          outcome.move = MOVE_STANDS_STILL;
+        } else {
+          outcome.move = 0;
+        }
+        if (outcome.move != 0) block.keys.resize(keyAt);
+      }
+      if (outcome.move == 0) {
+        outcome.keyAt = static_cast<uint32_t>(keyAt);
+        outcome.keyLength = static_cast<uint32_t>(block.keys.size() - keyAt);
+      }
+      block.outcomes.push_back(outcome);
+    }
+  }
+}
+
 std::vector<int> PathTo(int index, const std::vector<int>& parent, const std::vector<int>& parentTap) {
   std::vector<int> taps;
   for (int at = index; at > 0; at = parent[static_cast<std::size_t>(at)]) {
@@ -154,108 +259,118 @@ std::vector<int> PathTo(int index, const std::vector<int>& parent, const std::ve
 }  // namespace
 
 SolveResult Solve(const BoardState& start, const SolveOptions& options) {
+  // Positions per block, and blocks per round: enough work to share between a few threads while
+  // the keys of a round stay a few megabytes.
+  constexpr int kBlockPositions = 256;
+  constexpr int kRoundBlocks = 24;
+
   SolveResult result;
   result.starsRequired = RequiredStars(start, options.goal);
-  const int required = result.starsRequired;
-  const StarKinds kinds = options.goal.kinds;
-  PlanOptions hintOptions;
-  hintOptions.hintsMode = true;
 
   for (std::size_t i = 0; i < start.batteries.size(); ++i) {
     if (IsTappable(start.batteries[i])) result.tappable.push_back(static_cast<int>(i));
   }
   const std::vector<int>& tappable = result.tappable;
+  const std::size_t branches = tappable.size();
+
+  // The element records have been turned into each family's state when the board was built; the
+  // taps read only that state, so the copies made for every tap leave the records behind.
+  BoardState base = start;
+  base.elements.records.clear();
 
   PositionTable seen;
   std::vector<int> parent{-1};
   std::vector<int> parentTap{-1};
-  seen.Add(StateKey(start));
+  seen.Add(options.bothModes ? StateKey(base) + StateKey(base) : StateKey(base));
   if (options.explore) {
     result.moves.emplace_back();
     result.depth.push_back(0);
   }
 
-  std::vector<Frontier> frontier;
-  frontier.push_back({0, start});
-  // The element records have been turned into each family's state when the board was built; the
-  // taps read only that state, so the copies made for every tap leave the records behind.
-  frontier.back().state.elements.records.clear();
-  std::string parentKey;
-  std::string key;
-  BoardState child;
+  Expansion expansion;
+  expansion.seen = &seen;
+  expansion.base = &base;
+  expansion.tappable = &tappable;
+  expansion.kinds = options.goal.kinds;
+  expansion.required = result.starsRequired;
+  expansion.hintsMode = options.hintsMode && !options.bothModes;
+  expansion.bothModes = options.bothModes;
+
+  std::vector<Block> blocks(kRoundBlocks);
   bool solved = false;
   int solutionParent = -1;
   int solutionTap = -1;
+  int layerBegin = 0;
+  int layerEnd = 1;
 
-  for (int depth = 0; !frontier.empty(); ++depth) {
+  for (int depth = 0; layerBegin < layerEnd; ++depth) {
     if (depth >= options.bounds.maxDepth) {
       result.hitDepthBound = true;
       break;
     }
-    std::vector<Frontier> next;
-    for (Frontier& at : frontier) {
-      if (options.keepGoing && (at.index & 1023) == 0 && !options.keepGoing()) {
+    for (int roundBegin = layerBegin; roundBegin < layerEnd && !solved && !result.cancelled;) {
+      if (options.keepGoing && !options.keepGoing()) {
         result.cancelled = true;
         break;
       }
-      parentKey.clear();
-      AppendMovableKey(at.state, parentKey);
-      std::vector<int32_t>* moves = options.explore ? &result.moves[static_cast<std::size_t>(at.index)] : nullptr;
-      for (int battery : tappable) {
-        // Assigning into the same scratch board reuses its buffers; a position kept moves it away.
-        child = at.state;
-        const TapResult tap = options.hintsMode ? ApplyTap(child, battery, hintOptions) : ApplyTap(child, battery);
-        int32_t move = 0;
-        if (!tap.accepted) {
-          move = MOVE_STANDS_STILL;
-        } else if (tap.loss) {
-          move = MOVE_LOSS;
-        } else if (tap.won) {
-          const bool enough = StarsTaken(child, kinds) >= required;
-          move = enough ? MOVE_WIN : MOVE_WIN_SHORT;
-          if (enough && !solved) {
-            solved = true;
-            solutionParent = at.index;
-            solutionTap = battery;
-          }
-        } else {
-          key.clear();
-          AppendMovableKey(child, key);
-          if (key == parentKey) {
-            move = MOVE_STANDS_STILL;
-          } else {
-            AppendVoltsKey(child, key);
-            const int found = seen.Find(key);
-            if (found >= 0) {
-              move = found;
-            } else if (seen.size() >= options.bounds.maxStates) {
-              result.hitStateBound = true;
-              move = MOVE_UNEXPLORED;
-            } else {
-              const int index = seen.Add(key);
-              parent.push_back(at.index);
-              parentTap.push_back(battery);
-              if (options.explore) {
-                result.moves.emplace_back();
-                result.depth.push_back(depth + 1);
-                moves = &result.moves[static_cast<std::size_t>(at.index)];  // the table may have moved
-              }
-              next.push_back({index, std::move(child)});
-              move = index;
-            }
-          }
-        }
-        if (moves) moves->push_back(move);
-        if (solved && !options.explore) break;
+      int used = 0;
+      for (int at = roundBegin; at < layerEnd && used < kRoundBlocks; at += kBlockPositions, ++used) {
+        blocks[static_cast<std::size_t>(used)].first = at;
+        blocks[static_cast<std::size_t>(used)].last = std::min(at + kBlockPositions, layerEnd);
       }
-      if (solved && !options.explore) break;
+      roundBegin = blocks[static_cast<std::size_t>(used - 1)].last;
+      const std::function<void(int)> job = [&](int b) { Expand(expansion, blocks[static_cast<std::size_t>(b)]); };
+      if (options.parallel && used > 1) {
+        options.parallel(used, job);
+      } else {
+        for (int b = 0; b < used; ++b) job(b);
+      }
+
+      for (int b = 0; b < used && !(solved && !options.explore); ++b) {
+        const Block& block = blocks[static_cast<std::size_t>(b)];
+        for (int at = block.first; at < block.last; ++at) {
+          const TapOutcome* outcomes = &block.outcomes[static_cast<std::size_t>(at - block.first) * branches];
+          std::vector<int32_t>* moves = options.explore ? &result.moves[static_cast<std::size_t>(at)] : nullptr;
+          for (std::size_t t = 0; t < branches; ++t) {
+            int32_t move = outcomes[t].move;
+            if (move == MOVE_WIN && !solved) {
+              solved = true;
+              solutionParent = at;
+              solutionTap = tappable[t];
+            } else if (move == 0) {
+              const std::string_view key =
+                  std::string_view(block.keys).substr(outcomes[t].keyAt, outcomes[t].keyLength);
+              const int found = seen.Find(key);
+              if (found >= 0) {
+                move = found;
+              } else if (seen.size() >= options.bounds.maxStates) {
+                result.hitStateBound = true;
+                move = MOVE_UNEXPLORED;
+              } else {
+                move = seen.Add(key);
+                parent.push_back(at);
+                parentTap.push_back(tappable[t]);
+                if (options.explore) {
+                  result.moves.emplace_back();
+                  result.depth.push_back(depth + 1);
+                  moves = &result.moves[static_cast<std::size_t>(at)];  // the table may have moved
+                }
+              }
+            }
+            if (moves) moves->push_back(move);
+            if (solved && !options.explore) break;
+          }
+          if (solved && !options.explore) break;
+        }
+      }
     }
     if (result.cancelled) break;
     result.depthSearched = depth + 1;
     if (solved && !options.explore) break;
     // Positions past the state bound were not kept: this layer is searched, the next cannot be.
     if (result.hitStateBound) break;
-    frontier = std::move(next);
+    layerBegin = layerEnd;
+    layerEnd = static_cast<int>(seen.size());
   }
   if (options.explore) {
     // Positions left unexpanded at the depth bound: their taps lie beyond it.
@@ -279,10 +394,35 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
 
 // ---- Plays and hints ----------------------------------------------------------------------------
 
-PlayResult PlayTaps(BoardState& state, const std::vector<int>& taps) {
+SolveResult SolveBothWays(const BoardState& start, const SolveOptions& options) {
+  SolveOptions normal = options;
+  normal.hintsMode = false;
+  normal.bothModes = false;
+  SolveOptions hints = normal;
+  hints.hintsMode = true;
+  const int required = RequiredStars(start, options.goal);
+  const auto winsWithStars = [&](const std::vector<int>& taps, bool asHints) {
+    BoardState play = start;
+    const PlayResult played = asHints ? PlayTapsAsHints(play, taps) : PlayTaps(play, taps);
+    return played.ok && played.won && StarsTaken(play, options.goal.kinds) >= required;
+  };
+  SolveResult first = Solve(start, normal);
+  if (first.status != SolveStatus::Solved || winsWithStars(first.taps, true)) return first;
+  SolveResult second = Solve(start, hints);
+  if (second.status != SolveStatus::Solved) return second;
+  if (winsWithStars(second.taps, false)) return second;
+  SolveOptions both = normal;
+  both.bothModes = true;
+  // Nothing shorter than the hint player's own shortest wins both ways.
+  return Solve(start, both);
+}
+
+namespace {
+
+PlayResult PlayTapsWith(BoardState& state, const std::vector<int>& taps, const PlanOptions* plan) {
   PlayResult play;
   for (std::size_t i = 0; i < taps.size(); ++i) {
-    const TapResult tap = ApplyTap(state, taps[i]);
+    const TapResult tap = plan ? ApplyTap(state, taps[i], *plan) : ApplyTap(state, taps[i]);
     play.tapsPlayed = static_cast<int>(i) + 1;
     const std::string at = "tap " + std::to_string(i + 1) + " (battery " + std::to_string(taps[i]) + ")";
     if (!tap.accepted) {
@@ -304,6 +444,16 @@ PlayResult PlayTaps(BoardState& state, const std::vector<int>& taps) {
   play.ok = true;
   if (!play.won) play.message = "the taps end without a win";
   return play;
+}
+
+}  // namespace
+
+PlayResult PlayTaps(BoardState& state, const std::vector<int>& taps) { return PlayTapsWith(state, taps, nullptr); }
+
+PlayResult PlayTapsAsHints(BoardState& state, const std::vector<int>& taps) {
+  PlanOptions options;
+  options.hintsMode = true;
+  return PlayTapsWith(state, taps, &options);
 }
 
 std::vector<int> TapsToHintPairs(const std::vector<int>& taps) {

@@ -6,6 +6,11 @@
 // bump, a dead battery, a region with no charge): the position it leads to differs from its parent
 // only by volts spent, and any solution from there also solves the parent at the same length. A
 // tap that loses is a dead end; so is a win that misses stars the goal asks for.
+//
+// Only the keys are kept: a position is played on from the start board with its key restored
+// (RestoreFromKey), so a layer of positions costs its keys and nothing more. The taps of a layer
+// can be worked out on several threads (SolveOptions::parallel); the positions are numbered and the
+// solution chosen in one order whatever the threads do.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -57,6 +62,13 @@ struct SolveOptions {
   bool explore = false;
   // Plays as the hint player does: insulators and lone charges leave the charges alone.
   bool hintsMode = false;
+  // Plays every tap both ways, as the player and as the hint player (hintsMode): a solution wins with
+  // the stars both ways at its last tap, and no tap before loses or wins either way.
+  bool bothModes = false;
+  // Works out the taps of a layer's positions in blocks: parallel(n, job) calls job(0) .. job(n - 1),
+  // on any threads in any order, and returns when all are done. Empty: one after another. The
+  // answer is the same either way.
+  std::function<void(int, const std::function<void(int)>&)> parallel;
   // Asked now and then; the search gives up (OutOfBounds, `cancelled`) once it answers false.
   std::function<bool()> keepGoing;
 };
@@ -93,6 +105,12 @@ struct SolveResult {
 
 SolveResult Solve(const BoardState& start, const SolveOptions& options);
 
+// The shortest play that wins with the goal's stars both as the player and as the hint player plays
+// it: what a HINTS record must be. No such play is shorter than either way's shortest, so when one
+// way's shortest solution also wins the other way, the longer of the two is the answer; only when
+// neither does are the two ways searched together (bothModes), a far larger search.
+SolveResult SolveBothWays(const BoardState& start, const SolveOptions& options);
+
 // Plays taps from a position; false as soon as a tap is not accepted, loses, or the play wins
 // before its last tap. `won` tells whether the last tap won.
 struct PlayResult {
@@ -102,6 +120,8 @@ struct PlayResult {
   std::string message;
 };
 PlayResult PlayTaps(BoardState& state, const std::vector<int>& taps);
+// The same as the hint player plays them (insulators and lone charges leave the charges alone).
+PlayResult PlayTapsAsHints(BoardState& state, const std::vector<int>& taps);
 
 // HINTS pairs (battery, consecutive taps) from single taps, and back. Expanding stops at a pair
 // with a negative tap count; an odd last value is ignored.

@@ -8,8 +8,9 @@
 // whole level (cells of beads and elements, battery places and colours, charge colours) and the
 // charges' push vectors outside a semiconductor, which every push writes before anything reads it.
 //
-// The key is bytes, not text: small numbers take one byte, others an escape and four bytes.
+// The key is bytes, not text: small numbers and cells take one byte, others an escape and more.
 #include <string>
+#include <string_view>
 
 #include "rules/Board.h"
 
@@ -18,6 +19,13 @@ namespace rules {
 // Appends the key of the whole board.
 void AppendKey(const BoardState& state, std::string& out);
 std::string StateKey(const BoardState& state);
+
+// The other way: sets everything a key holds on `state`, a board of the same level (its start, say),
+// so that it plays on as the position the key was made from. A charge's push vector outside a
+// semiconductor is not in the key and keeps its value. False when the key does not fit the board.
+bool RestoreFromKey(std::string_view key, BoardState& state);
+// The same for a key at the start of `key`: the bytes it took, or 0 when it does not fit.
+std::size_t RestoreFromKeyStart(std::string_view key, BoardState& state);
 
 // The same key without the batteries' volts: two positions with equal movable keys differ at most
 // in volts spent.

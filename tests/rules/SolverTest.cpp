@@ -131,6 +131,66 @@ TEST(Solver, SaysWhenNoSolutionExistsAndWhenItStoppedAtABound) {
   EXPECT_TRUE(cancelled.cancelled);
 }
 
+TEST(Solver, TheSameAnswerWhateverOrderTheBlocksAreWorkedOutIn) {
+  // The blocks of a layer run last to first: the positions, their numbers, the moves between them
+  // and the solution are those of the plain run.
+  bool split = false;
+  const auto backwards = [&split](int count, const std::function<void(int)>& job) {
+    split = split || count > 1;
+    for (int i = count - 1; i >= 0; --i) job(i);
+  };
+  for (const char* name : {"solver_no_solution_6x6.txt", "elements_6x6.txt", "solver_short_stars_9x6.txt"}) {
+    SCOPED_TRACE(name);
+    const BoardState board = BoardFromFixture(name);
+    for (const bool explore : {false, true}) {
+      SolveOptions plain;
+      plain.explore = explore;
+      plain.bounds = {12, 200000};
+      SolveOptions shared = plain;
+      shared.parallel = backwards;
+      const SolveResult a = Solve(board, plain);
+      const SolveResult b = Solve(board, shared);
+      EXPECT_EQ(a.status, b.status);
+      EXPECT_EQ(a.taps, b.taps);
+      EXPECT_EQ(a.states, b.states);
+      EXPECT_EQ(a.depthSearched, b.depthSearched);
+      EXPECT_EQ(a.moves, b.moves);
+      EXPECT_EQ(a.depth, b.depth);
+    }
+  }
+  EXPECT_TRUE(split);  // some layer was large enough to be shared out
+}
+
+TEST(Solver, TheShortestPlayThatWinsBothAsThePlayerAndAsTheHintPlayer) {
+  // Insulators and lone charges act only on the player's board: the two ways can part.
+  for (const char* name : {"insulator_6x6.txt", "lonecharge_6x6.txt", "solver_short_lone_charge_9x6.txt",
+                           "elements_6x6.txt", "two_taps_6x6.txt"}) {
+    SCOPED_TRACE(name);
+    const BoardState board = BoardFromFixture(name);
+    SolveOptions options;
+    options.bounds = {30, 300000};
+    const SolveResult both = SolveBothWays(board, options);
+    SolveOptions together = options;
+    together.bothModes = true;
+    const SolveResult searched = Solve(board, together);
+    ASSERT_EQ(both.status, searched.status);
+    if (both.status != SolveStatus::Solved) continue;
+    EXPECT_EQ(both.taps.size(), searched.taps.size());
+    for (const SolveResult* result : {&both, &searched}) {
+      BoardState played = board;
+      const PlayResult plain = PlayTaps(played, result->taps);
+      EXPECT_TRUE(plain.ok && plain.won) << plain.message;
+      BoardState hinted = board;
+      const PlayResult hints = PlayTapsAsHints(hinted, result->taps);
+      EXPECT_TRUE(hints.ok && hints.won) << hints.message;
+    }
+    SolveOptions hintsOnly = options;
+    hintsOnly.hintsMode = true;
+    EXPECT_GE(both.taps.size(), Solve(board, options).taps.size());
+    EXPECT_GE(both.taps.size(), Solve(board, hintsOnly).taps.size());
+  }
+}
+
 TEST(Solver, AgreesWithSearchesThatMergeAndPruneNothing) {
   // Fixtures, then random layouts with elements.
   std::vector<BoardState> boards;
@@ -300,6 +360,44 @@ TEST(StateKey, ChangesWithEverythingATapCanChange) {
   AppendMovableKey(base, a);
   AppendMovableKey(spent, b);
   EXPECT_EQ(a, b);
+}
+
+// Every position the taps reach from each fixture, played on from a board restored from its key
+// alone, plays as the position itself: the same key after every tap, the same tap outcomes.
+TEST(StateKey, APositionRestoredFromItsKeyPlaysOnAlike) {
+  for (const char* name :
+       {"elements_6x6.txt", "diagonal_6x6.txt", "insulator_6x6.txt", "lonecharge_6x6.txt", "solver_short_cage_6x6.txt",
+        "solver_short_conductors_6x6.txt", "solver_short_lone_charge_9x6.txt", "solver_short_semiconductors_6x6.txt",
+        "solver_short_stars_9x6.txt", "solver_short_volts_6x6.txt", "vertical_9x6.txt"}) {
+    SCOPED_TRACE(name);
+    const BoardState start = BoardFromFixture(name);
+    std::set<std::string> seen{StateKey(start)};
+    std::vector<BoardState> layer{start};
+    int mismatches = 0;
+    for (int depth = 0; depth < 8 && !layer.empty() && seen.size() < 20000; ++depth) {
+      std::vector<BoardState> next;
+      for (const BoardState& state : layer) {
+        BoardState restored = start;
+        ASSERT_TRUE(RestoreFromKey(StateKey(state), restored));
+        for (std::size_t b = 0; b < state.batteries.size(); ++b) {
+          BoardState child = state;
+          BoardState twin = restored;
+          const TapResult tap = ApplyTap(child, static_cast<int>(b));
+          const TapResult twinTap = ApplyTap(twin, static_cast<int>(b));
+          const bool alike = tap.accepted == twinTap.accepted && tap.won == twinTap.won &&
+                             tap.loss.has_value() == twinTap.loss.has_value() && StateKey(child) == StateKey(twin);
+          if (!alike && ++mismatches <= 3) ADD_FAILURE() << "battery " << b << " at depth " << depth;
+          if (!tap.accepted || tap.loss || tap.won) continue;
+          if (seen.insert(StateKey(child)).second) next.push_back(std::move(child));
+        }
+      }
+      layer = std::move(next);
+    }
+    EXPECT_EQ(mismatches, 0);
+  }
+  // A key of another board does not fit.
+  BoardState other = BoardFromFixture("vertical_9x6.txt");
+  EXPECT_FALSE(RestoreFromKey(StateKey(BoardFromFixture("elements_6x6.txt")), other));
 }
 
 // ---- Hints --------------------------------------------------------------------------------------

@@ -24,7 +24,7 @@ int RunBench(Args& args) {
     return 2;
   }
 
-  // The solver, one level after another on one core.
+  // The solver, one level after another, each search on the --jobs threads.
   std::vector<double> solveMs;
   std::string worstLevel;
   double worst = -1;
@@ -36,6 +36,7 @@ int RunBench(Args& args) {
     rules::SolveOptions options;
     options.goal = GoalFor(settings, LevelNameOf(path));
     options.bounds = settings.bounds;
+    options.parallel = ParallelFor(jobs);
     const double start = NowMs();
     const rules::SolveResult result = rules::Solve(board, options);
     const double ms = NowMs() - start;

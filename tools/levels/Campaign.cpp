@@ -81,7 +81,7 @@ using namespace campaign;
 
 constexpr int kAttempts = 2880;               // boards tried for one level
 constexpr int kBatch = 12;                    // boards judged side by side
-constexpr std::size_t kTryStates = 120000;    // positions searched for a board tried
+constexpr std::size_t kTryStates = 200000;    // positions searched for a board tried
 constexpr std::size_t kStarStates = 400000;   // positions searched with stars, for a detour or a reward
 constexpr std::size_t kFinalStates = 450000;  // the final solve: `stats` explores up to 500000
 constexpr float kBoardStart = 1.8f;           // seconds before the board takes taps

@@ -96,5 +96,8 @@ std::vector<ForkedResult> RunForked(std::size_t count, int jobs, bool quietWorke
 // The same work on threads: each thread plays in a world of its own.
 std::vector<std::string> RunThreaded(std::size_t count, int jobs, const std::function<std::string(std::size_t)>& work);
 int DefaultJobs();
+// For rules::SolveOptions::parallel: the solver's blocks on up to `jobs` threads, the calling one
+// among them; empty (one after another) for 1.
+std::function<void(int, const std::function<void(int)>&)> ParallelFor(int jobs);
 
 }  // namespace levels

@@ -1,7 +1,7 @@
 // voltina-levels: tools for the level files, on the same rules and board as the game.
 //
 //   voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N] [--ignore-stars]
-//                 [--hints-mode]
+//                 [--hints-mode | --both-modes] [--jobs N]
 //   voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose] [--isolated]
 //   voltina-levels play FILE [--taps LIST] [--objective N] [--tap-gap S] [--after S] [--on-loss ...]
 //   voltina-levels stats [DIR] [--jobs N] [search options]
@@ -28,7 +28,7 @@ void PrintUsage() {
       stderr,
       "usage:\n"
       "  voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N]\n"
-      "                 [--ignore-stars] [--hints-mode]\n"
+      "                 [--ignore-stars] [--hints-mode | --both-modes] [--jobs N]\n"
       "  voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose] [--isolated]\n"
       "  voltina-levels play FILE [--taps LIST] [--objective N] [--tap-gap S] [--after S]\n"
       "                 [--on-loss leave|decline|continue]\n"
@@ -71,7 +71,7 @@ bool BootGame(const Args& args) {
 int main(int argc, char** argv) {
   levels::Args args = eng::ParseArgs(argc, argv,
                                      {.flags = {"ignore-stars", "require-stars", "no-require-stars", "verbose", "notes",
-                                                "help", "isolated", "hints-mode"}});
+                                                "help", "isolated", "hints-mode", "both-modes"}});
   if (!args.error.empty()) {
     std::fprintf(stderr, "voltina-levels: %s\n", args.error.c_str());
     return 2;

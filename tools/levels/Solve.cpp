@@ -1,5 +1,6 @@
 // voltina-levels solve FILE: the shortest winning play that takes the objective's stars, printed
-// as the level file's HINTS record.
+// as the level file's HINTS record. --jobs N: threads for the search (6 or the cores, if fewer).
+#include <algorithm>
 #include <cstdio>
 
 #include "tools/levels/LevelTools.h"
@@ -20,7 +21,9 @@ const char* KindsText(rules::StarKinds kinds) {
 }  // namespace
 
 int RunSolve(Args& args) {
-  args.AllowOnly({"max-depth", "max-states", "objective", "stars", "ignore-stars", "hints-mode"});
+  args.AllowOnly({"max-depth", "max-states", "objective", "stars", "ignore-stars", "hints-mode", "both-modes", "jobs"});
+  // Threads for one search; the answer does not depend on them.
+  const int jobs = static_cast<int>(args.GetInt("jobs", std::min(DefaultJobs(), 6), 1, 64));
   const SearchSettings settings = ReadSearchSettings(args);
   if (args.positional.size() != 1 && args.error.empty()) args.error = "solve takes one level file";
   if (!args.error.empty()) {
@@ -40,8 +43,12 @@ int RunSolve(Args& args) {
   options.bounds = settings.bounds;
   // As the hint player plays it: insulators and lone charges leave the charges alone.
   options.hintsMode = args.Has("hints-mode");
+  // Both ways at once: the shortest play that wins with the stars as the player and as the hint
+  // player plays it, the play a HINTS record must be.
+  const bool bothModes = args.Has("both-modes");
+  options.parallel = ParallelFor(jobs);
   const double start = NowMs();
-  const rules::SolveResult result = rules::Solve(board, options);
+  const rules::SolveResult result = bothModes ? rules::SolveBothWays(board, options) : rules::Solve(board, options);
   const double ms = NowMs() - start;
 
   const int stars = result.starsRequired;

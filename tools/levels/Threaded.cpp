@@ -2,6 +2,7 @@
 // levels play side by side in one process.
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "tools/levels/LevelTools.h"
@@ -21,6 +22,20 @@ std::vector<std::string> RunThreaded(std::size_t count, int jobs, const std::fun
   worker();
   for (std::thread& t : pool) t.join();
   return results;
+}
+
+std::function<void(int, const std::function<void(int)>&)> ParallelFor(int jobs) {
+  if (jobs <= 1) return {};
+  return [jobs](int count, const std::function<void(int)>& job) {
+    std::atomic<int> next{0};
+    auto worker = [&] {
+      for (int i = next++; i < count; i = next++) job(i);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < std::min(jobs, count); ++t) pool.emplace_back(worker);
+    worker();
+    for (std::thread& t : pool) t.join();
+  };
 }
 
 }  // namespace levels

@@ -35,7 +35,8 @@ public:
     bool Init(const RunnerConfig& config, std::string* error);
     void Shutdown();
 
-    // Desktop: runs until the window closes or Quit(). Returns the frames run.
+    // Desktop: runs until the window closes or Quit(). Returns the frames run. In the browser the
+    // page's animation frames run the loop and this call does not return.
     long RunWindow(const std::function<void()>& perFrame = {});
     void Quit() { m_quit = true; }
 
@@ -61,6 +62,7 @@ private:
     bool DrawFrame();  // false: the picture shown is already this frame's
     void PollEvents();
     void FeedQueuedTap();
+    void WindowFrame();  // one frame of RunWindow's loop
     RunnerConfig m_config;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -71,6 +73,9 @@ private:
     bool m_sdlInit = false;
     bool m_presented = false;
     int m_refreshMs = 16;
+    std::function<void()> m_perFrame;
+    long m_frames = 0;
+    unsigned long long m_last = 0, m_nextFrame = 0;  // performance-counter ticks
     int m_pendingTapPhase = 0;
     Vec2 m_pendingTap;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "scenes/Drive.h"
 #include "scenes/GameHooks.h"
+#include "screens/MenuIngame.h"
 
 namespace {
 
@@ -48,10 +49,13 @@ EMSCRIPTEN_KEEPALIVE void voltina_page_hidden(int hidden) {
 EMSCRIPTEN_KEEPALIVE const char* voltina_state() {
     static std::string json;
     const game::Game* g = game::Game::Instance;
+    const eng::Object* ingame = eng::World::Get().Find(game::MenuIngame::OBJECT_NAME);
+    const game::MenuIngame* menu = ingame ? ingame->GetComponent<game::MenuIngame>() : nullptr;
     json = "{\"frames\":" + std::to_string(eng::World::Get().frameCount()) +
            ",\"board_ready\":" + (game::BoardReadyForTap() ? "true" : "false") +
            ",\"taps_accepted\":" + std::to_string(game::TapsAccepted()) +
            ",\"game_state\":" + std::to_string(g ? static_cast<int>(g->m_gameState) : -1) +
+           ",\"paused\":" + (menu && menu->m_gamePaused ? "true" : "false") +
            ",\"won\":" + (g && g->m_gameState == game::Game::GameState::WON ? "true" : "false") +
            ",\"screen\":" + game::DriveStateJson() + "}";
     return json.c_str();

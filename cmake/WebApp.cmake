@@ -14,7 +14,10 @@ target_link_options(voltina PRIVATE ${web_common}
   -lidbfs.js
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
   --preload-file ${VOLTINA_WEB_DATA}@/)
-set_property(TARGET voltina APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/library.js)
+# The data file is written by the link: a changed level, sound or font links the page again.
+file(GLOB_RECURSE web_data CONFIGURE_DEPENDS ${VOLTINA_WEB_DATA}/*)
+set_property(TARGET voltina APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/library.js
+  ${web_data})
 
 add_executable(voltina-node ${app_srcs})
 target_link_libraries(voltina-node PRIVATE voltina_game)

@@ -153,14 +153,14 @@ log "libraries ready in $prefix"
 data="$root/build/web-cmake/data"
 mkdir -p "$data/assets"
 rm -rf "$data/assets/Levels" "$data/assets/Sounds"
-cp -r assets/Levels assets/Sounds "$data/assets/"
-fonts_stamp="$data/fonts/.sources"
-fonts_sum=$(cat localisation/*.cpp localisation/*.h screens/*.cpp guidance/*.cpp web/subset_fonts.py 2>/dev/null | md5sum)
-if [ ! -f "$fonts_stamp" ] || [ "$(cat "$fonts_stamp")" != "$fonts_sum" ]; then
+cp -rp assets/Levels assets/Sounds "$data/assets/"
+font_sources=(localisation screens guidance scenes board progress app engine/ui art elements)
+fonts_stamp="$root/build/web-cmake/fonts.sources"
+fonts_sum=$(find "${font_sources[@]}" web/subset_fonts.py -type f | sort | xargs cat | md5sum)
+if [ ! -f "$fonts_stamp" ] || [ ! -d "$data/fonts" ] || [ "$(cat "$fonts_stamp")" != "$fonts_sum" ]; then
   log "cutting the fonts down to the game's characters"
   rm -rf "$data/fonts"
-  /usr/bin/python3 web/subset_fonts.py "$data/fonts" localisation screens guidance scenes board progress app \
-    engine/ui art elements 2>&1 | grep -v 'FFTM NOT subset'
+  /usr/bin/python3 web/subset_fonts.py "$data/fonts" "${font_sources[@]}" 2>&1 | grep -v 'FFTM NOT subset'
   echo "$fonts_sum" >"$fonts_stamp"
 fi
 

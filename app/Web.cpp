@@ -45,13 +45,15 @@ EMSCRIPTEN_KEEPALIVE void voltina_page_hidden(int hidden) {
     }
 }
 
-// What is on screen, as `voltina drive` prints it, with the frame count and the board's state.
+// What is on screen, as `voltina drive` prints it, with the frame count, the game's clock and the
+// board's state.
 EMSCRIPTEN_KEEPALIVE const char* voltina_state() {
     static std::string json;
     const game::Game* g = game::Game::Instance;
     const eng::Object* ingame = eng::World::Get().Find(game::MenuIngame::OBJECT_NAME);
     const game::MenuIngame* menu = ingame ? ingame->GetComponent<game::MenuIngame>() : nullptr;
     json = "{\"frames\":" + std::to_string(eng::World::Get().frameCount()) +
+           ",\"time\":" + std::to_string(eng::World::Get().time()) +
            ",\"board_ready\":" + (game::BoardReadyForTap() ? "true" : "false") +
            ",\"taps_accepted\":" + std::to_string(game::TapsAccepted()) +
            ",\"game_state\":" + std::to_string(g ? static_cast<int>(g->m_gameState) : -1) +

@@ -120,14 +120,16 @@ describe('the page in a phone browser', () => {
     const web = await canvas.screenshot();
     fs.writeFileSync(path.join(shots, 'first-frame-web.png'), web);
     const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    // The desktop picture is taken at the moment of the game's clock the page's frame showed.
+    const at = (await gameState(page)).time;
     const desktopPng = path.join(shots, 'first-frame-desktop.png');
-    execFileSync(native, ['screenshot', '--level', '1_1', '--size', `${size[0]}x${size[1]}`, '--at', '0', '--out', desktopPng],
+    execFileSync(native, ['screenshot', '--level', '1_1', '--size', `${size[0]}x${size[1]}`, '--at', String(at), '--out', desktopPng],
                  { env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' }, stdio: 'pipe' });
     const result = await differingPixels(page, web, fs.readFileSync(desktopPng), 40);
     assert.equal(result.size, undefined, `both pictures are ${size.join('x')}`);
-    // The first frame is the curtain opening on the board: the page's first frame time is the
-    // browser's, so its edge may stand a pixel off the fixed-step picture's (about 0.25% of the
-    // pixels); anything drawn wrong or missing is far more.
+    // The first frame is the curtain opening on the board; the desktop steps its clock by 1/60 s,
+    // so the curtain's edge may stand a pixel or two off (about 0.25% of the pixels); anything
+    // drawn wrong or missing is far more.
     assert.ok(result.differing < result.total / 200,
               `${result.differing} of ${result.total} pixels differ from the desktop screenshot`);
     await context.close();

@@ -118,7 +118,8 @@ cmake_lib() {  # name srcdir cmake-args...
 }
 
 mkdir -p "$prefix/lib" "$prefix/include"
-cmake_lib sdl2 "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+# Its configure checks come from a file: run one by one through emcc they take minutes.
+cmake_lib sdl2 "$(srcdir libsdl2)" -C "$root/cmake/WebSdl2Checks.cmake" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
   -DSDL_THREADS=OFF
 cmake_lib freetype "$(srcdir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON

@@ -32,7 +32,7 @@ def characters(folders):
     for top in folders:
         for dirpath, _, files in os.walk(top):
             for f in files:
-                if f.endswith((".cpp", ".h", ".txt")):
+                if f.endswith((".cpp", ".h", ".inc", ".txt", ".tsv", ".csv", ".json", ".po")):
                     with open(os.path.join(dirpath, f), encoding="utf-8", errors="ignore") as fh:
                         chars.update(c for c in fh.read() if ord(c) >= 0x80)
     # Punctuation that line breaking and markup may put in.

@@ -92,7 +92,8 @@ int RunDesktop(Args& args) {
     eng::RunnerConfig cfg;
     cfg.title = "Voltina";
     cfg.fpsCap = static_cast<int>(fpsCap);
-    int w = 540, h = 960;
+    // A phone's shape for the game; the editor is a desk tool, with room for its panels beside the board.
+    int w = scene == "editor" ? 1280 : 540, h = scene == "editor" ? 800 : 960;
     if (args.Has("size") && !ParseSize(args.Get("size"), w, h)) {
         std::fprintf(stderr, "voltina: --size wants WxH, e.g. 540x960\n");
         return 2;

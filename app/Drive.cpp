@@ -11,6 +11,7 @@
 #include "engine/time/Random.h"
 #include "progress/GameProgress.h"
 #include "scenes/Drive.h"
+#include "scenes/GameHooks.h"
 
 namespace app {
 
@@ -29,6 +30,8 @@ std::string StartDrivenRun(Args& args, eng::Runner& runner, const char* command,
         progressText = ss.str();
     }
     const long seed = args.GetInt("seed", 1);
+    const long language = args.GetInt("language", 0);
+    if (args.error.empty() && (language < 0 || language > 6)) args.error = "--language wants 0 to 6";
     if (!args.error.empty()) return args.error;
     eng::RunnerConfig cfg;
     cfg.headless = true;
@@ -48,6 +51,7 @@ std::string StartDrivenRun(Args& args, eng::Runner& runner, const char* command,
         err = game::ApplyProgressJson(progressText);
         if (!err.empty()) return args.Get("progress") + ": " + err;
     }
+    if (args.Has("language")) game::SetLanguageForRun(static_cast<int>(language));
     if (!world.LoadSceneNow(scene)) return "cannot load scene " + scene;
     return "";
 }

@@ -46,7 +46,8 @@ const std::set<std::string>& KnownOptions(const std::string& command) {
         "idle", "fps-cap", "taps",  "tap-gap"};
     static const std::set<std::string> screenshot = {"help", "assets", "quiet",    "scene", "level", "taps",
                                                      "at",   "size",   "language", "seed",  "out",   "progress"};
-    static const std::set<std::string> drive = {"help", "assets", "quiet", "scene", "level", "progress", "seed"};
+    static const std::set<std::string> drive = {"help",  "assets",   "quiet", "scene",
+                                                "level", "progress", "seed",  "language"};
     static const std::set<std::string> simulate = {"help",    "assets", "quiet",   "taps", "objective", "location",
                                                    "tap-gap", "after",  "on-loss", "seed", "hints"};
     static const std::set<std::string> bench = {"help",           "assets",  "quiet",        "runs", "level",

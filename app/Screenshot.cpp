@@ -54,7 +54,6 @@ int RunScreenshot(Args& args) {
         std::fprintf(stderr, "voltina screenshot: %s\n", args.error.c_str());
         return 2;
     }
-    game::SetLanguageForRun(static_cast<int>(language));
     // The same arguments give the same picture: the random source starts from a fixed seed.
     const long seed = args.GetInt("seed", 1);
 
@@ -82,6 +81,7 @@ int RunScreenshot(Args& args) {
             return 2;
         }
     }
+    if (args.Has("language")) game::SetLanguageForRun(static_cast<int>(language));
     if (!world.LoadSceneNow(scene)) return 2;
     // The steps first; the picture is then taken --at seconds after they end.
     if (!steps.empty()) {

@@ -22,17 +22,19 @@
 namespace {
 
 void PrintUsage() {
-    std::fprintf(stderr,
-                 "usage:\n"
-                 "  voltina [--scene NAME] [--level NAME]\n"
-                 "  voltina screenshot [--scene NAME] [--level NAME] [--taps LIST] [--at SECONDS] [--size WxH] "
-                 "[--progress FILE.json]\n"
-                 "                     [--language N] [--seed N] --out FILE.png [STEP...]\n"
-                 "  voltina simulate LEVEL [--taps LIST] [--objective N] [--location N] [--tap-gap S] [--after S]\n"
-                 "                   [--on-loss leave|decline|continue] [--seed N] [--hints]\n"
-                 "  voltina drive [--scene NAME] [--level NAME] [--progress FILE.json] [--seed N] STEP...\n"
-                 "                steps: tap NAME | tap X,Y | key escape | wait SECONDS | drag X,Y X,Y [SECONDS]\n"
-                 "  voltina bench [--vs-bare [--level NAME] [--runs N] [--idle-seconds S]]\n");
+    std::fprintf(
+        stderr,
+        "usage:\n"
+        "  voltina [--scene NAME] [--level NAME]\n"
+        "  voltina screenshot [--scene NAME] [--level NAME] [--taps LIST] [--at SECONDS] [--size WxH] "
+        "[--progress FILE.json]\n"
+        "                     [--language N] [--seed N] --out FILE.png [STEP...]\n"
+        "  voltina simulate LEVEL [--taps LIST] [--objective N] [--location N] [--tap-gap S] [--after S]\n"
+        "                   [--on-loss leave|decline|continue] [--seed N] [--hints]\n"
+        "  voltina drive [--scene NAME] [--level NAME] [--progress FILE.json] [--language N] [--seed N] STEP...\n"
+        "                steps: tap NAME | tap X,Y | battery N | key NAME | wait SECONDS | drag X,Y X,Y [SECONDS]\n"
+        "                       (editor: text STRING | click X,Y | wait job)\n"
+        "  voltina bench [--vs-bare [--level NAME] [--runs N] [--idle-seconds S]]\n");
 }
 
 std::string FindAssets() {

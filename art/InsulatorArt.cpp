@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/ArtKit.h"
+#include "art/LetteredArt.h"
 
 namespace art {
 namespace {
@@ -427,13 +428,31 @@ void RoundBubble(Canvas& c, const Color& top, const Color& bottom, const Color& 
     Gloss(c, 0.72f, 0.32f, 0.42f, 0.12f, -0.15f, 0.7f);
 }
 
-void DrawSurprised(Canvas& c) {
+// The word of expression 1..3 in language 1..6 (French players read the English bubbles).
+const char* const kExpressionWords[3][7] = {
+    {"HUH?!", "HÄ?!", "", "¿¡QUÉ!?", "ЧТО?!", "えっ？！", "啥？！"},
+    {"GRR!", "GRR!", "", "¡GRR!", "РРР!", "ムカッ！", "哼！"},
+    {"HA HA!", "HA HA!", "", "¡JA, JA!", "ХА-ХА!", "あはは！", "哈哈！"},
+};
+
+// The expression's word: the stroke lettering in English, the language's font elsewhere.
+void ExpressionWord(Canvas& c, int number, int language, float cy, float h, const Color& fill, const Color& outline) {
+    const char* word = kExpressionWords[number - 1][language];
+    if (language == 0) {
+        DrawWord(c, word, 1.12f, cy, h, fill, outline);
+        return;
+    }
+    FontLettering(c, kBubbleW, word, language, 1.12f, cy, h * 1.1f, 1.6f,
+                  {.face = fill, .edge = outline, .edgeWidth = 0.05f, .shadow = Black(0.f)});
+}
+
+void DrawSurprised(Canvas& c, int language) {
     RoundBubble(c, White(), Color::Hex(0xd6ecff), Color::Hex(0x24407a));
-    DrawWord(c, "HUH?!", 1.12f, 0.66f, 0.42f, Color::Hex(0x2f8cff), Color::Hex(0x10204a));
+    ExpressionWord(c, 1, language, 0.66f, 0.42f, Color::Hex(0x2f8cff), Color::Hex(0x10204a));
 }
 
 // A jagged burst for the angry outburst.
-void DrawAngry(Canvas& c) {
+void DrawAngry(Canvas& c, int language) {
     auto burst = [&](float grow) {
         c.BeginPath();
         const int points = 13;
@@ -457,12 +476,12 @@ void DrawAngry(Canvas& c) {
     c.Fill();
     c.SetStroke(Color::Hex(0x6a0e0e), 0.06f, eng::LineCap::Round, eng::LineJoin::Miter);
     c.Stroke();
-    DrawWord(c, "GRR!", 1.12f, 0.68f, 0.44f, White(), Color::Hex(0x6a0e0e));
+    ExpressionWord(c, 2, language, 0.68f, 0.44f, White(), Color::Hex(0x6a0e0e));
 }
 
-void DrawLaughing(Canvas& c) {
+void DrawLaughing(Canvas& c, int language) {
     RoundBubble(c, Color::Hex(0xfff6b0), Color::Hex(0xffc93a), Color::Hex(0x7a4a08));
-    DrawWord(c, "HA HA!", 1.12f, 0.66f, 0.38f, Color::Hex(0xff5a3a), Color::Hex(0x5a2a04));
+    ExpressionWord(c, 3, language, 0.66f, 0.38f, Color::Hex(0xff5a3a), Color::Hex(0x5a2a04));
 }
 
 }  // namespace
@@ -481,10 +500,14 @@ void RegisterInsulatorArt(const std::function<void(const std::string&, eng::Spri
     add("Insulator/Mouth/Angry", MakeSprite(kMouthBoxW, kMouthBoxH, DrawMouthAngry));
     add("Insulator/Mouth/Happy", MakeSprite(kMouthBoxW, kMouthBoxH, DrawMouthHappy));
     add("Insulator/Track", MakeSprite(0.5f, 0.3f, DrawTrack));
-    // Lettered: only the English folder is drawn so far; every language reads it until the others exist.
-    add("English/Game/InsulatorExpression01Fx", MakeSprite(kBubbleW, kBubbleH, DrawSurprised));
-    add("English/Game/InsulatorExpression02Fx", MakeSprite(kBubbleW, kBubbleH, DrawAngry));
-    add("English/Game/InsulatorExpression03Fx", MakeSprite(kBubbleW, kBubbleH, DrawLaughing));
+    // Lettered: one set per language folder but French, whose players read the English bubbles.
+    for (int l = 0; l < 7; ++l) {
+        if (l == 2) continue;
+        const std::string folder = std::string(kLanguageFolders[l]) + "/Game/InsulatorExpression0";
+        add(folder + "1Fx", MakeSprite(kBubbleW, kBubbleH, [l](Canvas& c) { DrawSurprised(c, l); }));
+        add(folder + "2Fx", MakeSprite(kBubbleW, kBubbleH, [l](Canvas& c) { DrawAngry(c, l); }));
+        add(folder + "3Fx", MakeSprite(kBubbleW, kBubbleH, [l](Canvas& c) { DrawLaughing(c, l); }));
+    }
 }
 
 }  // namespace art

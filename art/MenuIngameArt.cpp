@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "art/ArtKit.h"
+#include "art/LetteredArt.h"
 #include "art/UiKit.h"
 #include "engine/render/Resources.h"
 
@@ -702,8 +703,8 @@ void DrawLoneChargeCatch(Canvas& c, bool loneRed) {
     SadCharge(c, !loneRed, 1.65f, 2.7f, 1.2f, 0.15f);
 }
 
-// A stopwatch run out, under "TIME UP!".
-void DrawTimeUp(Canvas& c) {
+// A stopwatch run out, under "TIME UP!" (or the language's words, `language` 1..6).
+void DrawTimeUp(Canvas& c, int language) {
     PictureBackdrop(c, Color::Hex(0xffb04a));
     const float cx = kPicW * 0.5f, cy = 3.2f, r = 1.1f;
     c.BeginPath();
@@ -731,19 +732,32 @@ void DrawTimeUp(Canvas& c) {
     c.Stroke();
     FillCircle(c, cx, cy, 0.08f, Color::Hex(0xf0454f));
     Gloss(c, cx - 0.4f, cy - 0.6f, 0.35f, 0.15f, -0.6f, 0.7f);
+    if (language > 0) {
+        static const char* const kWords[7] = {"TIME UP!",     "ZEIT UM!",       "TEMPS ÉCOULÉ !", "¡TIEMPO!",
+                                              "ВРЕМЯ ВЫШЛО!", "タイムアップ！", "时间到！"};
+        FontLettering(c, kPicW, kWords[language], language, cx, 0.8f, 0.9f, kPicW - 0.5f,
+                      {.face = kGold, .edge = Color::Hex(0x6a2a08), .edgeWidth = 0.09f});
+        return;
+    }
     Lettering(c, "TIME UP!", cx, 0.8f, 0.78f, 0.2f,
               VerticalPaint(0.5f, 1.4f, {{0.f, Color::Hex(0xfff6c0)}, {0.5f, kGold}, {1.f, kGoldDeep}}),
               Color::Hex(0x6a2a08));
 }
 
-// The game title: the emblem of the UI art with the name lettered across it.
-void DrawTitle(Canvas& c) {
+// The game title: the emblem of the UI art with the name lettered across it; the languages with
+// a title of their own (`language` 3..6) carry the name in their script under it.
+void DrawTitle(Canvas& c, int language) {
     const float W = 8.6f;
-    Stamp(c, "UI/Logo", W * 0.5f, 1.45f, 1.f);
-    Lettering(c, "VOLTINA", W * 0.5f, 3.45f, 1.f, 0.28f,
-              VerticalPaint(2.8f, 4.0f,
+    Stamp(c, "UI/Logo", W * 0.5f, language > 0 ? 1.3f : 1.45f, language > 0 ? 0.9f : 1.f);
+    const float nameY = language > 0 ? 2.95f : 3.45f;
+    Lettering(c, "VOLTINA", W * 0.5f, nameY, 1.f, 0.28f,
+              VerticalPaint(nameY - 0.65f, nameY + 0.55f,
                             {{0.f, Color::Hex(0xfff8d0)}, {0.45f, Color::Hex(0xffd84a)}, {1.f, Color::Hex(0xf08a0c)}}),
               Color::Hex(0x3a1e78));
+    static const char* const kNames[7] = {"", "", "", "¡CARGAS ENAMORADAS!", "ВОЛЬТИНА", "ボルティナ", "伏特娜"};
+    if (language > 0 && kNames[language][0] != '\0')
+        FontLettering(c, W, kNames[language], language, W * 0.5f, 3.98f, 0.46f, W - 1.f,
+                      {.face = Color::White(), .edge = Color::Hex(0x3a1e78), .edgeWidth = 0.07f});
 }
 
 }  // namespace
@@ -809,9 +823,14 @@ void RegisterMenuIngameArt(const std::function<void(const std::string& path, eng
     add("GameLost/blueChargeInsulator", MakeSprite(kPicW, kPicH, [](Canvas& c) { DrawInsulatorHit(c, false); }));
     add("GameLost/blueLoneCharge", MakeSprite(kPicW, kPicH, [](Canvas& c) { DrawLoneChargeCatch(c, false); }));
     add("GameLost/redLoneCharge", MakeSprite(kPicW, kPicH, [](Canvas& c) { DrawLoneChargeCatch(c, true); }));
-    // Lettered: the English folder is drawn; the screen falls back on it for the other languages.
-    add("English/Game/timeUp", MakeSprite(kPicW, kPicH, DrawTimeUp));
-    add("English/Game/logo", MakeSprite(8.6f, 4.3f, DrawTitle));
+    // Lettered: one picture per language folder.
+    for (int l = 0; l < 7; ++l) {
+        const std::string folder = kLanguageFolders[l];
+        add(folder + "/Game/timeUp", MakeSprite(kPicW, kPicH, [l](Canvas& c) { DrawTimeUp(c, l); }));
+        // German and French show the English title.
+        if (l == 0 || l >= 3) add(folder + "/Game/logo", MakeSprite(8.6f, 4.3f, [l](Canvas& c) { DrawTitle(c, l); }));
+    }
+    RegisterMenuLettering(add);
 }
 
 }  // namespace art

@@ -25,6 +25,8 @@ voltina_web_library(SDL2_TTF LIBS SDL2_ttf harfbuzz freetype)
 voltina_web_library(SDL2_MIXER LIBS SDL2_mixer)
 voltina_web_library(SDL2_IMAGE LIBS SDL2_image)
 voltina_web_library(SQLITE3 LIBS sqlite3)
+voltina_web_library(IMGUI LIBS imgui)
+set_property(TARGET PkgConfig::IMGUI APPEND PROPERTY INTERFACE_INCLUDE_DIRECTORIES "${VOLTINA_WEB_PREFIX}/include/imgui")
 
 # Coroutines resume one another by tail calls.
 add_compile_options(-mtail-call)

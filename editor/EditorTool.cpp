@@ -1,8 +1,13 @@
 #include "editor/EditorTool.h"
+#include "editor/ImGuiOverlay.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "board/Game.h"
 #include "board/MatchSetup.h"
@@ -106,11 +111,17 @@ void EditorTool::Awake() {
     EditorLink::Current = this;
     eng::World::Get().DontDestroyOnLoad(object());
     m_strDirLevels = eng::Resources::AssetsFolder() + "/Levels";
+    m_overlay = std::make_unique<ImGuiOverlay>();
+    m_overlay->build = [this] { BuildOverlay(); };
+    eng::SetOverlay(m_overlay.get());
 }
 
 void EditorTool::OnDestroy() {
     CancelJob();
+    m_overlay.reset();
     if (_instance == this) {
+        std::error_code ec;
+        std::filesystem::remove_all(ScratchFolder(), ec);
         _instance = nullptr;
         if (EditorLink::Current == this) EditorLink::Current = nullptr;
     }
@@ -388,26 +399,26 @@ void EditorTool::CreateBatteries(const std::vector<int>& colors, const std::vect
 
 const std::vector<std::pair<std::string, std::string>>& EditorTool::PaletteButtons() {
     static const std::vector<std::pair<std::string, std::string>> kButtons = {
-        {"btn_node_blue", "Bead (blue end)"},
-        {"btn_node_red", "Bead (red end)"},
+        {"btn_node_blue", "Bead, blue end"},
+        {"btn_node_red", "Bead, red end"},
         {"btn_empty_node", "Loose bead"},
         {"btn_blocker2", "Blocker 2"},
         {"btn_blocker4", "Blocker 4"},
         {"btn_collectable", "Collectable"},
         {"btn_cage", "Cage"},
         {"btn_lone_static", "Lone charge"},
-        {"btn_lone_vary", "Lone charge (varying)"},
+        {"btn_lone_vary", "Lone, varying"},
         {"btn_insulator_static", "Insulator"},
-        {"btn_insulator_vary", "Insulator (two points)"},
-        {"btn_conductor_single", "Conductor"},
-        {"btn_conductor_filler", "Conductor filler"},
-        {"btn_conductor_translator", "Conductor translator"},
-        {"btn_conductor_bender", "Conductor bender"},
-        {"btn_conductor_face", "Conductor face"},
-        {"btn_semiconductor_single", "Semiconductor"},
-        {"btn_semiconductor_filler", "Semiconductor filler"},
-        {"btn_semiconductor_translator", "Semiconductor translator"},
-        {"btn_semi_body", "Semiconductor body"},
+        {"btn_insulator_vary", "Insulator, moving"},
+        {"btn_conductor_single", "Cond. single"},
+        {"btn_conductor_filler", "Cond. filler"},
+        {"btn_conductor_translator", "Cond. translator"},
+        {"btn_conductor_bender", "Cond. bender"},
+        {"btn_conductor_face", "Cond. face"},
+        {"btn_semiconductor_single", "Semi single"},
+        {"btn_semiconductor_filler", "Semi filler"},
+        {"btn_semiconductor_translator", "Semi translator"},
+        {"btn_semi_body", "Semi body"},
     };
     return kButtons;
 }
@@ -901,20 +912,24 @@ bool EditorTool::PlayLevel() {
         Message("Nothing to play: make a new level or load one first.");
         return false;
     }
-    // The board reads the level from its file: an unsaved level goes to the scratch file first.
+    // The board reads the level from its file: an unsaved level goes to a scratch file first. The
+    // scratch file lies outside the levels folder (the level tools read every file there), under
+    // the level's own name, so the board plays it with that name's objective.
     std::string name = m_strLevelFile;
-    if (m_dirty || !IsValidLevelName(name) || !eng::FileExists(PathOfLevel(name))) {
-        const std::string keep = m_strLevelFile, keepSaved = m_savedAs;
-        m_strLevelFile = SCRATCH_NAME;
-        const bool ok = SaveGameToFile(true);
-        m_strLevelFile = keep;
-        m_savedAs = keepSaved;
-        m_dirty = true;
-        if (!ok) return false;
-        name = SCRATCH_NAME;
+    std::string path = PathOfLevel(name);
+    // A level renamed but not saved under its new name is not the file of that name either.
+    if (m_dirty || name != m_savedAs || !IsValidLevelName(name) || !eng::FileExists(path)) {
+        if (!IsValidLevelName(name)) name = SCRATCH_NAME;
+        const std::string folder = ScratchFolder();
+        path = folder + "/" + name + ".txt";
+        std::string error;
+        if (!eng::CreateFolders(folder) || !eng::WriteFileAtomic(path, LevelText(), &error)) {
+            Message("Could not write the scratch level " + path + ": " + error);
+            return false;
+        }
     }
     MatchSetup setup = MatchSetup::FromName(name);
-    setup.level = PathOfLevel(name);
+    setup.level = path;
     setup.editorPresent = true;
     Game::SetNextMatch(setup);
     Game::m_strLevelToPlay = setup.level;
@@ -924,7 +939,16 @@ bool EditorTool::PlayLevel() {
     return true;
 }
 
+std::string EditorTool::ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    return (tmp / ("voltina-editor-scratch-" + std::to_string(::getpid()))).string();
+}
+
 void EditorTool::OnBoardLeaves() {
+    std::error_code ec;
+    std::filesystem::remove_all(ScratchFolder(), ec);  // the board has read it long ago
     if (m_hintsRecording) HintsRecordingStop();
     m_simulation = false;
     OnReturnFromBoard();
@@ -1038,11 +1062,12 @@ bool EditorTool::StartVerify() {
     if (m_job && m_job->thread.joinable()) m_job->thread.join();
     m_job = std::make_unique<Job>();
     m_job->kind = Job::Kind::Verify;
+    m_job->total = static_cast<long>(taps.size());
     Job* job = m_job.get();
-    job->thread = std::thread([job, text = rules::WriteLevelFile(*d), taps] {
+    job->thread = std::thread([job, name = m_strLevelFile, text = rules::WriteLevelFile(*d), taps] {
         bool won = false;
         int stars = -1;
-        job->result = s_verifier(text, taps, job->cancel, job->progress, won, stars);
+        job->result = s_verifier(name, text, taps, job->cancel, job->progress, won, stars);
         job->ok = won;
         job->stars = stars;
         job->done = true;
@@ -1092,7 +1117,21 @@ void EditorTool::Update() {
         const float aspect =
             eng::Screen::height() > 0 ? static_cast<float>(eng::Screen::width()) / eng::Screen::height() : 0.f;
         float half = aspect > 0 ? 12.8f + (1.f / aspect - 1.6f) * 7.894737f : 12.8f;
-        cam->orthographicSize = std::max(half, 12.8f);
+        half = std::max(half, 12.8f);
+        // The board with its batteries stays whole in the band between the overlay's panels.
+        const float w = static_cast<float>(std::max(1, eng::Screen::width()));
+        const float h = static_cast<float>(std::max(1, eng::Screen::height()));
+        float left = m_overlayLeft, top = m_overlayTop;
+        float right = m_overlayRight > left ? m_overlayRight : w, bottom = m_overlayBottom > top ? m_overlayBottom : h;
+        if (bottom - top < h * 0.3f || right - left < w * 0.3f) left = 0, top = 0, right = w, bottom = h;
+        const float boardHalfHeight = m_gridType == 1 ? 8.2f : 11.2f, boardHalfWidth = 8.2f;
+        const float ppu = std::min((bottom - top) / (2 * boardHalfHeight), (right - left) / (2 * boardHalfWidth));
+        half = std::max(half, h / (2 * ppu));
+        cam->orthographicSize = half;
+        const float used = h / (2 * half);  // pixels per world unit
+        // The board's centre at the free rectangle's centre.
+        cam->object()->transform.position.x = (w * 0.5f - (left + right) * 0.5f) / used;
+        cam->object()->transform.position.y = ((top + bottom) * 0.5f - h * 0.5f) / used;
     }
     CheckInput();
     if (m_viewDirty) RefreshView();
@@ -1102,10 +1141,12 @@ void EditorTool::Update() {
 void EditorTool::CheckInput() {
     using eng::Key;
     using eng::Input::GetKeyDown;
+    m_textFieldFocused = m_overlay && m_overlay->TypingText();
     if (m_textFieldFocused) return;  // the keys are typing a name
-    if (m_levelLoaded && !m_mouseOverOverlay && eng::Input::touchCount() > 0) {
+    if (m_levelLoaded && eng::Input::touchCount() > 0) {
         const eng::Touch& t = eng::Input::GetTouch(0);
-        if (t.beganThisFrame) {
+        m_mouseOverOverlay = m_overlay && m_overlay->Covers(t.position);
+        if (t.beganThisFrame && !m_mouseOverOverlay) {
             if (eng::Camera* cam = eng::Camera::main()) SelectAt(cam->ScreenToWorld(t.position).xy());
         }
     }

@@ -30,6 +30,8 @@
 
 namespace game {
 
+class ImGuiOverlay;
+
 // ---- [handles] ----------------------------------------------------------------------------------
 // One element of the open level. Its fields are the fields of its level record (`rec`), so what
 // is saved is what the handle holds. Charges, the bulb and beads carry CHARGE, BULB and NODE /
@@ -61,6 +63,8 @@ public:
     static thread_local EditorTool* _instance;
     // Makes the editor object (once: a second one destroys itself), kept across scene loads.
     static EditorTool* CreateInScene();
+    EditorTool();
+    ~EditorTool() override;
 
     // One recorded hint step: consecutive taps on one battery.
     struct Hints {
@@ -188,9 +192,11 @@ public:
     void Message(std::string text);
 
     // ---- [board] --------------------------------------------------------------------------------
-    // Plays the open level on the board ("game" scene); an unsaved level is saved first under the
+    // Plays the open level on the board ("game" scene); an unsaved level is written first to the
+    // scratch folder (never the levels folder), under its name or, without a valid one, the
     // scratch name. False when there is nothing to play.
-    static constexpr const char* SCRATCH_NAME = "editor_scratch";
+    static constexpr const char* SCRATCH_NAME = "scratch";
+    static std::string ScratchFolder();
     bool PlayLevel();
     void HIntsRecordingStart();
     void HintUpdateTapCount(int batteryIndex);
@@ -212,7 +218,8 @@ public:
         enum class Kind { None, Solve, Verify } kind = Kind::None;
         std::atomic<bool> cancel{false};
         std::atomic<bool> done{false};
-        std::atomic<long> progress{0};  // positions searched / frames played
+        std::atomic<long> progress{0};  // positions searched / taps played
+        long total = 0;                 // Verify: the taps to play
         std::string result;             // the message when done
         std::vector<int> taps;          // Solve: the solution found
         bool ok = false;
@@ -220,11 +227,12 @@ public:
         std::thread thread;
     };
     // Plays a level headless on the board and reports a line with the outcome and the stars; set by
-    // the scenes (the board's simulation session lives there). Gets the level text and its hints
-    // as single taps; `cancel` is polled, `progress` counts frames.
-    using Verifier =
-        std::function<std::string(const std::string& levelText, const std::vector<int>& taps,
-                                  const std::atomic<bool>& cancel, std::atomic<long>& progress, bool& won, int& stars)>;
+    // the scenes (the board's simulation session lives there). Gets the level's name (its objective
+    // and stars follow from it), its text and its hints as single taps; it runs on a worker thread,
+    // polls `cancel` and counts the taps played in `progress`.
+    using Verifier = std::function<std::string(const std::string& levelName, const std::string& levelText,
+                                               const std::vector<int>& taps, const std::atomic<bool>& cancel,
+                                               std::atomic<long>& progress, bool& won, int& stars)>;
     static Verifier s_verifier;
     std::unique_ptr<Job> m_job;
     Job::Kind m_lastJobKind = Job::Kind::None;  // the last job that ended, and how
@@ -250,13 +258,38 @@ public:
     void AnimateSelection();
     bool m_viewDirty = true;
 
+    // ---- [overlay] ------------------------------------------------------------------------------
+    // The panels over the board (Dear ImGui), built once a frame in the overlay's pass; null for
+    // an editor made outside a scene (the tests of the model).
+    ImGuiOverlay* overlay() const { return m_overlay.get(); }
+    void BuildOverlay();
+    // The open level is emptied and closed (the "Delete all" control).
+    void CloseLevel();
+    void OpenSaveField();
+    void OpenLoadField();
+    void CloseNameFields();
+    void ConfirmSave();  // Return in the save-name field
+    void ConfirmLoad();  // Return in the load-name field
+    bool StartRecording();
+    bool StartSimulation();
+    // What the function keys do to a handle of this kind, as the overlay's buttons name it.
+    static std::vector<std::pair<int, std::string>> KeyActions(const EditorHandle& h);
+    static bool Deletable(const EditorHandle& h);
+    // The rectangle the panels leave free for the board, screen pixels (empty: the whole screen).
+    float m_overlayLeft = 0, m_overlayTop = 0, m_overlayRight = 0, m_overlayBottom = 0;
+    bool m_focusNameField = false;
+
 private:
+    std::unique_ptr<ImGuiOverlay> m_overlay;
     EditorHandle* Add(HandleList& list, std::unique_ptr<EditorHandle> h, bool front = false);
     bool RemoveFrom(HandleList& list, EditorHandle* h);
     bool MoveCell(EditorHandle& h, const char* rowF, const char* colF, int pushX, int pushY);
     void Changed();
     void DestroyView();
     eng::Object* m_viewRoot = nullptr;
+    eng::Object* m_selectionFrame = nullptr;  // the square round the selected handle
+    const EditorHandle* m_framed = nullptr;
+    eng::Vec3 m_framedAt;
 };
 
 }  // namespace game

@@ -56,6 +56,8 @@ void EditorTool::DestroyView() {
         eng::World::Get().Destroy(m_viewRoot);
     }
     m_viewRoot = nullptr;
+    m_selectionFrame = nullptr;
+    m_framed = nullptr;
     for (EditorHandle* h : AllHandles()) h->go = nullptr;
     m_viewDirty = true;
 }
@@ -86,7 +88,7 @@ void EditorTool::RefreshView() {
             t->transform.position = p;
             auto* tm = t->AddComponent<eng::TextMesh>();
             tm->text = std::to_string(m_batteryVolts[static_cast<size_t>(h->place)]);
-            tm->fontSize = 1.f;
+            tm->fontSize = 0.8f;
             tm->outlinePx = 3;
             tm->SetSortingLayer("UI");
             continue;
@@ -203,6 +205,28 @@ void EditorTool::RefreshView() {
 }
 
 void EditorTool::AnimateSelection() {
+    // A square round the selected handle, so a still picture shows the selection too.
+    const eng::Vec3 at = m_selectedGO ? PositionOf(*m_selectedGO) : eng::Vec3{};
+    if (m_framed != m_selectedGO || (m_selectedGO && (at.x != m_framedAt.x || at.y != m_framedAt.y))) {
+        if (m_selectionFrame) {
+            m_selectionFrame->SetActive(false);
+            eng::World::Get().Destroy(m_selectionFrame);
+        }
+        m_selectionFrame = nullptr;
+        m_framed = m_selectedGO;
+        m_framedAt = at;
+        if (m_selectedGO && m_viewRoot) {
+            const float r = m_selectedGO->place >= 0 ? 1.3f : 1.05f;
+            auto* l = Line(m_viewRoot, "selection",
+                           {{at.x - r, at.y - r, 0},
+                            {at.x + r, at.y - r, 0},
+                            {at.x + r, at.y + r, 0},
+                            {at.x - r, at.y + r, 0},
+                            {at.x - r, at.y - r, 0}},
+                           eng::Color::Hex(0xffd640), 0.12f);
+            m_selectionFrame = l->object();
+        }
+    }
     for (EditorHandle* h : AllHandles()) {
         if (!h->go) continue;
         const bool pulse = h == m_selectedGO && !h->Is("lone_");

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/LetteredArt.h"
 #include "board/Visuals.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
+#include "progress/GameProgress.h"
 
 namespace game {
 
@@ -107,8 +109,11 @@ std::string InsulatorExpressionPath(const std::string& languageFolder, int numbe
 }
 
 eng::Object* SpawnInsulatorExpression(eng::Object* insulator, int number, float life) {
-    // The language folder of the lettered pictures; the texts are English until they are localised.
-    const std::string path = InsulatorExpressionPath("English", number);
+    // The stored language's folder of lettered pictures.
+    const GameProgress* gp = GameProgress::Find();
+    const int language = gp ? gp->GetLanguage() : 0;
+    const std::string path =
+        InsulatorExpressionPath(art::kLanguageFolders[language >= 0 && language <= 6 ? language : 0], number);
     auto* sr = AddSprite(insulator, "expression", path, "Effects", 4, {0.95f, 1.3f, 0}, 1.f);
     auto* fx = sr->object()->AddComponent<InsulatorExpressionFx>();
     fx->m_rest = sr->object()->transform.position;

@@ -20,6 +20,7 @@
 #include "guidance/Hints.h"
 #include "guidance/HintsOnBoard.h"
 #include "localisation/LocalisationManager.h"
+#include "localisation/Words.h"
 #include "progress/GameProgress.h"
 #include "rules/BatteryRules.h"
 
@@ -205,19 +206,19 @@ void TutorialManager::BuildFullscreen(bool attraction) {
     if (attraction) {
         eng::Object* top = RectChild(m_tutFullscreen_GO, "attraction", {0.5f, 0.5f}, {960, 560}, {0, 480});
         top->AddComponent<eng::UiImage>()->color = kPanel;
-        m_txtTutAttractTitle = Text(top, "title", t.m_strTutAttractTitle, 76, {900, 120}, {0, 190});
+        m_txtTutAttractTitle = Text(top, "title", t.m_strTutAttractTitle, 76, {900, 170}, {0, 190});
         m_txtTutAttractTitle->color = kYellow;
         Image(top, "red", "Charges/Red/Body", eng::Color::White(), {170, 170}, {-150, 0});
         Image(top, "blue", "Charges/Blue/Body", eng::Color::White(), {170, 170}, {150, 0});
-        m_txtTutAttractDesc = Text(top, "desc", t.m_strTutAttractDesc, 60, {900, 110}, {0, -190});
+        m_txtTutAttractDesc = Text(top, "desc", t.m_strTutAttractDesc, 60, {900, 160}, {0, -190});
         eng::Object* bottom = RectChild(m_tutFullscreen_GO, "repulsion", {0.5f, 0.5f}, {960, 560}, {0, -140});
         bottom->AddComponent<eng::UiImage>()->color = kPanel;
-        m_txtTutRepelTitle = Text(bottom, "title", t.m_strTutRepelTitle, 76, {900, 120}, {0, 190});
+        m_txtTutRepelTitle = Text(bottom, "title", t.m_strTutRepelTitle, 76, {900, 170}, {0, 190});
         m_txtTutRepelTitle->color = kYellow;
         Image(bottom, "red1", "Charges/Red/Body", eng::Color::White(), {170, 170}, {-150, 0});
         Image(bottom, "red2", "Charges/Red/Body", eng::Color::White(), {170, 170}, {150, 0});
-        m_txtTutRepelDesc = Text(bottom, "desc", t.m_strTutRepelDesc, 60, {900, 110}, {0, -190});
-        m_txtTut1 = Text(m_tutFullscreen_GO, "txtTut1", t.m_strTut1TapBattery, 54, {960, 150}, {0, -560});
+        m_txtTutRepelDesc = Text(bottom, "desc", t.m_strTutRepelDesc, 60, {900, 160}, {0, -190});
+        m_txtTut1 = Text(m_tutFullscreen_GO, "txtTut1", t.m_strTut1TapBattery, 54, {960, 170}, {0, -560});
     } else {
         m_txtTutRegion = Text(m_tutFullscreen_GO, "txtTutRegion", t.m_strTutRegion, 76, {960, 260}, {0, 420});
         m_txtTutRegion->color = kYellow;
@@ -225,9 +226,9 @@ void TutorialManager::BuildFullscreen(bool attraction) {
         pic->AddComponent<eng::UiImage>()->color = eng::Color::Hex(0xfff6c8, 0.25f);
         Image(pic, "battery", "Battery/Body/1", eng::Color::White(), {160, 160}, {0, -380});
         Image(pic, "red", "Charges/Red/Body", eng::Color::White(), {150, 150}, {0, 60});
-        m_txtTut2 = Text(m_tutFullscreen_GO, "txtTut2", t.m_strTut2TapBattery, 54, {960, 150}, {0, -560});
+        m_txtTut2 = Text(m_tutFullscreen_GO, "txtTut2", t.m_strTut2TapBattery, 54, {960, 170}, {0, -560});
     }
-    auto* play = Button(m_tutFullscreen_GO, "btnPlay", "OK", {300, 150}, {0, 200}, {0.5f, 0.f});
+    auto* play = Button(m_tutFullscreen_GO, "btnPlay", LocWords().m_strOk, {300, 150}, {0, 200}, {0.5f, 0.f});
     play->onClick = [this] { OnClickTutFullscreenPlay(); };
     m_btnPlay_GO = play->object();
     m_tutShown = true;
@@ -253,7 +254,7 @@ void TutorialManager::BuildLevelA() {
     m_page1TxtGO = RectChild(m_newTutBlackScreenGO, "mainDesc", {0.5f, 0.5f}, {980, 700}, {0, -60});
     m_txtMainDesc = Text(m_page1TxtGO, "txtMainDesc", t.m_strGameGoal, 60, {960, 680}, {0, 0});
     m_txtTapContinue =
-        Text(m_newTutBlackScreenGO, "txtTapContinue", t.m_strTapContinue, 56, {900, 100}, {0, 260}, {0.5f, 0.f});
+        Text(m_newTutBlackScreenGO, "txtTapContinue", t.m_strTapContinue, 56, {900, 130}, {0, 260}, {0.5f, 0.f});
     m_txtTapContinue->color = kYellow;
     for (int i = 0; i < 2; ++i) {
         Panel& p = m_panels[static_cast<size_t>(i)];
@@ -261,7 +262,7 @@ void TutorialManager::BuildLevelA() {
                            {0, i == 0 ? -330.f : 330.f});
         p.root->AddComponent<eng::UiImage>()->color = kPanel;
         p.desc = Text(p.root, i == 0 ? "txtDesc1" : "txtDesc2", "", 50, {940, 210}, {0, 45});
-        p.force = Text(p.root, i == 0 ? "txtForceType1" : "txtForceType2", "", 58, {600, 80}, {0, -115});
+        p.force = Text(p.root, i == 0 ? "txtForceType1" : "txtForceType2", "", 58, {600, 90}, {0, -115});
         p.force->color = kYellow;
         p.mask = RectChild(m_canvas, i == 0 ? "maskAttractRect1" : "maskAttractRect2", {0.5f, 0.5f}, {1080, 1080},
                            {0, -120});
@@ -531,14 +532,57 @@ void TutorialManager::ManageRegions(int tapCount) {
 
 bool TutorialManager::CardShown() const { return m_tut_GO && m_tut_GO->activeSelf(); }
 
+namespace {
+
+// The element a card introduces, drawn from the board's own pieces: 100 UI units to a board unit.
+void CardPicture(eng::Object* card, int level) {
+    eng::Object* pic = RectChild(card, "picture", {0.5f, 0.5f}, {400, 240}, {0, -95});
+    const eng::Color white = eng::Color::White();
+    switch (level) {
+        case 6:
+            Image(pic, "body", "Insulator/Static/Body", white, {190, 200}, {0, 0});
+            Image(pic, "eyes", "Insulator/Eyes/Angry", white, {120, 70}, {0, 26});
+            Image(pic, "mouth", "Insulator/Mouth/Angry", white, {90, 50}, {0, -14});
+            break;
+        case 17:
+            Image(pic, "battery", "Battery/Body/1", white, {200, 200}, {-60, 0});
+            for (int i = 0; i < 3; ++i)
+                Image(pic, "pip" + std::to_string(i), i < 2 ? "Battery/Pip" : "Battery/PipEmpty", white, {56, 62},
+                      {80.f + 64.f * i, 0});
+            break;
+        case 23:
+            Image(pic, "conductor", "Conductors/Single", white, {200, 200}, {0, 0});
+            Image(pic, "face", "Conductors/Face", white, {200, 200}, {0, 0});
+            break;
+        case 54: Image(pic, "semiconductor", "Semiconductors/Single", white, {200, 200}, {0, 0}); break;
+        case 76:
+            Image(pic, "field", "LoneCharge/FieldRed", white, {240, 240}, {0, 0});
+            Image(pic, "charge", "LoneCharge/Red", white, {150, 150}, {0, 0});
+            break;
+        case 99:
+            Image(pic, "charge", "Charges/Blue/Body", white, {160, 160}, {-90, 0});
+            for (int i = 0; i < 4; ++i)
+                Image(pic, "bar" + std::to_string(i), "Cage/Bar", white, {30, 190}, {-165.f + 50.f * i, 0});
+            Image(pic, "button", "Cage/Button", white, {150, 150}, {120, 0});
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
 void TutorialManager::BuildCard(int level) {
     m_tut_GO = FillChild(m_canvas, "tut_card_" + std::to_string(level));
     auto* dim = m_tut_GO->AddComponent<eng::UiImage>();
     dim->color = eng::Color::Hex(0x000000, 0.55f);
-    eng::Object* card = RectChild(m_tut_GO, "Canvas", {0.5f, 0.5f}, {940, 700}, {0, 60});
+    eng::Object* card = RectChild(m_tut_GO, "Canvas", {0.5f, 0.5f}, {940, 960}, {0, 60});
     card->AddComponent<eng::UiImage>("UI/Panel/Card");
-    Text(card, "txtTitle", CardTitle(level), 64, {820, 300}, {0, 110});
-    auto* ok = Button(card, "tut_btn_ok", "OK", {300, 140}, {0, -200});
+    // Ink on the card's white body, like the popups' texts.
+    eng::UiText* title = Text(card, "txtTitle", CardTitle(level), 58, {840, 300}, {0, 150});
+    title->color = eng::Color::Hex(0x2e3470);
+    title->outline = 0;
+    CardPicture(card, level);
+    auto* ok = Button(card, "tut_btn_ok", LocWords().m_strOk, {300, 140}, {0, -355});
     ok->onClick = [this] {
         PlayClick();
         DestroyTutorial();

@@ -36,6 +36,12 @@ public:
     static constexpr float CARD_DELAY = 2.f;  // before a card comes up
     static constexpr float WOBBLE = 0.13f;    // the OK wobble's change of scale
     static constexpr int REGION_COUNT = 4;
+    // What the two teaching levels are played with: four panels (level A) or regions (level B),
+    // each taken by two taps of one battery; level A's panels name the colour of that battery
+    // (blue, red, red, blue: attract red, attract blue, repel red, repel blue).
+    static constexpr int SEQUENCE_PAIRS = 4;
+    static constexpr int TAPS_PER_PAIR = 2;
+    static constexpr int LEVEL_A_PANEL_COLORS[SEQUENCE_PAIRS] = {2, 1, 1, 2};
     // The levels that show a card, and the title of each.
     static bool HasCard(int level);
     static std::string CardTitle(int level);

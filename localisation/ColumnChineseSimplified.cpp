@@ -1,179 +1,171 @@
-// The ChineseSimplified column of the text table.
-// Not translated yet: every row still holds the English text.
+// The simplified Chinese column of the text table.
 #include "localisation/Columns.h"
 
 namespace game::loc {
 
 const std::array<const char*, LocalisationManager::TEXT_COUNT> kChineseSimplified = {
     // m_strSettings
-    "Settings",
+    "设置",
     // m_strCredits
-    "Credits",
+    "鸣谢",
     // m_strReset
-    "Reset",
+    "重置",
     // m_strResetGame
-    "Reset Game ?",
+    "重置游戏？",
     // m_strLoseProgress
-    "You will lose all game progress !",
+    "你将失去所有游戏进度！",
     // m_strGameReset
-    "Game has been reset",
+    "游戏已重置",
     // m_strCustomisation
-    "Customisation",
+    "装扮",
     // m_strLevel
-    "Level",
+    "等级",
     // m_strHairstyle
-    "Hairstyle",
+    "发型",
     // m_strEyewear
-    "Eyewear",
+    "眼镜",
     // m_strCostume
-    "Costume",
+    "服装",
     // m_strRestore
-    "Restore",
+    "恢复",
     // m_strLoc1Title
-    "Couch Potatoes",
+    "沙发马铃薯",
     // m_strLoc2Title
-    "Saucy Chefs",
+    "调皮厨师",
     // m_strLoc3Title
-    "Dear Diners",
+    "亲爱的食客",
     // m_strLoc4Title
-    "Little Sprinklers",
+    "小小洒水员",
     // m_strTut1TapBattery
-    "Tap the 'battery' to move the 'charge'",
+    "点击“电池”来移动“电荷”",
     // m_strTut2TapBattery
-    "Tap the battery to see the influence region",
+    "点击电池查看影响范围",
     // m_strObjective1
-    "Collect 3 golden stars",
+    "收集3颗金星",
     // m_strObjective2
-    "Collect 3 colored stars",
+    "收集3颗彩色星",
     // m_strObjective3
-    "Collect all stars in time",
+    "限时内收集所有星星",
     // m_strGameLost
-    "Game Lost",
+    "游戏失败",
     // m_strPopupQuitGame
-    "Are you sure you want to quit the game ?",
+    "确定要退出游戏吗？",
     // m_strPopupTutComplete
-    "Congrats! You have successfully completed the tutorials",
+    "恭喜！你已成功完成所有教程",
     // m_strPopupUniteCouple
-    "Now lets untangle the couple and unite them!",
+    "现在解开这对情侣，让他们团聚吧！",
     // m_strPopupNewLocation
-    "A new location is available !",
+    "新地点已开放！",
     // m_strPopupFinishLevels
-    "To unlock this location, please finish all levels before this",
+    "要解锁此地点，请先完成之前的所有关卡",
     // m_strPopupMoreLevels
-    "This item requires more levels to get unlocked!",
+    "此物品需要更多关卡才能解锁！",
     // m_strPopupPhotoAchieve
-    "Congrats! You have collected a photograph and unlocked an achievement",
+    "恭喜！你收集到一张照片并解锁了一项成就",
     // m_strPopupSpinsCollected
-    "Spins were collected. You can spin the wheel anytime !",
+    "已获得转盘次数，可随时转动转盘！",
     // m_strTipUseSpinwheel
-    "Use Spin Wheel to earn hints",
+    "转动转盘赢取提示",
     // m_strTipCustomUnlock
-    "Hairstyle, Eyewear and Costumes are unlocked with levels",
+    "发型、眼镜和服装随等级解锁",
     // m_strTipHintSolve
-    "Hints will solve the puzzle without losing life",
+    "提示可以解开谜题而不损失生命",
     // m_strTipSpinToSpin
-    "Use Spin Wheel to earn more spins",
+    "转动转盘赢取更多次数",
     // m_strTipTrophy
-    "Clear 3 modes with 3 stars to win a Trophy",
+    "以3星通过3种模式赢得奖杯",
     // m_strTipHiddenPhoto
-    "Collect hidden photos to unlock an Achievement",
+    "收集隐藏的照片以解锁成就",
     // m_strTipExtraCharge
-    "Extra charge will power up a dead battery",
+    "额外电量可让没电的电池复活",
     // m_strTipSpinCharge
-    "Use Spin Wheel to get battery charge",
+    "转动转盘获得电池电量",
     // m_strTimeToNextSpin
-    "Time to next spin",
+    "距下次转动",
     // m_strUnderConstruction
-    "Under Construction",
+    "建设中",
     // m_strWatchVideo
-    "Watch a video ad to continue the game.",
+    "观看视频广告以继续游戏。",
     // m_strDeathString
-    "Oops..the string got too long!",
+    "哎呀……线拉得太长了！",
     // m_strDeathInsulator
-    "Oops..you touched an insulator!",
+    "哎呀……你碰到了绝缘体！",
     // m_strDeathLone
-    "Oops..a lone charge caught you!",
+    "哎呀……孤立电荷抓住了你！",
     // m_strVideoHints
-    "Watch a video ad to equip a hint",
+    "观看视频广告获得一次提示",
     // m_strVideoCharge
-    "Watch a video ad to equip a battery charge",
+    "观看视频广告获得一次电池充电",
     // m_strRateHeader
     "Did you like VOLTINA! ?",
     // m_strRateDesc
-    "Please rate our game, It helps us serve you better",
+    "请为我们的游戏评分，帮助我们做得更好",
     // m_strTutAttractTitle
-    "LAW OF ATTRACTION",
+    "吸引定律",
     // m_strTutAttractDesc
-    "OPPOSITES ATTRACT",
+    "异性相吸",
     // m_strTutRepelTitle
-    "LAW OF REPULSION",
+    "排斥定律",
     // m_strTutRepelDesc
-    "SAME REPEL",
+    "同性相斥",
     // m_strTutRegion
-    "BATTERIES HAVE THEIR INFLUENCE REGION",
+    "电池有各自的影响范围",
     // m_strTutInsulator
-    "AVOID THE INSULATOR",
+    "避开绝缘体",
     // m_strTutBattery
-    "BATTERY WITH LIMITED TAPS",
+    "点击次数有限的电池",
     // m_strTutConductor
-    "CONDUCTOR MOVES CHARGES FASTER",
+    "导体让电荷移动得更快",
     // m_strTutSemiconductor
-    "SEMI-CONDUCTOR MOVES CHARGES SLOWER",
+    "半导体让电荷移动得更慢",
     // m_strTutLonecharges
-    "LONE CHARGES ATTRACT AND REPEL CHARGES",
+    "孤立电荷会吸引和排斥电荷",
     // m_strTutCage
-    "GET THE BUTTON PRESSED TO FREE THE CHARGE",
+    "按下按钮来释放电荷",
     // m_strHints
-    "Hints",
+    "提示",
     // m_strCharge
-    "Charge",
+    "充电",
     // m_strFree
-    "Free",
+    "免费",
     // m_strNoNetworkAds
-    "No network or ads found",
+    "无网络或未找到广告",
     // m_strLoc7Title
-    "Sweet Dreamers",
+    "甜蜜梦想家",
     // m_strLoc5Title
-    "Pretty Minions",
+    "可爱小跟班",
     // m_strLoc6Title
-    "Witty Scholars",
+    "机智学者",
     // m_strRedPositive
-    "RED+",
+    "红色（+）",
     // m_strBlueNegative
-    "BLUE-",
+    "蓝色 （-）",
     // m_strGameGoal
-    "These are <color=#ffff00ff>RED(positive)</color> and <color=#ffff00ff>BLUE(negative)</color> charges. Please help "
-    "them <color=#ffff00ff>reach the bulb</color>",
+    "这些是红色（正）和蓝色（负）电荷。请帮助它们到达灯泡",
     // m_strBatteryMoveCharge
-    "The <color=#ffff00ff>BATTERIES</color> will help you <color=#ffff00ff>move the charges</color> towards the bulb",
+    "<color=#ffff00ff>电池</color>会帮助你把电荷移向灯泡",
     // m_strTapContinue
-    "TAP TO CONTINUE",
+    "点击继续",
     // m_strTrickyPart
-    "<color=#ffff00ff>HERE COMES THE TRICKY PART\n\nSAME COLOR</color> battery and charge "
-    "<color=#ffff00ff>REPEL\n\nOPPOSITE COLOR</color> battery and charge <color=#ffff00ff>ATTRACT</color>",
+    "<color=#ffff00ff>接下来是难点</color>\n\n同色的电池和电荷相互排斥\n\n异色的电池和电荷相互吸引",
     // m_strLetsTryLawAttraction
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF ATTRACTION</color>",
+    "<color=#ffff00ff>来试试\n\n吸引定律</color>",
     // m_strTapBlueAttractRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>ATTRACT</color> "
-    "the <color=#ffff00ff>RED CHARGE</color>",
+    " 点击<color=#ffff00ff>蓝色电池</color>来吸引红色电荷",
     // m_strAttract
-    "ATTRACT",
+    "吸引",
     // m_strTapRedAttractBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>ATTRACT</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " 点击<color=#ffff00ff>红色电池</color>来吸引蓝色电荷",
     // m_strRepel
-    "REPEL",
+    "排斥",
     // m_strLetsTryLawRepulsion
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF REPULSION</color>",
+    "<color=#ffff00ff>来试试\n\n排斥定律</color>",
     // m_strTapRedRepelRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>RED CHARGE</color>",
+    " 点击<color=#ffff00ff>红色电池</color>来排斥红色电荷",
     // m_strTapBlueRepelBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " 点击<color=#ffff00ff>蓝色电池</color>来排斥蓝色电荷",
     // m_strNewTut2
-    "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> these "
-    "charges.",
+    "这是这些电池影响这些电荷的<color=#ffff00ff>范围</color>。",
 };
 
 }  // namespace game::loc

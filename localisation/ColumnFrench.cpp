@@ -1,179 +1,172 @@
 // The French column of the text table.
-// Not translated yet: every row still holds the English text.
 #include "localisation/Columns.h"
 
 namespace game::loc {
 
 const std::array<const char*, LocalisationManager::TEXT_COUNT> kFrench = {
     // m_strSettings
-    "Settings",
+    "Paramètres",
     // m_strCredits
-    "Credits",
+    "Crédits",
     // m_strReset
-    "Reset",
+    "Réinitialiser",
     // m_strResetGame
-    "Reset Game ?",
+    "Réinitialiser le jeu ?",
     // m_strLoseProgress
-    "You will lose all game progress !",
+    "Toute votre progression sera perdue !",
     // m_strGameReset
-    "Game has been reset",
+    "Le jeu a été réinitialisé",
     // m_strCustomisation
-    "Customisation",
+    "Garde-robe",
     // m_strLevel
-    "Level",
+    "Niveau",
     // m_strHairstyle
-    "Hairstyle",
+    "Coiffure",
     // m_strEyewear
-    "Eyewear",
+    "Lunettes",
     // m_strCostume
     "Costume",
     // m_strRestore
-    "Restore",
+    "Rétablir",
     // m_strLoc1Title
-    "Couch Potatoes",
+    "Patates sur Canapé",
     // m_strLoc2Title
-    "Saucy Chefs",
+    "Chefs en Sauce",
     // m_strLoc3Title
-    "Dear Diners",
+    "Chers Convives",
     // m_strLoc4Title
-    "Little Sprinklers",
+    "Petits Arroseurs",
     // m_strTut1TapBattery
-    "Tap the 'battery' to move the 'charge'",
+    "Touchez la « batterie » pour déplacer la « charge »",
     // m_strTut2TapBattery
-    "Tap the battery to see the influence region",
+    "Touchez la batterie pour voir sa zone d’influence",
     // m_strObjective1
-    "Collect 3 golden stars",
+    "3 étoiles dorées",
     // m_strObjective2
-    "Collect 3 colored stars",
+    "3 étoiles colorées",
     // m_strObjective3
-    "Collect all stars in time",
+    "Toutes les étoiles à temps",
     // m_strGameLost
-    "Game Lost",
+    "Jeu perdu",
     // m_strPopupQuitGame
-    "Are you sure you want to quit the game ?",
+    "Voulez-vous vraiment quitter le jeu ?",
     // m_strPopupTutComplete
-    "Congrats! You have successfully completed the tutorials",
+    "Bravo ! Vous avez terminé les tutoriels avec succès",
     // m_strPopupUniteCouple
-    "Now lets untangle the couple and unite them!",
+    "Maintenant, démêlez le couple et réunissez-le !",
     // m_strPopupNewLocation
-    "A new location is available !",
+    "Un nouveau lieu est disponible !",
     // m_strPopupFinishLevels
-    "To unlock this location, please finish all levels before this",
+    "Pour débloquer ce lieu, terminez d’abord tous les niveaux précédents",
     // m_strPopupMoreLevels
-    "This item requires more levels to get unlocked!",
+    "Cet objet nécessite plus de niveaux pour être débloqué !",
     // m_strPopupPhotoAchieve
-    "Congrats! You have collected a photograph and unlocked an achievement",
+    "Bravo ! Vous avez trouvé une photo et débloqué un succès",
     // m_strPopupSpinsCollected
-    "Spins were collected. You can spin the wheel anytime !",
+    "Tours récupérés. Vous pouvez tourner la roue à tout moment !",
     // m_strTipUseSpinwheel
-    "Use Spin Wheel to earn hints",
+    "Tournez la roue pour gagner des indices",
     // m_strTipCustomUnlock
-    "Hairstyle, Eyewear and Costumes are unlocked with levels",
+    "Coiffures, lunettes et costumes se débloquent avec les niveaux",
     // m_strTipHintSolve
-    "Hints will solve the puzzle without losing life",
+    "Les indices résolvent le puzzle sans perdre de vie",
     // m_strTipSpinToSpin
-    "Use Spin Wheel to earn more spins",
+    "Tournez la roue pour gagner plus de tours",
     // m_strTipTrophy
-    "Clear 3 modes with 3 stars to win a Trophy",
+    "Finissez 3 modes avec 3 étoiles pour gagner un trophée",
     // m_strTipHiddenPhoto
-    "Collect hidden photos to unlock an Achievement",
+    "Trouvez les photos cachées pour débloquer un succès",
     // m_strTipExtraCharge
-    "Extra charge will power up a dead battery",
+    "Une charge en plus ranime une batterie vide",
     // m_strTipSpinCharge
-    "Use Spin Wheel to get battery charge",
+    "Tournez la roue pour gagner des charges de batterie",
     // m_strTimeToNextSpin
-    "Time to next spin",
+    "Prochain tour dans",
     // m_strUnderConstruction
-    "Under Construction",
+    "En construction",
     // m_strWatchVideo
-    "Watch a video ad to continue the game.",
+    "Regardez une vidéo pour continuer la partie.",
     // m_strDeathString
-    "Oops..the string got too long!",
+    "Oups... le fil est devenu trop long !",
     // m_strDeathInsulator
-    "Oops..you touched an insulator!",
+    "Oups... vous avez touché un isolant !",
     // m_strDeathLone
-    "Oops..a lone charge caught you!",
+    "Oups... une charge solitaire vous a eu !",
     // m_strVideoHints
-    "Watch a video ad to equip a hint",
+    "Une vidéo pour un indice",
     // m_strVideoCharge
-    "Watch a video ad to equip a battery charge",
+    "Une vidéo pour une charge de batterie",
     // m_strRateHeader
     "Did you like VOLTINA! ?",
     // m_strRateDesc
-    "Please rate our game, It helps us serve you better",
+    "Notez notre jeu, cela nous aide à mieux vous servir",
     // m_strTutAttractTitle
-    "LAW OF ATTRACTION",
+    "LOI DE L’ATTRACTION",
     // m_strTutAttractDesc
-    "OPPOSITES ATTRACT",
+    "LES OPPOSÉS S’ATTIRENT",
     // m_strTutRepelTitle
-    "LAW OF REPULSION",
+    "LOI DE LA RÉPULSION",
     // m_strTutRepelDesc
-    "SAME REPEL",
+    "LES SEMBLABLES SE REPOUSSENT",
     // m_strTutRegion
-    "BATTERIES HAVE THEIR INFLUENCE REGION",
+    "LES BATTERIES ONT UNE ZONE D’INFLUENCE",
     // m_strTutInsulator
-    "AVOID THE INSULATOR",
+    "ÉVITEZ L’ISOLANT",
     // m_strTutBattery
-    "BATTERY WITH LIMITED TAPS",
+    "BATTERIE À USAGES LIMITÉS",
     // m_strTutConductor
-    "CONDUCTOR MOVES CHARGES FASTER",
+    "LE CONDUCTEUR ACCÉLÈRE LES CHARGES",
     // m_strTutSemiconductor
-    "SEMI-CONDUCTOR MOVES CHARGES SLOWER",
+    "LE SEMI-CONDUCTEUR RALENTIT LES CHARGES",
     // m_strTutLonecharges
-    "LONE CHARGES ATTRACT AND REPEL CHARGES",
+    "LES CHARGES SOLITAIRES ATTIRENT ET REPOUSSENT LES CHARGES",
     // m_strTutCage
-    "GET THE BUTTON PRESSED TO FREE THE CHARGE",
+    "APPUYEZ SUR LE BOUTON POUR LIBÉRER LA CHARGE",
     // m_strHints
-    "Hints",
+    "Indices",
     // m_strCharge
     "Charge",
     // m_strFree
-    "Free",
+    "Gratuit",
     // m_strNoNetworkAds
-    "No network or ads found",
+    "Pas de réseau ni de publicité",
     // m_strLoc7Title
-    "Sweet Dreamers",
+    "Doux Rêveurs",
     // m_strLoc5Title
-    "Pretty Minions",
+    "Jolis Lutins",
     // m_strLoc6Title
-    "Witty Scholars",
+    "Savants Malins",
     // m_strRedPositive
-    "RED+",
+    "Rouge (+)",
     // m_strBlueNegative
-    "BLUE-",
+    "Bleu (-)",
     // m_strGameGoal
-    "These are <color=#ffff00ff>RED(positive)</color> and <color=#ffff00ff>BLUE(negative)</color> charges. Please help "
-    "them <color=#ffff00ff>reach the bulb</color>",
+    "Voici des charges ROUGES (positives) et BLEUES (négatives). Aidez-les à atteindre l’ampoule",
     // m_strBatteryMoveCharge
-    "The <color=#ffff00ff>BATTERIES</color> will help you <color=#ffff00ff>move the charges</color> towards the bulb",
+    "Les <color=#ffff00ff>BATTERIES</color> vous aident à déplacer les charges vers l’ampoule",
     // m_strTapContinue
-    "TAP TO CONTINUE",
+    "TOUCHEZ POUR CONTINUER",
     // m_strTrickyPart
-    "<color=#ffff00ff>HERE COMES THE TRICKY PART\n\nSAME COLOR</color> battery and charge "
-    "<color=#ffff00ff>REPEL\n\nOPPOSITE COLOR</color> battery and charge <color=#ffff00ff>ATTRACT</color>",
+    "<color=#ffff00ff>VOICI LA PARTIE DÉLICATE</color>\n\nBatterie et charge de MÊME COULEUR se repoussent\n\nBatterie "
+    "et charge de COULEURS OPPOSÉES s’attirent",
     // m_strLetsTryLawAttraction
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF ATTRACTION</color>",
+    "<color=#ffff00ff>ESSAYONS\n\nLA LOI DE L’ATTRACTION</color>",
     // m_strTapBlueAttractRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>ATTRACT</color> "
-    "the <color=#ffff00ff>RED CHARGE</color>",
+    " Touchez la <color=#ffff00ff>BATTERIE BLEUE</color> pour ATTIRER la CHARGE ROUGE",
     // m_strAttract
-    "ATTRACT",
+    "ATTIRER",
     // m_strTapRedAttractBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>ATTRACT</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " Touchez la <color=#ffff00ff>BATTERIE ROUGE</color> pour ATTIRER la CHARGE BLEUE",
     // m_strRepel
-    "REPEL",
+    "REPOUSSER",
     // m_strLetsTryLawRepulsion
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF REPULSION</color>",
+    "<color=#ffff00ff>ESSAYONS\n\nLA LOI DE LA RÉPULSION</color>",
     // m_strTapRedRepelRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>RED CHARGE</color>",
+    " Touchez la <color=#ffff00ff>BATTERIE ROUGE</color> pour REPOUSSER la CHARGE ROUGE",
     // m_strTapBlueRepelBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " Touchez la <color=#ffff00ff>BATTERIE BLEUE</color> pour REPOUSSER la CHARGE BLEUE",
     // m_strNewTut2
-    "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> these "
-    "charges.",
+    "Voici la <color=#ffff00ff>ZONE</color> où ces batteries agissent sur ces charges.",
 };
 
 }  // namespace game::loc

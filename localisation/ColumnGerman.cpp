@@ -1,179 +1,172 @@
 // The German column of the text table.
-// Not translated yet: every row still holds the English text.
 #include "localisation/Columns.h"
 
 namespace game::loc {
 
 const std::array<const char*, LocalisationManager::TEXT_COUNT> kGerman = {
     // m_strSettings
-    "Settings",
+    "Einstellungen",
     // m_strCredits
-    "Credits",
+    "Abspann",
     // m_strReset
-    "Reset",
+    "Zurücksetzen",
     // m_strResetGame
-    "Reset Game ?",
+    "Spiel zurücksetzen?",
     // m_strLoseProgress
-    "You will lose all game progress !",
+    "Dein gesamter Spielfortschritt geht verloren!",
     // m_strGameReset
-    "Game has been reset",
+    "Spiel zurückgesetzt",
     // m_strCustomisation
-    "Customisation",
+    "Anpassung",
     // m_strLevel
     "Level",
     // m_strHairstyle
-    "Hairstyle",
+    "Frisur",
     // m_strEyewear
-    "Eyewear",
+    "Brille",
     // m_strCostume
-    "Costume",
+    "Kostüm",
     // m_strRestore
-    "Restore",
+    "Standard",
     // m_strLoc1Title
-    "Couch Potatoes",
+    "Couch-Potato",
     // m_strLoc2Title
-    "Saucy Chefs",
+    "Freche Köche",
     // m_strLoc3Title
-    "Dear Diners",
+    "Liebe Gäste",
     // m_strLoc4Title
-    "Little Sprinklers",
+    "Kleine Planscher",
     // m_strTut1TapBattery
-    "Tap the 'battery' to move the 'charge'",
+    "Tippe auf die 'Batterie', um die 'Ladung' zu bewegen",
     // m_strTut2TapBattery
-    "Tap the battery to see the influence region",
+    "Tippe auf die Batterie, um ihren Wirkungsbereich zu sehen",
     // m_strObjective1
-    "Collect 3 golden stars",
+    "3 goldene Sterne",
     // m_strObjective2
-    "Collect 3 colored stars",
+    "3 farbige Sterne",
     // m_strObjective3
-    "Collect all stars in time",
+    "Alle Sterne rechtzeitig",
     // m_strGameLost
-    "Game Lost",
+    "Spiel Verloren",
     // m_strPopupQuitGame
-    "Are you sure you want to quit the game ?",
+    "Willst du das Spiel wirklich beenden?",
     // m_strPopupTutComplete
-    "Congrats! You have successfully completed the tutorials",
+    "Glückwunsch! Du hast die Tutorials erfolgreich abgeschlossen",
     // m_strPopupUniteCouple
-    "Now lets untangle the couple and unite them!",
+    "Jetzt entwirre das Paar und bring die beiden zusammen!",
     // m_strPopupNewLocation
-    "A new location is available !",
+    "Ein neuer Ort ist verfügbar!",
     // m_strPopupFinishLevels
-    "To unlock this location, please finish all levels before this",
+    "Schließe zuerst alle vorherigen Level ab, um diesen Ort freizuschalten",
     // m_strPopupMoreLevels
-    "This item requires more levels to get unlocked!",
+    "Für diesen Gegenstand brauchst du mehr Level!",
     // m_strPopupPhotoAchieve
-    "Congrats! You have collected a photograph and unlocked an achievement",
+    "Glückwunsch! Du hast ein Foto gefunden und einen Erfolg freigeschaltet",
     // m_strPopupSpinsCollected
-    "Spins were collected. You can spin the wheel anytime !",
+    "Drehungen gesammelt. Du kannst das Rad jederzeit drehen!",
     // m_strTipUseSpinwheel
-    "Use Spin Wheel to earn hints",
+    "Dreh am Glücksrad, um Tipps zu verdienen",
     // m_strTipCustomUnlock
-    "Hairstyle, Eyewear and Costumes are unlocked with levels",
+    "Frisuren, Brillen und Kostüme werden mit Leveln freigeschaltet",
     // m_strTipHintSolve
-    "Hints will solve the puzzle without losing life",
+    "Tipps lösen das Rätsel, ohne dass du ein Leben verlierst",
     // m_strTipSpinToSpin
-    "Use Spin Wheel to earn more spins",
+    "Dreh am Glücksrad, um mehr Drehungen zu verdienen",
     // m_strTipTrophy
-    "Clear 3 modes with 3 stars to win a Trophy",
+    "Schaffe 3 Modi mit 3 Sternen, um eine Trophäe zu gewinnen",
     // m_strTipHiddenPhoto
-    "Collect hidden photos to unlock an Achievement",
+    "Sammle versteckte Fotos, um einen Erfolg freizuschalten",
     // m_strTipExtraCharge
-    "Extra charge will power up a dead battery",
+    "Eine Extraladung belebt eine leere Batterie wieder",
     // m_strTipSpinCharge
-    "Use Spin Wheel to get battery charge",
+    "Dreh am Glücksrad, um Batterieladungen zu bekommen",
     // m_strTimeToNextSpin
-    "Time to next spin",
+    "Nächste Drehung in",
     // m_strUnderConstruction
-    "Under Construction",
+    "Im Aufbau",
     // m_strWatchVideo
-    "Watch a video ad to continue the game.",
+    "Sieh dir ein Video an, um weiterzuspielen.",
     // m_strDeathString
-    "Oops..the string got too long!",
+    "Hoppla... die Schnur wurde zu lang!",
     // m_strDeathInsulator
-    "Oops..you touched an insulator!",
+    "Hoppla... du hast einen Isolator berührt!",
     // m_strDeathLone
-    "Oops..a lone charge caught you!",
+    "Hoppla... eine einsame Ladung hat dich erwischt!",
     // m_strVideoHints
-    "Watch a video ad to equip a hint",
+    "Video ansehen für einen Tipp",
     // m_strVideoCharge
-    "Watch a video ad to equip a battery charge",
+    "Video ansehen für eine Batterieladung",
     // m_strRateHeader
     "Did you like VOLTINA! ?",
     // m_strRateDesc
-    "Please rate our game, It helps us serve you better",
+    "Bitte bewerte unser Spiel, das hilft uns sehr",
     // m_strTutAttractTitle
-    "LAW OF ATTRACTION",
+    "GESETZ DER ANZIEHUNG",
     // m_strTutAttractDesc
-    "OPPOSITES ATTRACT",
+    "GEGENSÄTZE ZIEHEN SICH AN",
     // m_strTutRepelTitle
-    "LAW OF REPULSION",
+    "GESETZ DER ABSTOSSUNG",
     // m_strTutRepelDesc
-    "SAME REPEL",
+    "GLEICHES STÖSST SICH AB",
     // m_strTutRegion
-    "BATTERIES HAVE THEIR INFLUENCE REGION",
+    "BATTERIEN HABEN EINEN WIRKUNGSBEREICH",
     // m_strTutInsulator
-    "AVOID THE INSULATOR",
+    "MEIDE DEN ISOLATOR",
     // m_strTutBattery
-    "BATTERY WITH LIMITED TAPS",
+    "BATTERIE MIT BEGRENZTEN TIPPS",
     // m_strTutConductor
-    "CONDUCTOR MOVES CHARGES FASTER",
+    "LEITER BEWEGEN LADUNGEN SCHNELLER",
     // m_strTutSemiconductor
-    "SEMI-CONDUCTOR MOVES CHARGES SLOWER",
+    "HALBLEITER BEWEGEN LADUNGEN LANGSAMER",
     // m_strTutLonecharges
-    "LONE CHARGES ATTRACT AND REPEL CHARGES",
+    "EINSAME LADUNGEN ZIEHEN LADUNGEN AN UND STOSSEN SIE AB",
     // m_strTutCage
-    "GET THE BUTTON PRESSED TO FREE THE CHARGE",
+    "DRÜCKE DEN KNOPF, UM DIE LADUNG ZU BEFREIEN",
     // m_strHints
-    "Hints",
+    "Tipps",
     // m_strCharge
-    "Charge",
+    "Ladung",
     // m_strFree
-    "Free",
+    "Gratis",
     // m_strNoNetworkAds
-    "No network or ads found",
+    "Kein Netz, keine Werbung",
     // m_strLoc7Title
-    "Sweet Dreamers",
+    "Süße Träumer",
     // m_strLoc5Title
-    "Pretty Minions",
+    "Hübsche Helferlein",
     // m_strLoc6Title
-    "Witty Scholars",
+    "Schlaue Gelehrte",
     // m_strRedPositive
-    "RED+",
+    "Rot (+)",
     // m_strBlueNegative
-    "BLUE-",
+    "Blau (-)",
     // m_strGameGoal
-    "These are <color=#ffff00ff>RED(positive)</color> and <color=#ffff00ff>BLUE(negative)</color> charges. Please help "
-    "them <color=#ffff00ff>reach the bulb</color>",
+    "Das sind ROTE (positive) und BLAUE (negative) Ladungen. Hilf ihnen, die Glühbirne zu erreichen",
     // m_strBatteryMoveCharge
-    "The <color=#ffff00ff>BATTERIES</color> will help you <color=#ffff00ff>move the charges</color> towards the bulb",
+    "Die <color=#ffff00ff>BATTERIEN</color> helfen dir, die Ladungen zur Glühbirne zu bewegen",
     // m_strTapContinue
-    "TAP TO CONTINUE",
+    "TIPPEN ZUM FORTFAHREN",
     // m_strTrickyPart
-    "<color=#ffff00ff>HERE COMES THE TRICKY PART\n\nSAME COLOR</color> battery and charge "
-    "<color=#ffff00ff>REPEL\n\nOPPOSITE COLOR</color> battery and charge <color=#ffff00ff>ATTRACT</color>",
+    "<color=#ffff00ff>JETZT WIRD ES KNIFFLIG</color>\n\nBatterie und Ladung in GLEICHER FARBE stoßen sich "
+    "ab\n\nBatterie und Ladung in ENTGEGENGESETZTER FARBE ziehen sich an",
     // m_strLetsTryLawAttraction
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF ATTRACTION</color>",
+    "<color=#ffff00ff>PROBIEREN WIR\n\nDAS GESETZ DER ANZIEHUNG</color>",
     // m_strTapBlueAttractRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>ATTRACT</color> "
-    "the <color=#ffff00ff>RED CHARGE</color>",
+    " Tippe auf die <color=#ffff00ff>BLAUE BATTERIE</color>, um die ROTE LADUNG anzuziehen",
     // m_strAttract
-    "ATTRACT",
+    "ANZIEHEN",
     // m_strTapRedAttractBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>ATTRACT</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " Tippe auf die <color=#ffff00ff>ROTE BATTERIE</color>, um die BLAUE LADUNG anzuziehen",
     // m_strRepel
-    "REPEL",
+    "ABSTOSSEN",
     // m_strLetsTryLawRepulsion
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF REPULSION</color>",
+    "<color=#ffff00ff>PROBIEREN WIR\n\nDAS GESETZ DER ABSTOSSUNG</color>",
     // m_strTapRedRepelRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>RED CHARGE</color>",
+    " Tippe auf die <color=#ffff00ff>ROTE BATTERIE</color>, um die ROTE LADUNG abzustoßen",
     // m_strTapBlueRepelBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " Tippe auf die <color=#ffff00ff>BLAUE BATTERIE</color>, um die BLAUE LADUNG abzustoßen",
     // m_strNewTut2
-    "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> these "
-    "charges.",
+    "Das ist der <color=#ffff00ff>BEREICH</color>, in dem diese Batterien auf diese Ladungen wirken.",
 };
 
 }  // namespace game::loc

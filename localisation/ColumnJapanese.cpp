@@ -1,179 +1,172 @@
 // The Japanese column of the text table.
-// Not translated yet: every row still holds the English text.
 #include "localisation/Columns.h"
 
 namespace game::loc {
 
 const std::array<const char*, LocalisationManager::TEXT_COUNT> kJapanese = {
     // m_strSettings
-    "Settings",
+    "設定",
     // m_strCredits
-    "Credits",
+    "クレジット",
     // m_strReset
-    "Reset",
+    "リセット",
     // m_strResetGame
-    "Reset Game ?",
+    "ゲームをリセットしますか？",
     // m_strLoseProgress
-    "You will lose all game progress !",
+    "ゲームの進行状況はすべて失われます！",
     // m_strGameReset
-    "Game has been reset",
+    "ゲームをリセットしました",
     // m_strCustomisation
-    "Customisation",
+    "着せ替え",
     // m_strLevel
-    "Level",
+    "レベル",
     // m_strHairstyle
-    "Hairstyle",
+    "髪型",
     // m_strEyewear
-    "Eyewear",
+    "メガネ",
     // m_strCostume
-    "Costume",
+    "衣装",
     // m_strRestore
-    "Restore",
+    "元に戻す",
     // m_strLoc1Title
-    "Couch Potatoes",
+    "カウチポテトス",
     // m_strLoc2Title
-    "Saucy Chefs",
+    "おちゃめなシェフ",
     // m_strLoc3Title
-    "Dear Diners",
+    "すてきなお客さん",
     // m_strLoc4Title
-    "Little Sprinklers",
+    "ちびっこスプリンクラー",
     // m_strTut1TapBattery
-    "Tap the 'battery' to move the 'charge'",
+    "「バッテリー」をタップして「電荷」を動かそう",
     // m_strTut2TapBattery
-    "Tap the battery to see the influence region",
+    "バッテリーをタップして影響範囲を見よう",
     // m_strObjective1
-    "Collect 3 golden stars",
+    "金の星を3つ集めよう",
     // m_strObjective2
-    "Collect 3 colored stars",
+    "色付きの星を3つ集めよう",
     // m_strObjective3
-    "Collect all stars in time",
+    "時間内に星をすべて集めよう",
     // m_strGameLost
-    "Game Lost",
+    "ゲームオーバー",
     // m_strPopupQuitGame
-    "Are you sure you want to quit the game ?",
+    "ゲームを終了しますか？",
     // m_strPopupTutComplete
-    "Congrats! You have successfully completed the tutorials",
+    "おめでとう！チュートリアルをすべてクリアしました",
     // m_strPopupUniteCouple
-    "Now lets untangle the couple and unite them!",
+    "さあ、もつれたカップルをほどいて結びつけよう！",
     // m_strPopupNewLocation
-    "A new location is available !",
+    "新しい場所が解放されました！",
     // m_strPopupFinishLevels
-    "To unlock this location, please finish all levels before this",
+    "この場所を解放するには、前のレベルをすべてクリアしてください",
     // m_strPopupMoreLevels
-    "This item requires more levels to get unlocked!",
+    "このアイテムを解放するには、さらにレベルが必要です！",
     // m_strPopupPhotoAchieve
-    "Congrats! You have collected a photograph and unlocked an achievement",
+    "おめでとう！写真を見つけて実績を解除しました",
     // m_strPopupSpinsCollected
-    "Spins were collected. You can spin the wheel anytime !",
+    "スピンを獲得しました。いつでもルーレットを回せます！",
     // m_strTipUseSpinwheel
-    "Use Spin Wheel to earn hints",
+    "ルーレットを回してヒントを手に入れよう",
     // m_strTipCustomUnlock
-    "Hairstyle, Eyewear and Costumes are unlocked with levels",
+    "髪型、メガネ、衣装はレベルで解放されます",
     // m_strTipHintSolve
-    "Hints will solve the puzzle without losing life",
+    "ヒントを使えばライフを失わずにパズルが解けます",
     // m_strTipSpinToSpin
-    "Use Spin Wheel to earn more spins",
+    "ルーレットを回してスピンを増やそう",
     // m_strTipTrophy
-    "Clear 3 modes with 3 stars to win a Trophy",
+    "3つのモードを星3つでクリアしてトロフィーを獲得しよう",
     // m_strTipHiddenPhoto
-    "Collect hidden photos to unlock an Achievement",
+    "隠された写真を集めて実績を解除しよう",
     // m_strTipExtraCharge
-    "Extra charge will power up a dead battery",
+    "追加チャージで切れたバッテリーが復活します",
     // m_strTipSpinCharge
-    "Use Spin Wheel to get battery charge",
+    "ルーレットを回してバッテリーチャージを手に入れよう",
     // m_strTimeToNextSpin
-    "Time to next spin",
+    "次のスピンまで",
     // m_strUnderConstruction
-    "Under Construction",
+    "準備中",
     // m_strWatchVideo
-    "Watch a video ad to continue the game.",
+    "動画広告を見てゲームを続けよう。",
     // m_strDeathString
-    "Oops..the string got too long!",
+    "おっと…ひもが長すぎた！",
     // m_strDeathInsulator
-    "Oops..you touched an insulator!",
+    "おっと…絶縁体に触れた！",
     // m_strDeathLone
-    "Oops..a lone charge caught you!",
+    "おっと…はぐれ電荷だ！",
     // m_strVideoHints
-    "Watch a video ad to equip a hint",
+    "動画を見てヒントをゲット",
     // m_strVideoCharge
-    "Watch a video ad to equip a battery charge",
+    "動画を見てチャージをゲット",
     // m_strRateHeader
     "Did you like VOLTINA! ?",
     // m_strRateDesc
-    "Please rate our game, It helps us serve you better",
+    "ゲームを評価してください。今後の改善に役立てます",
     // m_strTutAttractTitle
-    "LAW OF ATTRACTION",
+    "引力の法則",
     // m_strTutAttractDesc
-    "OPPOSITES ATTRACT",
+    "反対どうしは引き合う",
     // m_strTutRepelTitle
-    "LAW OF REPULSION",
+    "斥力の法則",
     // m_strTutRepelDesc
-    "SAME REPEL",
+    "同じものは反発する",
     // m_strTutRegion
-    "BATTERIES HAVE THEIR INFLUENCE REGION",
+    "バッテリーの影響範囲",
     // m_strTutInsulator
-    "AVOID THE INSULATOR",
+    "絶縁体を避けよう",
     // m_strTutBattery
-    "BATTERY WITH LIMITED TAPS",
+    "タップ回数に限りがあるバッテリー",
     // m_strTutConductor
-    "CONDUCTOR MOVES CHARGES FASTER",
+    "導体は電荷を速く動かす",
     // m_strTutSemiconductor
-    "SEMI-CONDUCTOR MOVES CHARGES SLOWER",
+    "半導体は電荷をゆっくり動かす",
     // m_strTutLonecharges
-    "LONE CHARGES ATTRACT AND REPEL CHARGES",
+    "はぐれ電荷は電荷を引きつけたり反発したりする",
     // m_strTutCage
-    "GET THE BUTTON PRESSED TO FREE THE CHARGE",
+    "ボタンを押して電荷を解放しよう",
     // m_strHints
-    "Hints",
+    "ヒント",
     // m_strCharge
-    "Charge",
+    "チャージ",
     // m_strFree
-    "Free",
+    "無料",
     // m_strNoNetworkAds
-    "No network or ads found",
+    "ネットワークか広告がありません",
     // m_strLoc7Title
-    "Sweet Dreamers",
+    "すやすやドリーマー",
     // m_strLoc5Title
-    "Pretty Minions",
+    "かわいい子分たち",
     // m_strLoc6Title
-    "Witty Scholars",
+    "かしこい学者たち",
     // m_strRedPositive
-    "RED+",
+    "赤 （+）",
     // m_strBlueNegative
-    "BLUE-",
+    "青 （-）",
     // m_strGameGoal
-    "These are <color=#ffff00ff>RED(positive)</color> and <color=#ffff00ff>BLUE(negative)</color> charges. Please help "
-    "them <color=#ffff00ff>reach the bulb</color>",
+    "これは赤（プラス）と青（マイナス）の電荷です。電球まで導いてあげよう",
     // m_strBatteryMoveCharge
-    "The <color=#ffff00ff>BATTERIES</color> will help you <color=#ffff00ff>move the charges</color> towards the bulb",
+    "<color=#ffff00ff>バッテリー</color>を使って電荷を電球まで動かそう",
     // m_strTapContinue
-    "TAP TO CONTINUE",
+    "タップして続ける",
     // m_strTrickyPart
-    "<color=#ffff00ff>HERE COMES THE TRICKY PART\n\nSAME COLOR</color> battery and charge "
-    "<color=#ffff00ff>REPEL\n\nOPPOSITE COLOR</color> battery and charge <color=#ffff00ff>ATTRACT</color>",
+    "<color=#ffff00ff>ここからが難しいところ</"
+    "color>\n\n同じ色どうしは反発する\n\n違う色どうしは引き合う",
     // m_strLetsTryLawAttraction
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF ATTRACTION</color>",
+    "<color=#ffff00ff>引力の法則を\n\n試してみよう</color>",
     // m_strTapBlueAttractRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>ATTRACT</color> "
-    "the <color=#ffff00ff>RED CHARGE</color>",
+    " <color=#ffff00ff>青いバッテリー</color>をタップして赤い電荷を引きつけよう",
     // m_strAttract
-    "ATTRACT",
+    "引きつける",
     // m_strTapRedAttractBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>ATTRACT</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " <color=#ffff00ff>赤いバッテリー</color>をタップして青い電荷を引きつけよう",
     // m_strRepel
-    "REPEL",
+    "反発する",
     // m_strLetsTryLawRepulsion
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF REPULSION</color>",
+    "<color=#ffff00ff>斥力の法則を\n\n試してみよう</color>",
     // m_strTapRedRepelRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>RED CHARGE</color>",
+    " <color=#ffff00ff>赤いバッテリー</color>をタップして赤い電荷を反発させよう",
     // m_strTapBlueRepelBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " <color=#ffff00ff>青いバッテリー</color>をタップして青い電荷を反発させよう",
     // m_strNewTut2
-    "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> these "
-    "charges.",
+    "ここがバッテリーが電荷に影響を与える<color=#ffff00ff>範囲</color>です。",
 };
 
 }  // namespace game::loc

@@ -1,179 +1,172 @@
 // The Russian column of the text table.
-// Not translated yet: every row still holds the English text.
 #include "localisation/Columns.h"
 
 namespace game::loc {
 
 const std::array<const char*, LocalisationManager::TEXT_COUNT> kRussian = {
     // m_strSettings
-    "Settings",
+    "Настройки",
     // m_strCredits
-    "Credits",
+    "Титры",
     // m_strReset
-    "Reset",
+    "Сброс",
     // m_strResetGame
-    "Reset Game ?",
+    "Сбросить игру?",
     // m_strLoseProgress
-    "You will lose all game progress !",
+    "Весь прогресс будет потерян!",
     // m_strGameReset
-    "Game has been reset",
+    "Игра сброшена",
     // m_strCustomisation
-    "Customisation",
+    "Внешний вид",
     // m_strLevel
-    "Level",
+    "Уровень",
     // m_strHairstyle
-    "Hairstyle",
+    "Причёска",
     // m_strEyewear
-    "Eyewear",
+    "Очки",
     // m_strCostume
-    "Costume",
+    "Костюм",
     // m_strRestore
-    "Restore",
+    "Вернуть",
     // m_strLoc1Title
-    "Couch Potatoes",
+    "Домоседы",
     // m_strLoc2Title
-    "Saucy Chefs",
+    "Озорные повара",
     // m_strLoc3Title
-    "Dear Diners",
+    "Милые гости",
     // m_strLoc4Title
-    "Little Sprinklers",
+    "Юные брызгуны",
     // m_strTut1TapBattery
-    "Tap the 'battery' to move the 'charge'",
+    "Нажмите на «батарею», чтобы сдвинуть «заряд»",
     // m_strTut2TapBattery
-    "Tap the battery to see the influence region",
+    "Нажмите на батарею, чтобы увидеть зону её влияния",
     // m_strObjective1
-    "Collect 3 golden stars",
+    "3 золотые звезды",
     // m_strObjective2
-    "Collect 3 colored stars",
+    "3 цветные звезды",
     // m_strObjective3
-    "Collect all stars in time",
+    "Все звёзды вовремя",
     // m_strGameLost
-    "Game Lost",
+    "Вы проиграли",
     // m_strPopupQuitGame
-    "Are you sure you want to quit the game ?",
+    "Вы уверены, что хотите выйти из игры?",
     // m_strPopupTutComplete
-    "Congrats! You have successfully completed the tutorials",
+    "Поздравляем! Вы успешно прошли обучение",
     // m_strPopupUniteCouple
-    "Now lets untangle the couple and unite them!",
+    "Теперь распутайте пару и соедините их!",
     // m_strPopupNewLocation
-    "A new location is available !",
+    "Доступно новое место!",
     // m_strPopupFinishLevels
-    "To unlock this location, please finish all levels before this",
+    "Чтобы открыть это место, пройдите все предыдущие уровни",
     // m_strPopupMoreLevels
-    "This item requires more levels to get unlocked!",
+    "Чтобы открыть этот предмет, нужно пройти больше уровней!",
     // m_strPopupPhotoAchieve
-    "Congrats! You have collected a photograph and unlocked an achievement",
+    "Поздравляем! Вы нашли фотографию и получили достижение",
     // m_strPopupSpinsCollected
-    "Spins were collected. You can spin the wheel anytime !",
+    "Вращения получены. Крутите колесо в любое время!",
     // m_strTipUseSpinwheel
-    "Use Spin Wheel to earn hints",
+    "Крутите колесо, чтобы получить подсказки",
     // m_strTipCustomUnlock
-    "Hairstyle, Eyewear and Costumes are unlocked with levels",
+    "Причёски, очки и костюмы открываются с уровнями",
     // m_strTipHintSolve
-    "Hints will solve the puzzle without losing life",
+    "Подсказка решит головоломку без потери жизни",
     // m_strTipSpinToSpin
-    "Use Spin Wheel to earn more spins",
+    "Крутите колесо, чтобы получить больше вращений",
     // m_strTipTrophy
-    "Clear 3 modes with 3 stars to win a Trophy",
+    "Пройдите 3 режима на 3 звезды и получите трофей",
     // m_strTipHiddenPhoto
-    "Collect hidden photos to unlock an Achievement",
+    "Соберите спрятанные фото, чтобы получить достижение",
     // m_strTipExtraCharge
-    "Extra charge will power up a dead battery",
+    "Дополнительный заряд оживит разряженную батарею",
     // m_strTipSpinCharge
-    "Use Spin Wheel to get battery charge",
+    "Крутите колесо, чтобы получить заряды батареи",
     // m_strTimeToNextSpin
-    "Time to next spin",
+    "До следующего вращения",
     // m_strUnderConstruction
-    "Under Construction",
+    "В разработке",
     // m_strWatchVideo
-    "Watch a video ad to continue the game.",
+    "Посмотрите видео, чтобы продолжить игру.",
     // m_strDeathString
-    "Oops..the string got too long!",
+    "Ой... нить стала слишком длинной!",
     // m_strDeathInsulator
-    "Oops..you touched an insulator!",
+    "Ой... вы задели изолятор!",
     // m_strDeathLone
-    "Oops..a lone charge caught you!",
+    "Ой... вас поймал одинокий заряд!",
     // m_strVideoHints
-    "Watch a video ad to equip a hint",
+    "Видео в обмен на подсказку",
     // m_strVideoCharge
-    "Watch a video ad to equip a battery charge",
+    "Видео в обмен на заряд батареи",
     // m_strRateHeader
     "Did you like VOLTINA! ?",
     // m_strRateDesc
-    "Please rate our game, It helps us serve you better",
+    "Оцените игру — это поможет нам стать лучше",
     // m_strTutAttractTitle
-    "LAW OF ATTRACTION",
+    "ЗАКОН ПРИТЯЖЕНИЯ",
     // m_strTutAttractDesc
-    "OPPOSITES ATTRACT",
+    "ПРОТИВОПОЛОЖНОСТИ ПРИТЯГИВАЮТСЯ",
     // m_strTutRepelTitle
-    "LAW OF REPULSION",
+    "ЗАКОН ОТТАЛКИВАНИЯ",
     // m_strTutRepelDesc
-    "SAME REPEL",
+    "ОДИНАКОВЫЕ ОТТАЛКИВАЮТСЯ",
     // m_strTutRegion
-    "BATTERIES HAVE THEIR INFLUENCE REGION",
+    "У БАТАРЕЙ ЕСТЬ ЗОНА ВЛИЯНИЯ",
     // m_strTutInsulator
-    "AVOID THE INSULATOR",
+    "ИЗБЕГАЙТЕ ИЗОЛЯТОРА",
     // m_strTutBattery
-    "BATTERY WITH LIMITED TAPS",
+    "БАТАРЕЯ С ОГРАНИЧЕННЫМ ЧИСЛОМ НАЖАТИЙ",
     // m_strTutConductor
-    "CONDUCTOR MOVES CHARGES FASTER",
+    "ПРОВОДНИК УСКОРЯЕТ ЗАРЯДЫ",
     // m_strTutSemiconductor
-    "SEMI-CONDUCTOR MOVES CHARGES SLOWER",
+    "ПОЛУПРОВОДНИК ЗАМЕДЛЯЕТ ЗАРЯДЫ",
     // m_strTutLonecharges
-    "LONE CHARGES ATTRACT AND REPEL CHARGES",
+    "ОДИНОКИЕ ЗАРЯДЫ ПРИТЯГИВАЮТ И ОТТАЛКИВАЮТ ЗАРЯДЫ",
     // m_strTutCage
-    "GET THE BUTTON PRESSED TO FREE THE CHARGE",
+    "НАЖМИТЕ КНОПКУ, ЧТОБЫ ОСВОБОДИТЬ ЗАРЯД",
     // m_strHints
-    "Hints",
+    "Подсказки",
     // m_strCharge
-    "Charge",
+    "Заряд",
     // m_strFree
-    "Free",
+    "Бесплатно",
     // m_strNoNetworkAds
-    "No network or ads found",
+    "Нет сети или рекламы",
     // m_strLoc7Title
-    "Sweet Dreamers",
+    "Сладкие сони",
     // m_strLoc5Title
-    "Pretty Minions",
+    "Милые миньоны",
     // m_strLoc6Title
-    "Witty Scholars",
+    "Хитрые учёные",
     // m_strRedPositive
-    "RED+",
+    "Красный (+)",
     // m_strBlueNegative
-    "BLUE-",
+    "Синий (-)",
     // m_strGameGoal
-    "These are <color=#ffff00ff>RED(positive)</color> and <color=#ffff00ff>BLUE(negative)</color> charges. Please help "
-    "them <color=#ffff00ff>reach the bulb</color>",
+    "Это КРАСНЫЕ (положительные) и СИНИЕ (отрицательные) заряды. Помогите им добраться до лампочки",
     // m_strBatteryMoveCharge
-    "The <color=#ffff00ff>BATTERIES</color> will help you <color=#ffff00ff>move the charges</color> towards the bulb",
+    "<color=#ffff00ff>БАТАРЕИ</color> помогут вам сдвинуть заряды к лампочке",
     // m_strTapContinue
-    "TAP TO CONTINUE",
+    "НАЖМИТЕ, ЧТОБЫ ПРОДОЛЖИТЬ",
     // m_strTrickyPart
-    "<color=#ffff00ff>HERE COMES THE TRICKY PART\n\nSAME COLOR</color> battery and charge "
-    "<color=#ffff00ff>REPEL\n\nOPPOSITE COLOR</color> battery and charge <color=#ffff00ff>ATTRACT</color>",
+    "<color=#ffff00ff>А ТЕПЕРЬ САМОЕ ХИТРОЕ</color>\n\nБатарея и заряд ОДНОГО ЦВЕТА отталкиваются\n\nБатарея и заряд "
+    "РАЗНЫХ ЦВЕТОВ притягиваются",
     // m_strLetsTryLawAttraction
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF ATTRACTION</color>",
+    "<color=#ffff00ff>ПОПРОБУЕМ\n\nЗАКОН ПРИТЯЖЕНИЯ</color>",
     // m_strTapBlueAttractRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>ATTRACT</color> "
-    "the <color=#ffff00ff>RED CHARGE</color>",
+    " Нажмите на <color=#ffff00ff>СИНЮЮ БАТАРЕЮ</color>, чтобы ПРИТЯНУТЬ КРАСНЫЙ ЗАРЯД",
     // m_strAttract
-    "ATTRACT",
+    "ПРИТЯЖЕНИЕ",
     // m_strTapRedAttractBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>ATTRACT</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " Нажмите на <color=#ffff00ff>КРАСНУЮ БАТАРЕЮ</color>, чтобы ПРИТЯНУТЬ СИНИЙ ЗАРЯД",
     // m_strRepel
-    "REPEL",
+    "ОТТАЛКИВАНИЕ",
     // m_strLetsTryLawRepulsion
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF REPULSION</color>",
+    "<color=#ffff00ff>ПОПРОБУЕМ\n\nЗАКОН ОТТАЛКИВАНИЯ</color>",
     // m_strTapRedRepelRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>RED CHARGE</color>",
+    " Нажмите на <color=#ffff00ff>КРАСНУЮ БАТАРЕЮ</color>, чтобы ОТТОЛКНУТЬ КРАСНЫЙ ЗАРЯД",
     // m_strTapBlueRepelBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " Нажмите на <color=#ffff00ff>СИНЮЮ БАТАРЕЮ</color>, чтобы ОТТОЛКНУТЬ СИНИЙ ЗАРЯД",
     // m_strNewTut2
-    "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> these "
-    "charges.",
+    "Это <color=#ffff00ff>ЗОНА</color>, в которой эти батареи влияют на эти заряды.",
 };
 
 }  // namespace game::loc

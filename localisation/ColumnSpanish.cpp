@@ -1,179 +1,172 @@
 // The Spanish column of the text table.
-// Not translated yet: every row still holds the English text.
 #include "localisation/Columns.h"
 
 namespace game::loc {
 
 const std::array<const char*, LocalisationManager::TEXT_COUNT> kSpanish = {
     // m_strSettings
-    "Settings",
+    "Ajustes",
     // m_strCredits
-    "Credits",
+    "Créditos",
     // m_strReset
-    "Reset",
+    "Reiniciar",
     // m_strResetGame
-    "Reset Game ?",
+    "¿Reiniciar el juego?",
     // m_strLoseProgress
-    "You will lose all game progress !",
+    "¡Perderás todo tu progreso!",
     // m_strGameReset
-    "Game has been reset",
+    "El juego se ha reiniciado",
     // m_strCustomisation
-    "Customisation",
+    "Vestuario",
     // m_strLevel
-    "Level",
+    "Nivel",
     // m_strHairstyle
-    "Hairstyle",
+    "Peinado",
     // m_strEyewear
-    "Eyewear",
+    "Gafas",
     // m_strCostume
-    "Costume",
+    "Traje",
     // m_strRestore
-    "Restore",
+    "Restaurar",
     // m_strLoc1Title
-    "Couch Potatoes",
+    "Adictos a la TV",
     // m_strLoc2Title
-    "Saucy Chefs",
+    "Chefs con Salsa",
     // m_strLoc3Title
-    "Dear Diners",
+    "Queridos Comensales",
     // m_strLoc4Title
-    "Little Sprinklers",
+    "Pequeños Regadores",
     // m_strTut1TapBattery
-    "Tap the 'battery' to move the 'charge'",
+    "Toca la 'batería' para mover la 'carga'",
     // m_strTut2TapBattery
-    "Tap the battery to see the influence region",
+    "Toca la batería para ver su zona de influencia",
     // m_strObjective1
-    "Collect 3 golden stars",
+    "3 estrellas doradas",
     // m_strObjective2
-    "Collect 3 colored stars",
+    "3 estrellas de colores",
     // m_strObjective3
-    "Collect all stars in time",
+    "Todas las estrellas a tiempo",
     // m_strGameLost
-    "Game Lost",
+    "Juego Perdido",
     // m_strPopupQuitGame
-    "Are you sure you want to quit the game ?",
+    "¿Seguro que quieres salir del juego?",
     // m_strPopupTutComplete
-    "Congrats! You have successfully completed the tutorials",
+    "¡Enhorabuena! Has completado los tutoriales",
     // m_strPopupUniteCouple
-    "Now lets untangle the couple and unite them!",
+    "¡Ahora desenreda a la pareja y reúnelos!",
     // m_strPopupNewLocation
-    "A new location is available !",
+    "¡Hay un nuevo lugar disponible!",
     // m_strPopupFinishLevels
-    "To unlock this location, please finish all levels before this",
+    "Para desbloquear este lugar, termina todos los niveles anteriores",
     // m_strPopupMoreLevels
-    "This item requires more levels to get unlocked!",
+    "¡Este objeto necesita más niveles para desbloquearse!",
     // m_strPopupPhotoAchieve
-    "Congrats! You have collected a photograph and unlocked an achievement",
+    "¡Enhorabuena! Has encontrado una foto y desbloqueado un logro",
     // m_strPopupSpinsCollected
-    "Spins were collected. You can spin the wheel anytime !",
+    "Tiradas recogidas. ¡Puedes girar la ruleta cuando quieras!",
     // m_strTipUseSpinwheel
-    "Use Spin Wheel to earn hints",
+    "Gira la ruleta para ganar pistas",
     // m_strTipCustomUnlock
-    "Hairstyle, Eyewear and Costumes are unlocked with levels",
+    "Peinados, gafas y trajes se desbloquean con los niveles",
     // m_strTipHintSolve
-    "Hints will solve the puzzle without losing life",
+    "Las pistas resuelven el puzle sin perder vidas",
     // m_strTipSpinToSpin
-    "Use Spin Wheel to earn more spins",
+    "Gira la ruleta para ganar más tiradas",
     // m_strTipTrophy
-    "Clear 3 modes with 3 stars to win a Trophy",
+    "Supera 3 modos con 3 estrellas para ganar un trofeo",
     // m_strTipHiddenPhoto
-    "Collect hidden photos to unlock an Achievement",
+    "Encuentra fotos ocultas para desbloquear un logro",
     // m_strTipExtraCharge
-    "Extra charge will power up a dead battery",
+    "Una carga extra reanima una batería agotada",
     // m_strTipSpinCharge
-    "Use Spin Wheel to get battery charge",
+    "Gira la ruleta para conseguir cargas de batería",
     // m_strTimeToNextSpin
-    "Time to next spin",
+    "Próxima tirada en",
     // m_strUnderConstruction
-    "Under Construction",
+    "En construcción",
     // m_strWatchVideo
-    "Watch a video ad to continue the game.",
+    "Mira un vídeo para seguir jugando.",
     // m_strDeathString
-    "Oops..the string got too long!",
+    "¡Uy... el hilo se ha alargado demasiado!",
     // m_strDeathInsulator
-    "Oops..you touched an insulator!",
+    "¡Uy... has tocado un aislante!",
     // m_strDeathLone
-    "Oops..a lone charge caught you!",
+    "¡Uy... te ha pillado una carga solitaria!",
     // m_strVideoHints
-    "Watch a video ad to equip a hint",
+    "Un vídeo por una pista",
     // m_strVideoCharge
-    "Watch a video ad to equip a battery charge",
+    "Un vídeo por una carga de batería",
     // m_strRateHeader
     "Did you like VOLTINA! ?",
     // m_strRateDesc
-    "Please rate our game, It helps us serve you better",
+    "Valora nuestro juego, así podremos mejorar para ti",
     // m_strTutAttractTitle
-    "LAW OF ATTRACTION",
+    "LEY DE ATRACCIÓN",
     // m_strTutAttractDesc
-    "OPPOSITES ATTRACT",
+    "LOS OPUESTOS SE ATRAEN",
     // m_strTutRepelTitle
-    "LAW OF REPULSION",
+    "LEY DE REPULSIÓN",
     // m_strTutRepelDesc
-    "SAME REPEL",
+    "LOS IGUALES SE REPELEN",
     // m_strTutRegion
-    "BATTERIES HAVE THEIR INFLUENCE REGION",
+    "LAS BATERÍAS INFLUYEN EN SU ZONA",
     // m_strTutInsulator
-    "AVOID THE INSULATOR",
+    "EVITA EL AISLANTE",
     // m_strTutBattery
-    "BATTERY WITH LIMITED TAPS",
+    "BATERÍA CON TOQUES LIMITADOS",
     // m_strTutConductor
-    "CONDUCTOR MOVES CHARGES FASTER",
+    "EL CONDUCTOR MUEVE LAS CARGAS MÁS RÁPIDO",
     // m_strTutSemiconductor
-    "SEMI-CONDUCTOR MOVES CHARGES SLOWER",
+    "EL SEMICONDUCTOR MUEVE LAS CARGAS MÁS LENTO",
     // m_strTutLonecharges
-    "LONE CHARGES ATTRACT AND REPEL CHARGES",
+    "LAS CARGAS SOLITARIAS ATRAEN Y REPELEN CARGAS",
     // m_strTutCage
-    "GET THE BUTTON PRESSED TO FREE THE CHARGE",
+    "PULSA EL BOTÓN PARA LIBERAR LA CARGA",
     // m_strHints
-    "Hints",
+    "Pistas",
     // m_strCharge
-    "Charge",
+    "Carga",
     // m_strFree
-    "Free",
+    "Gratis",
     // m_strNoNetworkAds
-    "No network or ads found",
+    "Sin red ni anuncios disponibles",
     // m_strLoc7Title
-    "Sweet Dreamers",
+    "Dulces Soñadores",
     // m_strLoc5Title
-    "Pretty Minions",
+    "Lindos Secuaces",
     // m_strLoc6Title
-    "Witty Scholars",
+    "Sabios Ingeniosos",
     // m_strRedPositive
-    "RED+",
+    "Rojo (+)",
     // m_strBlueNegative
-    "BLUE-",
+    "Azul (-)",
     // m_strGameGoal
-    "These are <color=#ffff00ff>RED(positive)</color> and <color=#ffff00ff>BLUE(negative)</color> charges. Please help "
-    "them <color=#ffff00ff>reach the bulb</color>",
+    "Estas son cargas ROJAS (positivas) y AZULES (negativas). Ayúdalas a llegar a la bombilla",
     // m_strBatteryMoveCharge
-    "The <color=#ffff00ff>BATTERIES</color> will help you <color=#ffff00ff>move the charges</color> towards the bulb",
+    "Las <color=#ffff00ff>BATERÍAS</color> te ayudarán a mover las cargas hacia la bombilla",
     // m_strTapContinue
-    "TAP TO CONTINUE",
+    "TOCA PARA CONTINUAR",
     // m_strTrickyPart
-    "<color=#ffff00ff>HERE COMES THE TRICKY PART\n\nSAME COLOR</color> battery and charge "
-    "<color=#ffff00ff>REPEL\n\nOPPOSITE COLOR</color> battery and charge <color=#ffff00ff>ATTRACT</color>",
+    "<color=#ffff00ff>AHORA VIENE LO DIFÍCIL</color>\n\nBatería y carga del MISMO COLOR se repelen\n\nBatería y carga "
+    "de COLOR OPUESTO se atraen",
     // m_strLetsTryLawAttraction
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF ATTRACTION</color>",
+    "<color=#ffff00ff>PROBEMOS\n\nLA LEY DE ATRACCIÓN</color>",
     // m_strTapBlueAttractRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>ATTRACT</color> "
-    "the <color=#ffff00ff>RED CHARGE</color>",
+    " Toca la <color=#ffff00ff>BATERÍA AZUL</color> para ATRAER la CARGA ROJA",
     // m_strAttract
-    "ATTRACT",
+    "ATRAER",
     // m_strTapRedAttractBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>ATTRACT</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " Toca la <color=#ffff00ff>BATERÍA ROJA</color> para ATRAER la CARGA AZUL",
     // m_strRepel
-    "REPEL",
+    "REPELER",
     // m_strLetsTryLawRepulsion
-    "<color=#ffff00ff>LETS TRY\n\nTHE LAW OF REPULSION</color>",
+    "<color=#ffff00ff>PROBEMOS\n\nLA LEY DE REPULSIÓN</color>",
     // m_strTapRedRepelRed
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>RED BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>RED CHARGE</color>",
+    " Toca la <color=#ffff00ff>BATERÍA ROJA</color> para REPELER la CARGA ROJA",
     // m_strTapBlueRepelBlue
-    " <color=#ffff00ff>TAP</color> on the <color=#ffff00ff>BLUE BATTERY</color> to <color=#ffff00ff>REPEL</color> the "
-    "<color=#ffff00ff>BLUE CHARGE</color>",
+    " Toca la <color=#ffff00ff>BATERÍA AZUL</color> para REPELER la CARGA AZUL",
     // m_strNewTut2
-    "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> these "
-    "charges.",
+    "Esta es la <color=#ffff00ff>ZONA</color> donde estas baterías influyen en estas cargas.",
 };
 
 }  // namespace game::loc

@@ -3,13 +3,21 @@
 #include "localisation/LocalisationManager.h"
 
 #include "engine/core/World.h"
+#include "engine/text/TextRasterizer.h"
 #include "engine/ui/Ui.h"
 #include "localisation/Columns.h"
+#include "localisation/LocalisedText.h"
 #include "progress/GameProgress.h"
 
 namespace game {
 
 thread_local LocalisationManager* LocalisationManager::Instance = nullptr;
+
+namespace {
+thread_local int g_revision = 0;
+}  // namespace
+
+int LocalisationManager::Revision() { return g_revision; }
 
 namespace {
 
@@ -142,10 +150,19 @@ const std::array<const char*, LocalisationManager::TEXT_COUNT>& LocalisationMana
 LocalisationManager::LocalisationManager() = default;
 
 LocalisationManager::~LocalisationManager() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance != this) return;
+    Instance = nullptr;
+    eng::TextRasterizer::SetDefaultLanguage(-1);
+    ++g_revision;
 }
 
-void LocalisationManager::Awake() { Instance = this; }
+void LocalisationManager::Awake() {
+    Instance = this;
+    if (!m_gameProgressScript) m_gameProgressScript = GameProgress::Find();
+    eng::TextRasterizer::SetDefaultLanguage(ENGLISH);
+    LoadText(m_gameProgressScript ? m_gameProgressScript->GetLanguage() : ENGLISH);
+    ++g_revision;
+}
 
 void LocalisationManager::Start() {
     Instance = this;
@@ -165,6 +182,8 @@ void LocalisationManager::LoadColumn(int language) {
     const auto& fields = Fields();
     for (int i = 0; i < TEXT_COUNT; ++i) this->*fields[i] = column[i];
     m_loaded = language;
+    if (Instance == this) eng::TextRasterizer::SetDefaultLanguage(language);
+    ++g_revision;
 }
 
 void LocalisationManager::LoadText(int language) {
@@ -203,6 +222,7 @@ void Put(eng::UiText* text, const std::string& value, int language) {
 }  // namespace
 
 void LocalisationManager::SetText() {
+    LocalisedText::ApplyAll();
     const int lang = m_loaded < 0 ? ENGLISH : m_loaded;
     if (eng::World::Get().sceneName() == "menu") {
         Put(m_txtSettings, m_strSettings, lang);

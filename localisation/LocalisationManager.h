@@ -44,6 +44,8 @@ public:
     static constexpr const char* OBJECT_NAME = "LocalisationManager";
 
     GameProgress* m_gameProgressScript = nullptr;
+    // The store screen of the menu scene (none in the game scene); the scene's wiring sets it.
+    eng::Behaviour* m_storeScreenScript = nullptr;
     // The store's level thresholds for the customisation labels (entry 0 is never shown); the
     // menu scene hands them over.
     std::vector<int> m_hairLevelNeeded, m_eyeLevelNeeded, m_neckLevelNeeded;
@@ -194,6 +196,8 @@ public:
     // ---- [operations] -----------------------------------------------------------------------
     LocalisationManager();
     ~LocalisationManager() override;
+    // Awake takes the stored language's texts at once, so the screens the scene builds after the
+    // manager are made in it; Start then writes the scene's components and pictures.
     void Awake() override;
     void Start() override;
 
@@ -216,6 +220,9 @@ public:
     // The language of the last column loaded (-1: none, the construction values stand). Texts
     // drawn with this language take its font.
     int LoadedLanguage() const { return m_loaded; }
+    // Counts the columns loaded by any manager: a text that remembers the count it was written at
+    // knows when to read its words again.
+    static int Revision();
 
     // The fields in table order, for the loaders and the checks.
     using Field = std::string LocalisationManager::*;

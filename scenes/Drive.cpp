@@ -6,11 +6,16 @@
 #include <sstream>
 
 #include "board/Game.h"
+#include "editor/EditorTool.h"
+#include "editor/ImGuiOverlay.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "guidance/TutorialManager.h"
 #include "progress/GameProgress.h"
+#include "rules/LevelFile.h"
+#include "scenes/GameHooks.h"
 #include "screens/DailyReward.h"
 #include "screens/MementoManager.h"
 #include "screens/Menu.h"
@@ -34,6 +39,43 @@ bool ParsePoint(const std::string& s, eng::Vec2& out) {
     out = {static_cast<float>(x), static_cast<float>(y)};
     return true;
 }
+
+bool ParseKey(const std::string& name, eng::Key& key, char& letter) {
+    std::string n;
+    for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    letter = 0;
+    static const std::pair<const char*, eng::Key> kNames[] = {
+        {"escape", eng::Key::Escape}, {"back", eng::Key::Escape},   {"return", eng::Key::Enter},
+        {"enter", eng::Key::Enter},   {"delete", eng::Key::Delete}, {"backspace", eng::Key::Backspace},
+        {"tab", eng::Key::Tab},       {"up", eng::Key::Up},         {"down", eng::Key::Down},
+        {"left", eng::Key::Left},     {"right", eng::Key::Right}};
+    for (const auto& [text, k] : kNames)
+        if (n == text) {
+            key = k;
+            return true;
+        }
+    if (n.size() >= 2 && n.size() <= 3 && n[0] == 'f' && std::isdigit(static_cast<unsigned char>(n[1]))) {
+        const int f = std::atoi(n.c_str() + 1);
+        if (f < 1 || f > 12 || n != "f" + std::to_string(f)) return false;
+        key = eng::Input::FunctionKey(f);
+        return true;
+    }
+    if (n.size() == 1 && std::isalnum(static_cast<unsigned char>(n[0]))) {
+        key = eng::Key::Letter;
+        letter = n[0];
+        return true;
+    }
+    return false;
+}
+
+ImGuiOverlay* EditorOverlay() {
+    EditorTool* tool = EditorTool::_instance;
+    if (!tool || eng::World::Get().sceneName() != "editor") return nullptr;
+    return tool->overlay();
+}
+
+// The editor's overlay in any scene (a press that started a level on the board still ends there).
+ImGuiOverlay* AnyEditorOverlay() { return EditorTool::_instance ? EditorTool::_instance->overlay() : nullptr; }
 
 bool ParseSeconds(const std::string& s, float& out) {
     char* end = nullptr;
@@ -85,6 +127,75 @@ std::string Num(float v) {
     return os.str();
 }
 
+std::string FieldsJson(const EditorTool& ed, const EditorHandle& h) {
+    std::ostringstream js;
+    js << "{";
+    if (h.place >= 0) {
+        js << "\"place\":" << h.place << ",\"color\":" << ed.m_batteryColors[static_cast<size_t>(h.place)]
+           << ",\"volts\":" << ed.m_batteryVolts[static_cast<size_t>(h.place)] << "}";
+        return js.str();
+    }
+    bool first = true;
+    for (const rules::FieldSpec& f : rules::RecordFields(h.rec.keyword)) {
+        js << (first ? "" : ",") << "\"" << f.name << "\":";
+        if (f.kind == rules::FieldKind::Int) js << h.I(f.name);
+        else js << h.F(f.name);
+        first = false;
+    }
+    js << "}";
+    return js.str();
+}
+
+// What the editor holds: its two name fields, the open level, the selection, the recorded steps,
+// the last message, the running job, where the handles stand on screen and the overlay's controls.
+std::string EditorJson(const EditorTool& ed) {
+    std::ostringstream js;
+    auto b = [](bool v) { return v ? "true" : "false"; };
+    js << "{\"save_name\":\"" << Escape(ed.m_strLevelFile) << "\",\"load_name\":\"" << Escape(ed.m_strLevelFileToLoad)
+       << "\",\"save_field_open\":" << b(ed.m_acceptingLevelNameForSave)
+       << ",\"load_field_open\":" << b(ed.m_acceptingLevelNameForLoad) << ",\"level_loaded\":" << b(ed.m_levelLoaded)
+       << ",\"grid_type\":" << ed.m_gridType << ",\"unsaved\":" << b(ed.m_levelLoaded && ed.m_dirty);
+    eng::Camera* cam = eng::Camera::main();
+    auto point = [&](const EditorHandle& h) {
+        if (!cam) return std::string("null");
+        const eng::Vec2 p = cam->WorldToScreen(ed.PositionOf(h));
+        return "[" + Num(p.x) + "," + Num(p.y) + "]";
+    };
+    if (const EditorHandle* h = ed.m_selectedGO)
+        js << ",\"selected\":{\"name\":\"" << Escape(h->name) << "\",\"fields\":" << FieldsJson(ed, *h)
+           << ",\"screen\":" << point(*h) << "}";
+    else js << ",\"selected\":null";
+    js << ",\"recording\":" << b(ed.m_hintsRecording) << ",\"taps\":" << ed.m_hintsTotalTapCount
+       << ",\"simulation\":" << b(ed.m_simulation) << ",\"steps\":[";
+    for (size_t i = 0; i < ed.m_listHints.size(); ++i)
+        js << (i ? "," : "") << "[" << ed.m_listHints[i].batteryIndex << "," << ed.m_listHints[i].tapCount << "]";
+    js << "],\"hints_in_file\":\"" << Escape(ed.m_strHIntsInFIle) << "\",\"message\":\"" << Escape(ed.m_lastMessage)
+       << "\"";
+    if (ed.JobRunning())
+        js << ",\"job\":{\"kind\":\"" << (ed.m_job->kind == EditorTool::Job::Kind::Solve ? "solve" : "verify")
+           << "\",\"progress\":" << ed.m_job->progress.load() << "}";
+    else js << ",\"job\":null";
+    if (ed.m_lastJobKind == EditorTool::Job::Kind::Verify)
+        js << ",\"verified\":{\"won\":" << b(ed.m_lastJobOk) << ",\"stars\":" << ed.m_lastJobStars << "}";
+    js << ",\"handles\":[";
+    bool first = true;
+    for (const EditorHandle* h : ed.AllHandles()) {
+        js << (first ? "" : ",") << "{\"name\":\"" << Escape(h->name) << "\",\"screen\":" << point(*h) << "}";
+        first = false;
+    }
+    js << "],\"controls\":[";
+    first = true;
+    if (const ImGuiOverlay* ov = ed.overlay())
+        for (const ImGuiOverlay::Control& c : ov->controls()) {
+            js << (first ? "" : ",") << "{\"label\":\"" << Escape(c.label) << "\",\"rect\":[" << Num(c.x) << ","
+               << Num(c.y) << "," << Num(c.w) << "," << Num(c.h) << "],\"field\":" << b(c.field)
+               << ",\"enabled\":" << b(c.enabled) << "}";
+            first = false;
+        }
+    js << "]}";
+    return js.str();
+}
+
 }  // namespace
 
 std::string ParseDriveSteps(const std::vector<std::string>& words, std::vector<DriveStep>& out) {
@@ -107,11 +218,24 @@ std::string ParseDriveSteps(const std::vector<std::string>& words, std::vector<D
             }
         } else if (w == "key") {
             const std::string* a = arg("key");
-            if (!a || (*a != "escape" && *a != "back")) return "step 'key' knows 'escape' (the back key)";
+            if (!a || !ParseKey(*a, s.key, s.letter))
+                return "step 'key' wants escape, return, delete, backspace, tab, up, down, left, right, f1 to "
+                       "f12, a letter or a digit";
             s.kind = DriveStep::Kind::Key;
+        } else if (w == "text") {
+            const std::string* a = arg("text");
+            if (!a) return "step 'text' wants the text to type";
+            s.kind = DriveStep::Kind::Text;
+            s.name = *a;
+        } else if (w == "click") {
+            const std::string* a = arg("click");
+            if (!a || !ParsePoint(*a, s.from)) return "step 'click' wants X,Y in screen pixels";
+            s.kind = DriveStep::Kind::Click;
         } else if (w == "wait") {
             const std::string* a = arg("wait");
-            if (!a || !ParseSeconds(*a, s.seconds)) return "step 'wait' wants seconds between 0 and 3600";
+            if (a && *a == "job") s.kind = DriveStep::Kind::WaitJob;
+            else if (!a || !ParseSeconds(*a, s.seconds))
+                return "step 'wait' wants seconds between 0 and 3600, or 'job'";
         } else if (w == "drag") {
             const std::string* a = arg("drag");
             const std::string* b = a ? arg("drag") : nullptr;
@@ -119,8 +243,17 @@ std::string ParseDriveSteps(const std::vector<std::string>& words, std::vector<D
             s.kind = DriveStep::Kind::Drag;
             s.seconds = 0.3f;
             if (i + 1 < words.size() && ParseSeconds(words[i + 1], s.seconds)) ++i;
+        } else if (w == "battery") {
+            const std::string* a = arg("battery");
+            char* end = nullptr;
+            const long v = a ? std::strtol(a->c_str(), &end, 10) : -1;
+            if (!a || a->empty() || *end || v < 0 || v > 99) return "step 'battery' wants a battery number from 0";
+            s.kind = DriveStep::Kind::Battery;
+            s.battery = static_cast<int>(v);
         } else {
-            return "unknown step '" + w + "' (steps: tap NAME, tap X,Y, key escape, wait SECONDS, drag X,Y X,Y)";
+            return "unknown step '" + w +
+                   "' (steps: tap NAME, tap X,Y, battery N, key NAME, wait SECONDS, drag X,Y X,Y, text STRING, "
+                   "click X,Y)";
         }
         out.push_back(s);
     }
@@ -192,12 +325,26 @@ eng::Vec2 CanvasToScreen(eng::Vec2 canvas) {
 
 Driver::Driver(eng::Runner& runner) : m_runner(runner) {
     m_runner.onInput = [this] {
+        // A key goes to a focused name field of the editor's overlay, or else to the game.
+        ImGuiOverlay* overlay = EditorOverlay();
         if (m_keyPhase == 1) {
-            eng::Input::KeyDown(eng::Key::Escape);
+            if (!(overlay && overlay->Key(m_key, true))) eng::Input::KeyDown(m_key, m_letter);
             m_keyPhase = 2;
         } else if (m_keyPhase == 2) {
-            eng::Input::KeyUp(eng::Key::Escape);
+            if (!(overlay && overlay->Key(m_key, false))) eng::Input::KeyUp(m_key, m_letter);
             m_keyPhase = 0;
+        }
+        if (overlay && m_overlayPhase == 1) {
+            overlay->MouseMove(m_overlayPoint);
+            overlay->MouseButton(true);
+            m_overlayPhase = 2;
+        } else if (m_overlayPhase == 2) {
+            if (ImGuiOverlay* any = AnyEditorOverlay()) any->MouseButton(false);
+            m_overlayPhase = 3;
+        } else if (m_overlayPhase == 3) {
+            // The pointer leaves: nothing stays lit.
+            if (ImGuiOverlay* any = AnyEditorOverlay()) any->MouseMove({-10000, -10000});
+            m_overlayPhase = 0;
         }
         if (m_dragFrame < static_cast<int>(m_dragPath.size())) {
             const eng::Vec2 p = m_dragPath[static_cast<size_t>(m_dragFrame)];
@@ -219,7 +366,28 @@ std::string Driver::Run(const DriveStep& step) {
     switch (step.kind) {
         case DriveStep::Kind::Wait: StepFrames(static_cast<int>(step.seconds / m_runner.fixedDt() + 0.5f)); return "";
         case DriveStep::Kind::Key:
+            m_key = step.key;
+            m_letter = step.letter;
             m_keyPhase = 1;
+            StepFrames(3);
+            return "";
+        case DriveStep::Kind::WaitJob:
+            // The job runs on its own thread; its result shows in the frame after it ends.
+            if (EditorTool* tool = EditorTool::_instance) tool->WaitForJob();
+            StepFrames(2);
+            return "";
+        case DriveStep::Kind::Text: {
+            ImGuiOverlay* overlay = EditorOverlay();
+            if (!overlay) return "step 'text' types into the editor's name fields (use --scene editor)";
+            // A field opened or tapped a moment ago takes the keyboard within a frame or two.
+            for (int i = 0; i < 6 && !overlay->TypingText(); ++i) StepFrames(1);
+            if (!overlay->TypingText()) return "step 'text': no name field has the keyboard (tap its label first)";
+            overlay->TypeText(step.name);
+            StepFrames(2);
+            return "";
+        }
+        case DriveStep::Kind::Click:
+            m_runner.QueueTap(step.from);
             StepFrames(3);
             return "";
         case DriveStep::Kind::TapPoint:
@@ -235,7 +403,40 @@ std::string Driver::Run(const DriveStep& step) {
             StepFrames(frames + 2);
             return "";
         }
+        case DriveStep::Kind::Battery: {
+            // As a player would: wait (at most half a minute) until the board takes a tap, then touch
+            // the battery and give the board a frame to take it.
+            // A touch that meets the charges between two animation states is dropped by the board, as a
+            // player's would be; like the player, touch again (a tap the level refuses stays refused).
+            const int most = static_cast<int>(30.0f / m_runner.fixedDt());
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                for (int f = 0; f < most && !BoardReadyForTap(); ++f) m_runner.Step();
+                if (!BoardReadyForTap())
+                    return "the board did not become ready for a tap on battery " + std::to_string(step.battery);
+                eng::Vec2 p;
+                if (!BatteryScreenPosition(step.battery, p))
+                    return "there is no battery " + std::to_string(step.battery);
+                const int before = TapsAccepted();
+                m_runner.QueueTap(p);
+                StepFrames(3);
+                if (TapsAccepted() != before) break;
+            }
+            return "";
+        }
         case DriveStep::Kind::TapName: {
+            if (ImGuiOverlay* overlay = EditorOverlay()) {
+                const ImGuiOverlay::Control* c = overlay->FindControl(step.name);
+                if (!c) {
+                    std::string all;
+                    for (const ImGuiOverlay::Control& k : overlay->controls())
+                        all += (all.empty() ? "" : ", ") + k.label;
+                    return "no control labelled '" + step.name + "' on the editor's overlay (shown: " + all + ")";
+                }
+                m_overlayPoint = {c->x + c->w * 0.5f, c->y + c->h * 0.5f};
+                m_overlayPhase = 1;
+                StepFrames(4);
+                return "";
+            }
             std::vector<eng::UiButton*> hits;
             for (eng::UiButton* b : VisibleButtons())
                 if (EndsWithPath(PathOf(b->object()), step.name)) hits.push_back(b);
@@ -285,6 +486,21 @@ std::string DriveStateJson() {
     js << ",\"level_to_play\":\"" << Escape(Game::m_strLevelToPlay) << "\"";
     js << ",\"location\":" << GameProgress::m_currentLocation << ",\"level\":" << GameProgress::m_currentLevel
        << ",\"objective\":" << GameProgress::m_currentObjective;
+    if (Game* g = Game::Find()) {
+        static const char* const states[] = {"INITIALIZING", "PLAYING", "LOST", "WON", "CHARGING", "TUTORIAL_POPUP"};
+        const int st = static_cast<int>(g->m_gameState);
+        js << ",\"game\":{\"state\":\"" << (st >= 0 && st < 6 ? states[st] : "?")
+           << "\",\"stars\":" << g->m_starsCollected << ",\"taps_accepted\":" << TapsAccepted();
+        if (TutorialManager* tut = TutorialManager::Of(*g); tut && tut->Teaching())
+            js << ",\"tutorial\":{\"step\":" << tut->m_step
+               << ",\"wait_for_tap\":" << (TutorialManager::m_waitForTap ? "true" : "false")
+               << ",\"taps_allowed\":" << (TutorialManager::m_allowBatteryTaps ? "true" : "false")
+               << ",\"card\":" << (tut->CardShown() ? "true" : "false") << "}";
+        js << "}";
+    } else {
+        js << ",\"game\":null";
+    }
+    if (const EditorTool* ed = EditorTool::_instance) js << ",\"editor\":" << EditorJson(*ed);
     js << ",\"buttons\":[";
     bool first = true;
     for (eng::UiButton* b : VisibleButtons()) {

@@ -10,10 +10,6 @@
 
 namespace game {
 
-namespace {
-thread_local int g_language = 0;
-}  // namespace
-
 void LevelNumbersFromName(const std::string& name, int& level, int& objective, int& location) {
     const MatchSetup s = MatchSetup::FromName(name);
     level = s.levelNumber;
@@ -27,7 +23,9 @@ std::string SetLevelToPlay(const std::string& nameOrPath) {
     return "";
 }
 
-void SetLanguageForRun(int language) { g_language = language; }
+void SetLanguageForRun(int language) {
+    if (GameProgress* gp = GameProgress::Find()) gp->SetLanguage(language);
+}
 
 bool BoardReadyForTap() { return Game::Instance && Game::Instance->ReadyForTap(); }
 

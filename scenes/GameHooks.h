@@ -10,7 +10,8 @@ namespace game {
 void LevelNumbersFromName(const std::string& name, int& level, int& objective, int& location);
 // Sets the level the "game" scene builds; returns an error text or "".
 std::string SetLevelToPlay(const std::string& nameOrPath);
-// The language the next run shows (0 English .. 6 simplified Chinese).
+// The language the run shows (0 English .. 6 simplified Chinese): stored in the run's progress
+// store, as the settings page would, before the scene loads.
 void SetLanguageForRun(int language);
 // True when the board takes a tap now: playing, nothing moving, no battery appearing or refilling.
 bool BoardReadyForTap();

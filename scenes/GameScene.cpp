@@ -18,6 +18,7 @@
 #include "progress/GameProgress.h"
 #include "progress/InternetChecker.h"
 #include "progress/RewardedVideo.h"
+#include "scenes/LocalisationWiring.h"
 #include "scenes/Scenes.h"
 #include "screens/MenuIngame.h"
 
@@ -32,6 +33,7 @@ void EnsureGameProgress() {
 void BuildGameScene() {
     eng::World& w = eng::World::Get();
     EnsureGameProgress();
+    LocalisationManager* texts = CreateLocalisation();
     auto* cam = w.CreateObject("Main Camera");
     cam->AddComponent<eng::Camera>()->background = eng::Color::Hex(0x1b2347);
     AddSprite(nullptr, "background", "BG/Game", "Background", 0, {0, 0, 0})->object()->AddComponent<CoverCamera>();
@@ -41,6 +43,7 @@ void BuildGameScene() {
     RewardedVideo::StartService();
     eng::VideoCard::Create(&RewardedVideo::Service());
     auto* menu = w.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
+    WireGameTexts(*texts, *menu);
     w.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     w.CreateObject("GameRecorder")->AddComponent<GameRecorder>();
     w.CreateObject("BatteryBlinker")->AddComponent<BatteryBlinker>();

@@ -7,6 +7,7 @@
 #include "engine/ui/VideoCard.h"
 #include "progress/InternetChecker.h"
 #include "progress/RewardedVideo.h"
+#include "scenes/LocalisationWiring.h"
 #include "scenes/Scenes.h"
 #include "screens/DailyReward.h"
 #include "screens/MementoManager.h"
@@ -21,6 +22,7 @@ namespace game {
 void BuildMenuScene() {
     eng::World& w = eng::World::Get();
     EnsureGameProgress();
+    LocalisationManager* texts = CreateLocalisation();
     auto* cam = w.CreateObject("Main Camera");
     cam->AddComponent<eng::Camera>()->background = eng::Color::Hex(0x141a3c);
     AudioManagerMenu::CreateInScene();
@@ -40,6 +42,7 @@ void BuildMenuScene() {
     popup->Build(popupObj);
     popup->CheckPopupAtStart();
     Whitescreen::CreateInScene();
+    WireMenuTexts(*texts, *menu);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "progress/Rewards.h"
 #include "screens/IngameWidgets.h"
 #include "screens/Menu.h"
+#include "screens/MenuTexts.h"
 #include "screens/RewardTexts.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void DailyReward::OnDestroy() {
 }
 
 void DailyReward::Build() {
-    const RewardTexts& tx = RewardTexts::English();
+    const RewardTexts& tx = RewardTexts::Current();
     m_root = widgets::Fill(object(), "daily");
     m_dim = widgets::Fill(m_root, "dim");
     m_dim->AddComponent<eng::UiImage>()->color = eng::Color::Hex(0x070920);
@@ -37,8 +38,9 @@ void DailyReward::Build() {
     auto* anim = m_panel->GetComponent<eng::Animator>();
     anim->AddTransition("", "fade_in", "in", 0);
     anim->AddTransition("", "fade_out", "out", 0);
-    widgets::Text(m_panel, "title", tx.m_strDailyReward, {84, eng::Color::Hex(0xffdf4a), 6, eng::Color::Hex(0x2c2478)},
-                  {800, 130}, {0, 560});
+    Follow(widgets::Text(m_panel, "title", tx.m_strDailyReward,
+                         {84, eng::Color::Hex(0xffdf4a), 6, eng::Color::Hex(0x2c2478)}, {800, 130}, {0, 560}),
+           &RewardTexts::m_strDailyReward);
     eng::Object* stage = widgets::Rect(m_panel, "stage", {0.5f, 0.5f}, {760, 760}, {0, 60});
     m_wheel = BuildPrizeWheel(stage, "frame", 740, DailyWheelPieces());
     widgets::Image(stage, "pointer", art::rewards::kPointer, {110, 140}, {0, 372})->raycastTarget = false;
@@ -46,8 +48,9 @@ void DailyReward::Build() {
     widgets::AddPopClips(m_coin);
     m_coin->SetActive(false);
     m_spinBtn = widgets::Button(m_panel, "spinButton", "UI/Button/Green", {460, 170}, {0, -480});
-    widgets::Text(m_spinBtn->object(), "Text", tx.m_strSpin, {84, eng::Color::White(), 5, eng::Color::Hex(0x2c2478)},
-                  {420, 150}, {0, 6});
+    Follow(widgets::Text(m_spinBtn->object(), "Text", tx.m_strSpin,
+                         {84, eng::Color::White(), 5, eng::Color::Hex(0x2c2478)}, {420, 150}, {0, 6}),
+           &RewardTexts::m_strSpin);
     m_spinBtn->onClick = [this] { OnClickSpin(); };
     m_root->SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include "progress/GameProgress.h"
 #include "screens/IngameWidgets.h"
 #include "screens/Menu.h"
+#include "screens/MenuTexts.h"
 #include "screens/RewardTexts.h"
 #include "screens/Whitescreen.h"
 
@@ -49,8 +50,9 @@ void MementoManager::Build() {
 
     m_screen = widgets::Fill(object(), "mementoScreen");
     m_screen->AddComponent<eng::UiImage>("BG/Game");
-    widgets::Text(m_screen, "title", RewardTexts::English().m_strPhotographs,
-                  {88, eng::Color::White(), 5, eng::Color::Hex(0x2c2478)}, {800, 130}, {0, -290}, {0.5f, 1.f});
+    Follow(widgets::Text(m_screen, "title", RewardTexts::Current().m_strPhotographs,
+                         {88, eng::Color::White(), 5, eng::Color::Hex(0x2c2478)}, {800, 130}, {0, -290}, {0.5f, 1.f}),
+           &RewardTexts::m_strPhotographs);
     // Three across, the tenth alone at the foot.
     eng::Object* gallery = widgets::Rect(m_screen, "gallery", {0.5f, 0.5f}, {1000, 1400}, {0, -40});
     for (int n = 1; n <= COUNT; ++n) {

@@ -104,14 +104,15 @@ void Menu::Start() {
         return;
     }
     ShowLanguageMasks(false);
-    // Today's daily wheel, once per calendar day.
-    if (DailyReward* daily = object()->GetComponent<DailyReward>()) daily->CheckDailyReward();
     if (GameProgress::bFromGame) {
         GameProgress::bFromGame = false;
         if (gp && gp->GetNewLocationUnlocked() == 1) ShowLocationSelection();
         else ShowLevelSelection();
     } else {
         ShowMenu();
+        // Today's daily wheel, once per calendar day, greets the player when the game opens on the
+        // main page; coming back from a level it would hide the unlock effects.
+        if (DailyReward* daily = object()->GetComponent<DailyReward>()) daily->CheckDailyReward();
     }
 }
 
@@ -122,6 +123,9 @@ void Menu::Update() {
         HandleBackKey();
         if (popup) return;
     }
+    // The bottom bar serves the location and level pages; its location dots belong to the first.
+    if (const bool dots = m_pageType == PAGE_TYPE::LOCATION_SELECTION; m_locDots && m_locDots->activeSelf() != dots)
+        m_locDots->SetActive(dots);
     if (m_pageType == PAGE_TYPE::LOCATION_SELECTION && m_frame % 3 == 0) UpdateDots();
     if (m_pageType == PAGE_TYPE::LEVEL_SELECTION) UpdateParallax();
     if (m_loadingSpinner && m_loadingSpinner->activeInHierarchy())
@@ -506,7 +510,7 @@ void Menu::StartLevel(int location, int level, int objective) {
 void Menu::LeaveForGame() {
     if (AudioManagerMenu* audio = Audio()) audio->PlayCurtainSlide();
     widgets::In(m_curtain);
-    m_loadingTip = Tips(m_gameProgressScript).GetTip(0);
+    m_loadingTip = MenuTexts::Tip(Tips(m_gameProgressScript).GetTip(0));
     m_txtTip->text = m_loadingTip;
     m_loading->SetActive(true);
     m_loadingSpinner->SetActive(false);
@@ -579,7 +583,9 @@ void Menu::UnlockLevelSet() {
 
 void Menu::OpenSettingsPage(bool firstLaunch) {
     m_txtSettingsTitle->text = MenuTexts::Of(m_languageSelected).m_strSettings;
-    m_languageSelected = m_gameProgressScript ? std::clamp(m_gameProgressScript->GetLanguage(), 0, 6) : 0;
+    // A stored language the game does not know shows English, and the row starts there.
+    const int stored = m_gameProgressScript ? m_gameProgressScript->GetLanguage() : 0;
+    m_languageSelected = stored >= 0 && stored <= 6 ? stored : 0;
     After("InvokeOnSettingsClick", INVOKE_BUTTON_DELAY, [this, firstLaunch] {
         m_resetSuccess->SetActive(false);
         m_pageType = PAGE_TYPE::SETTINGS;
@@ -620,6 +626,11 @@ void Menu::ApplyLanguage(int language) {
     for (int l = 0; l < 7; ++l) m_listFlags[static_cast<size_t>(l)]->SetActive(l == language);
     m_txtLanguage->text = m_listStrLanguage[static_cast<size_t>(language)];
     m_txtLanguage->language = language;
+    LocalisationManager* lm = LocalisationManager::Instance;
+    if (lm && language != LocLanguage()) {
+        lm->LoadText(language);
+        lm->SetText();
+    }
     const MenuTexts& tx = MenuTexts::Of(language);
     m_txtSettingsTitle->language = language;
     if (m_pageType == PAGE_TYPE::CREDITS) m_txtSettingsTitle->text = tx.m_strCredits;
@@ -628,7 +639,7 @@ void Menu::ApplyLanguage(int language) {
 }
 
 void Menu::SetLanguage(int language) {
-    m_languageSelected = std::clamp(language, 0, 6);
+    m_languageSelected = language >= 0 && language <= 6 ? language : 0;
     ApplyLanguage(m_languageSelected);
 }
 
@@ -711,6 +722,7 @@ void Menu::InvokeHideSettings() {
     if (gp && gp->GetLanguage() != m_languageSelected) {
         gp->SetLanguage(m_languageSelected);
         gp->Save();
+        if (LocalisationManager* lm = LocalisationManager::Instance) lm->SetImages();
     }
 }
 

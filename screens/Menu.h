@@ -201,6 +201,7 @@ private:
 
     eng::Object* m_locPage = nullptr;
     eng::Object* m_locBottom = nullptr;
+    eng::Object* m_locDots = nullptr;  // shown on the location page only
     eng::ScrollView* m_locStrip = nullptr;
     std::array<eng::Object*, 7> m_loc_dot{};
     std::array<eng::Object*, 5> m_locUI_FX_GO{};

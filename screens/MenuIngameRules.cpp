@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "localisation/Words.h"
+
 namespace game::menuingame {
 
 bool RateLevelQualifies(int level) { return level >= 5 && level <= 104 && (level - 5) % 3 == 0; }
@@ -60,6 +62,6 @@ int RewardMarksOf(int star) { return star >= 1 && star <= 3 ? star : 0; }
 
 float ObjectiveBarFill(float stars) { return std::clamp(stars * 0.33333f, 0.f, 1.f); }
 
-std::string ScoreboardHeading(int level) { return "Level " + std::to_string(level); }
+std::string ScoreboardHeading(int level) { return Words::Format(LocWords().m_strLevelFormat, level); }
 
 }  // namespace game::menuingame

@@ -15,6 +15,7 @@
 #include "screens/MenuIngame.h"
 #include "screens/MenuIngameRules.h"
 #include "screens/MenuIngameTexts.h"
+#include "screens/MenuTexts.h"
 #include "screens/UiParticles.h"
 
 namespace game {
@@ -197,7 +198,7 @@ void MenuIngame::BuildOffer(Offer which, OfferView& v) {
         v.message = widgets::Text(v.panel, "message", tx.m_strNoNetworkAds, Body(42, kWarnText), {760, 64}, {0, -165});
         auto* yes = widgets::Button(v.panel, "yes", "UI/Button/Green", {470, 164}, {0, -290}, kIconVideo, {104, 104},
                                     {-120, 4});
-        v.free = widgets::Text(yes->object(), "Text", tx.m_strFree, Counter(68), {260, 110}, {48, 6});
+        v.free = widgets::Text(yes->object(), "Text", tx.m_strFree, Counter(50), {330, 110}, {65, 6});
         auto* no =
             widgets::Button(v.panel, "no", kButtonRedRound, {124, 124}, {378, 356}, kIconClose, {64, 64}, {0, 3});
         yes->onClick = [this, hint] { hint ? OnClickVideoHintYes() : OnClickVideoChargeYes(); };
@@ -215,7 +216,7 @@ void MenuIngame::BuildObjectivePanel(int objective) {
                                                 : tx.m_strObjective3;
     eng::Object* p = widgets::Rect(m_endPanel, "objective_" + std::to_string(objective) + "_panel", {0.5f, 0.5f},
                                    {860, 300}, {0, 10});
-    widgets::Text(p, "title", title, Body(52), {820, 80}, {0, 118});
+    widgets::Text(p, "title", title, Body(48), {820, 80}, {0, 118});
 
     const std::string star = objective == 1 ? "UI/Icon/Star" : kStarRedBlue;
     // One plate of marks for each star: under the first and second thirds of the bar and at its end.
@@ -278,7 +279,7 @@ void MenuIngame::BuildScoreboard() {
     m_lostPicture = widgets::Image(m_endPanel, "lostPicture", "", {600, 430}, {0, 130})->object();
     m_lostPicture->GetComponent<eng::UiImage>()->preserveAspect = true;
     m_txtGameLost = widgets::Text(m_endPanel, "gameLost", IngameTexts().m_strGameLost,
-                                  {88, eng::Color::Hex(0xff5a6c), 6, eng::Color::Hex(0x6a1024)}, {820, 120}, {0, -150});
+                                  {88, eng::Color::Hex(0xff5a6c), 6, eng::Color::Hex(0x6a1024)}, {820, 140}, {0, -150});
 
     struct Btn {
         const char* name;
@@ -449,7 +450,8 @@ void MenuIngame::BuildCurtain() {
 void MenuIngame::BuildLoadError() {
     m_errorPanel = widgets::Rect(object(), "loadError", {0.5f, 0.5f}, {900, 700}, {0, 0});
     m_errorPanel->AddComponent<eng::UiImage>(kPanelError);
-    widgets::Text(m_errorPanel, "title", "Level unavailable", Band(64), {800, 120}, {0, 275});
+    Follow(widgets::Text(m_errorPanel, "title", IngameTexts().m_strLevelUnavailable, Band(64), {800, 120}, {0, 275}),
+           &MenuIngameTexts::m_strLevelUnavailable);
     m_txtError = widgets::Text(m_errorPanel, "message", "", Body(38), {780, 300}, {0, 40});
     auto* menu = widgets::Button(m_errorPanel, "menu", "UI/Button/Blue", {400, 150}, {0, -230}, "UI/Icon/Menu",
                                  {96, 96}, {0, 6});

@@ -1,9 +1,12 @@
 #pragma once
-// The texts of the menu scene under the names of the text table's fields: the English column,
-// and the settings page's titles in every language until the localisation manager hands out the
-// whole table. Numbers go into texts through one format string per text ("{0}" marks the number),
-// so a language can place its number where its grammar wants it.
+// The texts of the menu scene under the names of the text table's fields, taken from the scene's
+// localisation manager (its text table and its words). Numbers go into texts through one format
+// string per text ("{0}" marks the number), so a language can place its number where its grammar
+// wants it.
 #include <string>
+
+#include "engine/ui/Ui.h"
+#include "localisation/LocalisedText.h"
 
 namespace game {
 
@@ -33,10 +36,28 @@ struct MenuTexts {
 
     // The texts of language 0..6 (English outside).
     static const MenuTexts& Of(int language);
+    // The texts now shown: the scene's manager's, read again after every change of language.
+    static const MenuTexts& Current();
     // `format` with "{0}" replaced by the number.
     static std::string Format(const std::string& format, int number);
-    // "Level " + the number, through m_strLevelFormat of the shown language.
-    static std::string LevelHeading(int level, int language = 0);
+    // "Level " + the number, through m_strLevelFormat of the shown language (-1: the current one).
+    static std::string LevelHeading(int level, int language = -1);
+    // Tip 1..8 in the current language, found by its English text (the tip rotation keeps
+    // English texts); anything else is returned as it is.
+    static std::string Tip(const std::string& englishTip);
 };
+
+// A text that shows one field of a texts struct (MenuTexts, MenuIngameTexts, RewardTexts) and
+// follows every change of language.
+template <class Texts>
+eng::UiText* Follow(eng::UiText* text, std::string Texts::*field) {
+    return Localise(text, [field] { return Texts::Current().*field; });
+}
+// The same for the "Text" child of a button.
+template <class Texts>
+eng::UiText* FollowLabel(eng::Object* button, std::string Texts::*field) {
+    eng::Object* label = button ? button->Find("Text") : nullptr;
+    return label ? Follow(label->GetComponent<eng::UiText>(), field) : nullptr;
+}
 
 }  // namespace game

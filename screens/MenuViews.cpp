@@ -103,13 +103,14 @@ void Menu::BuildViews() {
 // ---- [main] --------------------------------------------------------------------------------------------
 
 void Menu::BuildMainPage() {
-    const MenuTexts& tx = MenuTexts::Of(0);
+    const MenuTexts& tx = MenuTexts::Current();
     m_main = widgets::Fill(object(), "main");
     eng::Object* logo =
         widgets::Image(m_main, "logo", "English/Game/logo", {900, 450}, {0, -330}, {0.5f, 1.f})->object();
     logo->GetComponent<eng::UiImage>()->preserveAspect = true;
     m_playBtn = LabelButton(m_main, "play", "UI/Button/Green", {600, 200}, {0, -120}, tx.m_strPlay, 92,
                             [this] { OnStartClick(); });
+    FollowLabel(m_playBtn, &MenuTexts::m_strPlay);
     widgets::AddPopClips(m_playBtn);
     m_playBtn->GetComponent<eng::Animator>()->SetTrigger("in");
 
@@ -151,13 +152,18 @@ void Menu::BuildLocationPage() {
                                           {-m_locContentX[0] + 1547.f * (n - 1), 0});
         card->AddComponent<eng::UiImage>(menuart::LocationCard(n));
         card->AddComponent<eng::UiButton>()->onClick = [this, n] { OnLocationClick(n); };
-        widgets::Text(card, "name", kLocationNames[static_cast<size_t>(n - 1)], Band(76), {780, 120}, {0, 430});
+        // The localisation manager writes the name in the shown language.
+        const LocalisationManager& t = Loc();
+        const std::string* names[] = {&t.m_strLoc1Title, &t.m_strLoc2Title, &t.m_strLoc3Title, &t.m_strLoc4Title,
+                                      &t.m_strLoc5Title, &t.m_strLoc6Title, &t.m_strLoc7Title};
+        widgets::Text(card, "name", *names[n - 1], Band(64), {780, 120}, {0, 430});
         widgets::Text(card, "number", std::to_string(n), {64, kGoldText, 5, kBandOutline}, {200, 90}, {0, 350});
         eng::Object* lock = widgets::Image(card, "lock", menuart::kLock, {300, 350}, {0, 40})->object();
         lock->SetActive(n > 1);
     }
     m_locBottom = widgets::Rect(object(), "locationBottom", {0.5f, 0.f}, {1000, 300}, {0, 170});
     eng::Object* dots = widgets::Rect(m_locBottom, "dots", {0.5f, 0.5f}, {600, 80}, {0, 110});
+    m_locDots = dots;
     for (int i = 0; i < LOCATIONS; ++i) {
         eng::Object* d =
             widgets::Image(dots, "dot_" + std::to_string(i + 1), menuart::kDotOff, {60, 60}, {(i - 3) * 70.f, 0})
@@ -185,6 +191,7 @@ void Menu::BuildLevelButton(eng::Object* content, const std::string& name, int n
     if (tutorial) {
         widgets::Text(o, "Text", name == "a_1" ? "A" : "B", {86, eng::Color::White(), 6, eng::Color::Hex(0x14501c)},
                       {180, 140}, {0, 10});
+        widgets::Image(o, "placard", "English/Menu/placardTutorial", {220, 65}, {0, 128})->preserveAspect = true;
         b->onClick = [this, name] { OnLevelClicked(name == "a_1" ? -1 : 0); };
         return;
     }
@@ -331,10 +338,11 @@ void Menu::BuildObjectivePage() {
         p->SetActive(false);
         m_objectivePanel[static_cast<size_t>(objective - 1)] = p;
     }
-    m_txtObjective =
-        widgets::Text(m_objectivesPanel, "objectiveText", tx.m_strObjective1, {56, kNavyText, 0}, {820, 90}, {0, -160});
+    m_txtObjective = widgets::Text(m_objectivesPanel, "objectiveText", tx.m_strObjective1, {56, kNavyText, 0},
+                                   {820, 150}, {0, -160});
     m_objPlayBtn = LabelButton(m_objectivesPanel, "play", "UI/Button/Green", {460, 170}, {0, -340},
-                               MenuTexts::Of(0).m_strPlay, 80, [this] { OnPlayGameClick(); });
+                               MenuTexts::Current().m_strPlay, 80, [this] { OnPlayGameClick(); });
+    FollowLabel(m_objPlayBtn, &MenuTexts::m_strPlay);
     m_objCloseBtn = IconButton(m_objectivesPanel, "close", kButtonRedRound, 124, {420, 440}, kIconClose,
                                [this] { OnObjectivesCancelled(); });
     m_starEffect = Twinkles(m_objectivesPanel, "starEffect", {800, 300}, 14);
@@ -345,7 +353,7 @@ void Menu::BuildObjectivePage() {
 // ---- [settings] ----------------------------------------------------------------------------------------
 
 void Menu::BuildSettingsPage() {
-    const MenuTexts& tx = MenuTexts::Of(0);
+    const MenuTexts& tx = MenuTexts::Current();
     m_settings = widgets::Fill(object(), "settings");
     widgets::AddFadeClips(m_settings, 1.f);
     eng::Object* card = widgets::Rect(m_settings, "card", {0.5f, 0.5f}, {940, 1240}, {0, 60});
@@ -374,10 +382,12 @@ void Menu::BuildSettingsPage() {
     m_musicBtn = IconButton(m_settingsMain, "music", "UI/Button/Round", 200, {140, 40}, "UI/Icon/Music",
                             [this] { OnMusicClick(); });
     widgets::Image(m_musicBtn, "off", kIconOff, {150, 150}, {0, 4})->object()->SetActive(false);
-    LabelButton(m_settingsMain, "credits", "UI/Button/Blue", {520, 150}, {0, -190}, tx.m_strCredits, 64,
-                [this] { OnClickCredits(); });
-    LabelButton(m_settingsMain, "reset", "UI/Button/Red", {520, 150}, {0, -370}, tx.m_strReset, 64,
-                [this] { OnResetClick(); });
+    FollowLabel(LabelButton(m_settingsMain, "credits", "UI/Button/Blue", {520, 150}, {0, -190}, tx.m_strCredits, 64,
+                            [this] { OnClickCredits(); }),
+                &MenuTexts::m_strCredits);
+    FollowLabel(LabelButton(m_settingsMain, "reset", "UI/Button/Red", {520, 150}, {0, -370}, tx.m_strReset, 64,
+                            [this] { OnResetClick(); }),
+                &MenuTexts::m_strReset);
     m_resetSuccess = widgets::Text(m_settingsMain, "resetSuccess", tx.m_strGameReset,
                                    {52, eng::Color::Hex(0x2a9a3c), 0}, {800, 80}, {0, -480})
                          ->object();
@@ -411,10 +421,12 @@ void Menu::BuildSettingsPage() {
     eng::Object* rpanel = widgets::Fill(m_reset, "panel");
     widgets::Text(rpanel, "Text", tx.m_strResetGame + "\n" + tx.m_strLoseProgress, {60, kNavyText, 0}, {800, 300},
                   {0, 150});
-    LabelButton(rpanel, "yes", "UI/Button/Red", {330, 150}, {-190, -200}, tx.m_strYes, 64,
-                [this] { OnResetClickYes(); });
-    LabelButton(rpanel, "no", "UI/Button/Green", {330, 150}, {190, -200}, tx.m_strNo, 64,
-                [this] { OnResetClickCancel(); });
+    FollowLabel(LabelButton(rpanel, "yes", "UI/Button/Red", {330, 150}, {-190, -200}, tx.m_strYes, 64,
+                            [this] { OnResetClickYes(); }),
+                &MenuTexts::m_strYes);
+    FollowLabel(LabelButton(rpanel, "no", "UI/Button/Green", {330, 150}, {190, -200}, tx.m_strNo, 64,
+                            [this] { OnResetClickCancel(); }),
+                &MenuTexts::m_strNo);
     widgets::AddPopClips(m_reset);
     m_reset->SetActive(false);
 
@@ -434,7 +446,7 @@ void Menu::BuildSettingsPage() {
 // ---- [store] -------------------------------------------------------------------------------------------
 
 void Menu::BuildStorePage() {
-    const MenuTexts& tx = MenuTexts::Of(0);
+    const MenuTexts& tx = MenuTexts::Current();
     m_blackScreen = widgets::Fill(object(), "blackScreen");
     m_blackScreen->AddComponent<eng::UiImage>()->color = eng::Color::Hex(0x070920);
     widgets::AddFadeClips(m_blackScreen, 0.5f);
@@ -468,6 +480,8 @@ void Menu::BuildCharges() {
 void Menu::BuildAchievements() {
     m_achievements = widgets::Rect(object(), "achievements", {0.5f, 1.f}, {880, 150}, {0, -110});
     eng::Object* panel = widgets::Image(m_achievements, "panel", kPanelAchievements, {880, 150}, {0, 0})->object();
+    widgets::Image(m_achievements, "heading", "English/Menu/achievementsHeading", {330, 66}, {0, -100})
+        ->preserveAspect = true;
     widgets::Image(panel, "starIcon", "UI/Icon/Star", {100, 100}, {-360, 4});
     m_txtStars = widgets::Text(panel, "stars", "0", Counter(60), {170, 100}, {-240, 2});
     widgets::Image(panel, "trophyIcon", "UI/Icon/Trophy", {100, 100}, {-90, 4});
@@ -495,6 +509,7 @@ void Menu::BuildCurtain() {
     eng::Object* logo = widgets::Image(m_loading, "logo", "English/Game/logo", {760, 380}, {0, 200})->object();
     logo->GetComponent<eng::UiImage>()->preserveAspect = true;
     m_loadingSpinner = widgets::Image(m_loading, "spinner", menuart::kSpinner, {200, 200}, {0, -150})->object();
+    widgets::Image(m_loading, "loadingWord", "English/Menu/loading", {500, 110}, {0, -330})->preserveAspect = true;
     eng::Object* tipPlate =
         widgets::Image(m_loading, "tip", kPanelAchievements, {940, 200}, {0, 260}, {0.5f, 0.f})->object();
     m_txtTip = widgets::Text(tipPlate, "Text", "", Counter(46), {860, 170}, {0, 0});

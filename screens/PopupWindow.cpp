@@ -32,7 +32,7 @@ void PopupWindow::OnDestroy() {
 }
 
 void PopupWindow::Build(eng::Object* parent) {
-    const MenuTexts& tx = MenuTexts::Of(0);
+    const MenuTexts& tx = MenuTexts::Current();
     m_root = widgets::Fill(parent, "popup");
     m_dim = widgets::Fill(m_root, "dim");
     m_dim->AddComponent<eng::UiImage>()->color = eng::Color::Hex(0x070920);
@@ -50,6 +50,8 @@ void PopupWindow::Build(eng::Object* parent) {
     m_text = widgets::Text(m_panel, "Text", "", {56, kNavyText, 0}, {740, 330}, {0, 10});
     m_yes = TextButton(m_panel, "yes", "UI/Button/Green", {-190, -270}, tx.m_strYes, [this] { OnClickYes(); });
     m_no = TextButton(m_panel, "no", "UI/Button/Red", {190, -270}, tx.m_strNo, [this] { OnClickNo(); });
+    FollowLabel(m_yes, &MenuTexts::m_strYes);
+    FollowLabel(m_no, &MenuTexts::m_strNo);
     m_addCoins = widgets::Button(m_panel, "addCoins", "UI/Button/Yellow", {330, 140}, {-190, -270})->object();
     widgets::Image(m_addCoins, "coin", art::menu::kCoin, {96, 96}, {-70, 6});
     widgets::Text(m_addCoins, "Text", "+", {80, eng::Color::White(), 5, eng::Color::Hex(0x844406)}, {120, 120},
@@ -59,11 +61,11 @@ void PopupWindow::Build(eng::Object* parent) {
 }
 
 std::string PopupWindow::UnlockOfferText(int coins) {
-    return MenuTexts::Format(MenuTexts::Of(0).m_strPopupUnlockLevels, coins);
+    return MenuTexts::Format(MenuTexts::Current().m_strPopupUnlockLevels, coins);
 }
 
 std::string PopupWindow::TextOf(int ID, int stage, int coinsForUnlock) {
-    const MenuTexts& tx = MenuTexts::Of(0);
+    const MenuTexts& tx = MenuTexts::Current();
     switch (ID) {
         case 1: return stage == 1 ? tx.m_strPopupTutComplete : tx.m_strPopupUniteCouple;
         case 2: return tx.m_strPopupNewLocation;

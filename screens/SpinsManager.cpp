@@ -1,5 +1,6 @@
 // Index: [start] [free spin] [open and close] [spin] [views]
 #include "screens/SpinsManager.h"
+#include "screens/MenuTexts.h"
 
 #include <cmath>
 
@@ -79,7 +80,7 @@ void SpinsManager::CheckFreeSpin() {
             if (m_spinWheelShown) UpdateDisplay();
         } else if (m_spinWheelShown) {
             m_txtTimeLeft->object()->SetActive(true);
-            m_txtTimeLeft->text = rewards::TimeLeftText(left, RewardTexts::English().m_strTimeToNextSpin);
+            m_txtTimeLeft->text = rewards::TimeLeftText(left, RewardTexts::Current().m_strTimeToNextSpin);
         }
     } else if (n > 0 && !m_mark->activeSelf()) {
         m_mark->SetActive(true);
@@ -259,7 +260,7 @@ void SpinsManager::ShowPrize(const rewards::SpinSegment& s) {
     m_prize->Find("icon")->GetComponent<eng::UiImage>()->SetSprite(PrizeIcon(s.prize));
     const std::string amount = PrizeAmountText(s.prize, s.amount);
     m_prize->Find("Text")->GetComponent<eng::UiText>()->text =
-        amount.empty() ? RewardTexts::English().m_strNoReward : amount;
+        amount.empty() ? RewardTexts::Current().m_strNoReward : amount;
     CancelInvoke("HidePrize");
     Invoke("HidePrize", PRIZE_SHOWN, [this] { m_prize->SetActive(false); });
 }
@@ -276,7 +277,7 @@ void SpinsManager::SetGlow(const std::string& colour) {
 // ---- [views] -------------------------------------------------------------------------------------------
 
 void SpinsManager::Build() {
-    const RewardTexts& tx = RewardTexts::English();
+    const RewardTexts& tx = RewardTexts::Current();
     // The main page's button, with its attention mark.
     if (m_menu) {
         eng::Object* main = m_menu->Root()->Find("main");
@@ -294,7 +295,9 @@ void SpinsManager::Build() {
 
     m_screen = widgets::Fill(object(), "spinScreen");
     m_screen->AddComponent<eng::UiImage>("BG/Game");
-    widgets::Text(m_screen, "title", tx.m_strSpinWheel, Band(84), {900, 130}, {0, -230}, {0.5f, 1.f});
+    // The lettered title of the stored language (the localisation manager sets its picture).
+    widgets::Image(m_screen, "title", "English/Menu/wheelOspin", {840, 180}, {0, -230}, {0.5f, 1.f})->preserveAspect =
+        true;
 
     // Counters: spins, hints, charges.
     eng::Object* counters = widgets::Rect(m_screen, "counters", {0.5f, 1.f}, {900, 140}, {0, -380});
@@ -343,7 +346,8 @@ void SpinsManager::Build() {
     m_spinBtn = widgets::Button(m_screen, "spinButton", "UI/Button/Green", {520, 190}, {0, 240}, "", {0, 0}, {0, 0});
     auto* srt = m_spinBtn->object()->GetComponent<eng::RectTransform>();
     srt->anchorMin = srt->anchorMax = {0.5f, 0.f};
-    widgets::Text(m_spinBtn->object(), "Text", tx.m_strSpin, Band(88), {480, 160}, {0, 6});
+    Follow(widgets::Text(m_spinBtn->object(), "Text", tx.m_strSpin, Band(88), {480, 160}, {0, 6}),
+           &RewardTexts::m_strSpin);
     widgets::AddPopClips(m_spinBtn->object());
     m_spinBtn->object()->GetComponent<eng::Animator>()->Play("shown");
     m_spinBtn->onClick = [this] { OnClickSpinBtn(); };

@@ -30,9 +30,9 @@ void StoreScreen::Awake() { Build(); }
 // ---- [views] -------------------------------------------------------------------------------------------
 
 void StoreScreen::Build() {
-    const RewardTexts& tx = RewardTexts::English();
+    const RewardTexts& tx = RewardTexts::Current();
     eng::Object* page = object();
-    widgets::Text(page, "title", MenuTexts::Of(0).m_strStore, Band(96), {800, 140}, {0, 790});
+    widgets::Text(page, "title", Loc().m_strCustomisation, Band(80), {680, 140}, {0, 790});
     eng::Object* card = widgets::Rect(page, "card", {0.5f, 0.5f}, {1010, 1300}, {0, -250});
     card->AddComponent<eng::UiImage>(art::ingame::kPanelPause);
 
@@ -71,7 +71,7 @@ void StoreScreen::Build() {
             }
             const std::string label =
                 n == 0 ? tx.m_strFree : tx.m_strLevel + " " + std::to_string(store::LevelNeeded(slot, n));
-            widgets::Text(tile, "Text", label, {40, eng::Color::White(), 3, kOutline}, {210, 60}, {0, -92});
+            widgets::Text(tile, "Text", label, {32, eng::Color::White(), 3, kOutline}, {214, 84}, {0, -88});
             widgets::Image(tile, "lock", art::menu::kLock, {70, 82}, {78, 100})->raycastTarget = false;
             m_items[static_cast<size_t>(s)].push_back(tile);
         }

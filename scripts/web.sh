@@ -70,7 +70,7 @@ if ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sourc
   $SUDO apt-get update -qq
 fi
 
-sources=(libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype harfbuzz sqlite3)
+sources=(libsdl2 libsdl2-ttf libsdl2-mixer libsdl2-image freetype harfbuzz sqlite3 imgui)
 mkdir -p "$deps/src"
 for s in "${sources[@]}"; do
   if ! ls -d "$deps/src/$s"-[0-9]*/ >/dev/null 2>&1; then
@@ -146,6 +146,20 @@ if [ ! -f "$deps/sqlite3.done" ]; then
   emar rcs "$prefix/lib/libsqlite3.a" "$b/sqlite3.o"
   cp "$b/sqlite3.h" "$b/sqlite3ext.h" "$prefix/include/"
   touch "$deps/sqlite3.done"
+fi
+# Dear ImGui (the level editor's panels): its core, with its own copies of the stb parts.
+if [ ! -f "$deps/imgui.done" ]; then
+  log "building imgui"
+  s=$(srcdir imgui)
+  b="$deps/build-imgui"
+  rm -rf "$b" && mkdir -p "$b" "$prefix/include/imgui"
+  for f in imgui imgui_draw imgui_tables imgui_widgets imgui_demo; do
+    em++ $cflags -I"$s" -c "$s/$f.cpp" -o "$b/$f.o" &
+  done
+  wait
+  emar rcs "$prefix/lib/libimgui.a" "$b"/*.o
+  cp "$s"/*.h "$prefix/include/imgui/"
+  touch "$deps/imgui.done"
 fi
 log "libraries ready in $prefix"
 

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/sdl/Overlay.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Ui.h"
@@ -95,7 +96,11 @@ void Runner::Shutdown() {
 bool Runner::DrawFrame() {
     if (!m_sdlRenderer) return false;
     BuildDrawList(World::Get(), Camera::main(), m_list);
+    Overlay* overlay = CurrentOverlay();
+    // A changed overlay is drawn over a fresh copy of the game's picture.
+    if (overlay && overlay->Changed()) m_sdlRenderer->Invalidate();
     const bool drawn = m_sdlRenderer->Draw(m_list);
+    if (overlay && drawn) overlay->Draw(m_renderer);
     if ((World::Get().frameCount() % 120) == 0) m_sdlRenderer->Trim();
     return drawn;
 }
@@ -135,6 +140,7 @@ void Runner::PollEvents() {
     float sx = static_cast<float>(ow) / std::max(ww, 1), sy = static_cast<float>(oh) / std::max(wh, 1);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (Overlay* overlay = CurrentOverlay(); overlay && overlay->OnEvent(e, {sx, sy})) continue;
         switch (e.type) {
             case SDL_QUIT: m_quit = true; break;
             case SDL_MOUSEBUTTONDOWN:
@@ -220,6 +226,7 @@ void Runner::WindowFrame() {
     dt = std::clamp(dt, 0.f, 0.1f);  // a stall never skips a whole sequence
     World& w = World::Get();
     w.Step(dt);
+    if (Overlay* overlay = CurrentOverlay()) overlay->Frame(dt);
     if (m_perFrame) m_perFrame();
     if (DrawFrame() || !m_presented) {
         SDL_RenderPresent(m_renderer);
@@ -268,6 +275,7 @@ void Runner::Step() {
     if (onInput) onInput();
     World& w = World::Get();
     w.Step(m_config.fixedDt);
+    if (Overlay* overlay = CurrentOverlay()) overlay->Frame(m_config.fixedDt);
     if (m_config.draw && m_config.drawEachFrame) DrawFrame();
     w.EndFrame();
 }

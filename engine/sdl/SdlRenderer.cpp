@@ -72,14 +72,14 @@ SDL_Texture* SdlRenderer::TextTexture(const DrawItem& item, int& w, int& h) {
     st.color = Rgba{U8(item.textColor.r), U8(item.textColor.g), U8(item.textColor.b), 255};
     st.outlinePx = r.outlinePx;
     st.outlineColor = Rgba{U8(r.outlineColor.r), U8(r.outlineColor.g), U8(r.outlineColor.b), U8(r.outlineColor.a)};
-    st.language = r.language;
+    st.language = r.language >= 0 ? r.language : TextRasterizer::DefaultLanguage();
     std::string key = *r.text;
     key += '\x1f';
     key += std::to_string(static_cast<int>(st.pixelSize)) + "|" + std::to_string(r.bold) + "|" +
            std::to_string(r.align) + "|" + std::to_string(r.wrapWidthPx) + "|" + std::to_string(st.color.r) + "," +
            std::to_string(st.color.g) + "," + std::to_string(st.color.b) + "|" + std::to_string(r.outlinePx) + "|" +
            std::to_string(st.outlineColor.r) + "," + std::to_string(st.outlineColor.g) + "," +
-           std::to_string(st.outlineColor.b) + "|" + std::to_string(r.language);
+           std::to_string(st.outlineColor.b) + "|" + std::to_string(st.language);
     auto it = m_texts.find(key);
     if (it == m_texts.end()) {
         Image img = m_text->Render(*r.text, st);

@@ -82,7 +82,13 @@ bool TextRasterizer::Init(std::string* error) {
         face = Face{};
         const FaceFile& wanted = kFaceFiles[i];
         face.path = FindFontFile(wanted.file);
-        if (!face.path.empty()) {
+        if (!face.path.empty() && wanted.family != nullptr) {
+            // A collection (the CJK faces) is large: it is opened when a character first needs
+            // it, and its face picked then.
+            face.family = wanted.family;
+            face.index = -1;
+            face.found = true;
+        } else if (!face.path.empty()) {
             TTF_Font* probe = TTF_OpenFontIndex(face.path.c_str(), kProbePx, 0);
             if (probe != nullptr && wanted.family == nullptr) {
                 const char* family = TTF_FontFaceFamilyName(probe);
@@ -139,8 +145,31 @@ void TextRasterizer::Shutdown() {
 // [SECTION] font cache
 // ---------------------------------------------------------------------------------------------
 
+bool TextRasterizer::ResolveFace(int face) {
+    Face& f = m_faces[face];
+    if (f.index >= 0) return f.found;
+    const char* wanted = kFaceFiles[face].family;
+    f.found = false;
+    TTF_Font* probe = TTF_OpenFontIndex(f.path.c_str(), kProbePx, 0);
+    const long count = probe ? TTF_FontFaces(probe) : 0;
+    if (probe) TTF_CloseFont(probe);
+    for (long index = 0; index < count && !f.found; ++index) {
+        TTF_Font* candidate = TTF_OpenFontIndex(f.path.c_str(), kProbePx, index);
+        if (candidate == nullptr) continue;
+        const char* family = TTF_FontFaceFamilyName(candidate);
+        if (family != nullptr && wanted != nullptr && std::strcmp(family, wanted) == 0) {
+            f.index = index;
+            f.found = true;
+        }
+        TTF_CloseFont(candidate);
+    }
+    if (!f.found) f.index = 0;  // looked for once; the face stays missing
+    return f.found;
+}
+
 TTF_Font* TextRasterizer::FontFor(int face, int px, int outline) {
     if (face < 0 || face >= 2 * SLOT_COUNT || !m_faces[face].found) return nullptr;
+    if (m_faces[face].index < 0 && !ResolveFace(face)) return nullptr;
     const FontKey key{face, px, outline};
     if (auto it = m_fonts.find(key); it != m_fonts.end()) {
         m_fontLru.splice(m_fontLru.begin(), m_fontLru, it->second.lru);
@@ -320,7 +349,7 @@ TextRasterizer::Placement TextRasterizer::Place(const std::string& utf8, const T
     std::u32string plain;
     plain.reserve(chars.size());
     for (const StyledChar& c : chars) plain.push_back(c.cp);
-    const std::vector<int> chain = Chain(plain, style.language, style.style);
+    const std::vector<int> chain = Chain(plain, LanguageOf(style), style.style);
     if (chain.empty()) return placement;
     const std::vector<Glyph> glyphs = AssignFaces(chars, chain, px);
 
@@ -526,7 +555,7 @@ std::string CacheKey(const std::string& utf8, const TextStyle& style) {
     AppendBytes(key, style.color);
     AppendBytes(key, style.outlinePx);
     AppendBytes(key, style.outlineColor);
-    AppendBytes(key, style.language);
+    AppendBytes(key, TextRasterizer::LanguageOf(style));
     key += utf8;
     return key;
 }
@@ -591,6 +620,17 @@ std::pair<int, int> TextRasterizer::Measure(const std::string& utf8, const TextS
     TrimFonts();
     return size;
 }
+
+namespace {
+// Per thread, as worlds are: each world's texts are in the language of its own scene.
+thread_local int g_defaultLanguage = -1;
+}  // namespace
+
+void TextRasterizer::SetDefaultLanguage(int language) {
+    g_defaultLanguage = language < 0 || language > 6 ? -1 : language;
+}
+
+int TextRasterizer::DefaultLanguage() { return g_defaultLanguage; }
 
 bool TextRasterizer::CanRenderAll(const std::string& utf8, int language) {
     const std::vector<StyledChar> chars = ParseColorMarkup(utf8, Rgba{255, 255, 255, 255});

@@ -6,7 +6,8 @@
 // same collection) draws kana and ideographs. Each character goes to the first face of the
 // language's chain that has its glyph; consecutive characters with the same face and colour are
 // shaped together as one run. A character no face has is left out, so no missing-glyph box ever
-// shows. Files are found through FontLocator.h.
+// shows. Files are found through FontLocator.h; the CJK collection is opened only when a
+// character first needs it, so a Latin or Cyrillic session never reads it.
 //
 // Layout: colour markup (TextMarkup.h), "\n" and word wrap (LineBreaker.h), one alignment per
 // line inside the widest line. The image is as wide as the widest line and as tall as the lines
@@ -42,7 +43,7 @@ struct TextStyle {
     Rgba color{255, 255, 255, 255};
     int outlinePx = 0;  // 0 = none
     Rgba outlineColor{0, 0, 0, 255};
-    int language = -1;  // 0 English .. 6 simplified Chinese, -1 = pick by script
+    int language = -1;  // 0 English .. 6 simplified Chinese, -1 = the default language
 };
 
 // Where each piece of a laid-out text goes; coordinates are pixels in the rendered image.
@@ -100,11 +101,18 @@ public:
 
     size_t CachedImageCount() const { return m_imageLru.size(); }
 
+    // The language of texts that name none (-1: pick the faces by the script of each text), for
+    // the calling thread. The game sets it to the language its texts are in.
+    static void SetDefaultLanguage(int language);
+    static int DefaultLanguage();
+    // The language a style's text is drawn in: its own, else the default.
+    static int LanguageOf(const TextStyle& style) { return style.language >= 0 ? style.language : DefaultLanguage(); }
+
 private:
     enum Slot { MAIN, LATIN, CJK_JP, CJK_SC, SLOT_COUNT };
     struct Face {
         std::string path;
-        long index = 0;
+        long index = 0;  // -1: a collection whose face is picked on first use
         std::string family;
         bool found = false;
     };
@@ -150,6 +158,8 @@ private:
     };
 
     _TTF_Font* FontFor(int face, int px, int outline);
+    // Picks a collection's face on its first use (index -1 until then); false when it has none.
+    bool ResolveFace(int face);
     void TrimFonts();
     std::vector<int> Chain(const std::u32string& text, int language, FontStyle style) const;
     std::vector<Glyph> AssignFaces(const std::vector<StyledChar>& chars, const std::vector<int>& chain, int px);

@@ -22,6 +22,7 @@ UiRect RectTransform::ComputeRect(const UiRect& p) const {
 
 float UiCanvas::ScaleFactor() const {
     float sw = Screen::width() / referenceResolution.x, sh = Screen::height() / referenceResolution.y;
+    if (screenMatch == ScreenMatch::Expand) return std::min(sw, sh);
     return std::exp(Lerp(std::log(sw), std::log(sh), matchWidthOrHeight));
 }
 

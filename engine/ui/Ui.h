@@ -35,7 +35,12 @@ public:
 
 class UiCanvas : public Component {
 public:
+    // Expand: the whole reference area stays on screen and the longer side gains room (a tall
+    // phone gets height, a tablet width). Match: blends the width and height scales by
+    // matchWidthOrHeight (0 width, 1 height) and may cut the reference area.
+    enum class ScreenMatch { Expand, Match };
     Vec2 referenceResolution{1080, 1920};
+    ScreenMatch screenMatch = ScreenMatch::Expand;
     float matchWidthOrHeight = 0.5f;
     int sortOrder = 0;
     // Blocks all input of this screen when set (buttons ignore touches).

@@ -108,3 +108,46 @@ TEST_F(CommandLineTest, VerifyOfAFolderWithoutLevelsFails) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::string bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::array<char, 4096> buffer{};
+        size_t n;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) bytes.append(buffer.data(), n);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+TEST_F(CommandLineTest, ScreenshotAndDriveShowTheLanguageAsked) {
+    // The first launch opens the settings page, whose title and language row are lettered.
+    std::string pictures[3];
+    const int languages[3] = {0, 1, 5};
+    for (int i = 0; i < 3; ++i) {
+        const std::string out = m_dir + "/settings_" + std::to_string(languages[i]) + ".png";
+        const Outcome r = RunCommand(Quoted(kVoltina) + " screenshot --language " + std::to_string(languages[i]) +
+                                     " --out " + Quoted(out));
+        ASSERT_EQ(r.code, 0) << r.output;
+        pictures[i] = FileBytes(out);
+        ASSERT_FALSE(pictures[i].empty());
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[0], pictures[2]);
+    EXPECT_NE(pictures[1], pictures[2]);
+
+    const Outcome german = RunCommand(Quoted(kVoltina) + " drive --language 1 wait 1");
+    EXPECT_EQ(german.code, 0) << german.output;
+    EXPECT_NE(german.output.find("\"language\":1"), std::string::npos) << german.output;
+    for (const char* bad : {"7", "-1"}) {
+        for (const char* command : {"drive", "screenshot --out x.png"}) {
+            const Outcome r = RunCommand(Quoted(kVoltina) + " " + command + " --language " + bad + " wait 1");
+            EXPECT_EQ(r.code, 2) << command << " " << bad << "\n" << r.output;
+            EXPECT_NE(r.output.find("--language wants 0 to 6"), std::string::npos) << r.output;
+        }
+    }
+}
+
+}  // namespace

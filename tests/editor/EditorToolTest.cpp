@@ -27,7 +27,11 @@ protected:
         fs::create_directories(m_dir);
         tool.m_strDirLevels = m_dir.string();
     }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void TearDown() override {
+        fs::remove_all(m_dir);
+        std::error_code ec;
+        fs::remove(m_dir.parent_path(), ec);  // the run's folder, once its last test is done
+    }
     std::string Read(const std::string& name) { return eng::ReadFile((m_dir / (name + ".txt")).string()).value_or(""); }
     game::EditorHandle* Find(const std::string& kind) {
         for (game::EditorHandle* h : tool.AllHandles())

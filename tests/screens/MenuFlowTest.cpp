@@ -10,6 +10,7 @@
 #include "board/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/render/Resources.h"
 #include "engine/sdl/Runner.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/ScrollView.h"
@@ -178,6 +179,57 @@ TEST_F(MenuFlow, AfterTheTutorialPopupOneAddsCoinsAndItsSecondYesPlaysTheUnlockO
     EXPECT_EQ(gp->GetNewLevelUnlocked(), 0);
     EXPECT_TRUE(ButtonEnabled("levels/levels_location_1/content_location_1/1"));
     EXPECT_FALSE(ButtonEnabled("levels/levels_location_1/content_location_1/2"));
+}
+
+// A new player's first minutes, by touch only: the language on the first page, both teaching
+// levels page by page, the tutorial popup, level 1 won, and Next back to the level page.
+TEST_F(MenuFlow, ANewPlayerGoesFromTheFirstLaunchThroughTheTutorialToLevelTwo) {
+    eng::Resources::SetAssetsFolder(std::string(VOLTINA_SOURCE_DIR) + "/assets");
+    Open("{\"first_run_to_settings\": 0}");
+    const std::string cont = "tap 540,1000 wait 1 ";
+    auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < text.size();) {
+            const size_t end = std::min(text.find(' ', i), text.size());
+            if (end > i) out.push_back(text.substr(i, end - i));
+            i = end + 1;
+        }
+        return out;
+    };
+    Steps(words("wait 1 tap language/right wait 1 tap back wait 1 tap main/play wait 2 tap location_1 wait 2"));
+    EXPECT_EQ(gp->GetLanguage(), 1);
+    Steps(words("tap a_1 wait 5"));
+    ASSERT_EQ(eng::World::Get().sceneName(), "game");
+    // The pages, then the panels: each pair of taps on the battery the panel names.
+    Steps(words("tap btnPlay wait 2 " + cont + cont + cont + cont +
+                "battery 6 wait 1 battery 6 wait 1 battery 7 wait 1 battery 7 wait 1 " + cont +
+                "battery 4 wait 1 battery 4 wait 1 battery 3 wait 1 battery 3 wait 1"));
+    ASSERT_NE(game::Game::Find(), nullptr);
+    EXPECT_EQ(game::Game::Find()->m_gameState, game::Game::GameState::WON);
+    Steps(words("wait 8"));
+    ASSERT_EQ(eng::World::Get().sceneName(), "menu");
+    EXPECT_EQ(menu().m_pageType, Page::LEVEL_SELECTION) << "a won teaching level leads back to the level page";
+    EXPECT_TRUE(ButtonEnabled("levels/levels_location_1/content_location_1/b_1"));
+
+    Steps(
+        words("tap b_1 wait 5 tap btnPlay wait 1 battery 3 wait 1 battery 3 wait 1 battery 3 wait 1 "
+              "battery 5 wait 1 battery 5 wait 1 battery 0 wait 1 battery 0 wait 1 battery 4 wait 1 "
+              "battery 4 wait 6"));
+    ASSERT_EQ(eng::World::Get().sceneName(), "menu");
+    EXPECT_EQ(Popup(), 1);
+    Steps(words("tap popup/panel/yes wait 1 tap popup/panel/yes wait 3"));
+    EXPECT_EQ(menu().LastLevelUnlockFxButton(), menu().Root()->Find("levels/levels_location_1/content_location_1/1"));
+
+    Steps(
+        words("tap content_location_1/1 wait 1 tap objectives/panel/play wait 5 "
+              "battery 0 wait 1 battery 6 wait 1 battery 0 wait 1 battery 4 wait 5"));
+    ASSERT_EQ(eng::World::Get().sceneName(), "game");
+    EXPECT_EQ(game::Game::Find()->m_gameState, game::Game::GameState::WON);
+    Steps(words("tap scoreboard/panel/next wait 6"));
+    ASSERT_EQ(eng::World::Get().sceneName(), "menu");
+    EXPECT_EQ(menu().m_pageType, Page::LEVEL_SELECTION);
+    EXPECT_EQ(gp->GetLevelsUnlocked(), 2);
+    EXPECT_TRUE(ButtonEnabled("levels/levels_location_1/content_location_1/2"));
 }
 
 TEST_F(MenuFlow, ThePopupStartCheckAnnouncesOneNewsAtATimeInItsOrder) {

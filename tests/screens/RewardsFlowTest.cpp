@@ -222,8 +222,11 @@ TEST_F(RewardsFlow, BothWheelsAreDrawnWithTheSegmentsTheyPay) {
 // ---- the daily wheel ----------------------------------------------------------------------------------
 
 TEST_F(RewardsFlow, TheDailyWheelPaysOncePerCalendarDay) {
+    GameProgress::bFromGame = true;
     Open("{}", false);
-    ASSERT_TRUE(daily().Shown());
+    EXPECT_FALSE(daily().Shown()) << "back from a level the wheel would hide the level page's unlock effects";
+    Open("{}", false);
+    ASSERT_TRUE(daily().Shown()) << "opening on the main page";
     Steps({"key", "escape", "wait", "0.5"});
     EXPECT_TRUE(daily().Shown()) << "the panel waits for its spin";
     Open("{}", false);

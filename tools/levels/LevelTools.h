@@ -77,6 +77,9 @@ struct LevelVerdict {
   double ms = 0;
 };
 LevelVerdict VerifyLevel(const std::string& path, const VerifyOptions& options);
+// The problems of a teaching level's HINTS against the sequence its tutorial plays (a_1, b_1;
+// nothing for any other level).
+std::vector<std::string> CheckTutorialSequence(const std::string& name, const rules::LevelData& level);
 // Every file through VerifyLevel in `jobs` worker processes; `quiet` silences the board's log.
 std::vector<LevelVerdict> VerifyAll(const std::vector<std::string>& files, const VerifyOptions& options, int jobs,
                                     bool quiet);

@@ -118,6 +118,7 @@ LevelVerdict VerifyLevel(const std::string& path, const VerifyOptions& options) 
   for (const rules::LayoutProblem& p : rules::CheckLayout(level)) {
     verdict.problems.push_back((p.line > 0 ? "line " + std::to_string(p.line) + ": " : std::string()) + p.message);
   }
+  for (const std::string& p : CheckTutorialSequence(name, level)) verdict.problems.push_back(p);
   const std::vector<int> taps = rules::HintPairsToTaps(level.hints);
   if (taps.empty()) {
     verdict.problems.push_back("has no HINTS to play");

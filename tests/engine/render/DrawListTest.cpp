@@ -168,3 +168,23 @@ TEST_F(DrawListTest, APressAndReleaseWithinOneFrameClickTheButtonTheyBothHit) {
 }
 
 }  // namespace
+
+TEST_F(DrawListTest, TheUiCanvasKeepsItsWholeReferenceAreaOnEveryScreenShape) {
+    eng::UiCanvas canvas;
+    struct Case {
+        int w, h;
+        eng::Vec2 size;  // reference units on screen
+    } cases[] = {
+        {540, 960, {1080, 1920}},    // the reference shape
+        {1080, 2340, {1080, 2340}},  // a tall phone gains height
+        {1536, 2048, {1440, 1920}},  // a tablet gains width
+        {2048, 1536, {2560, 1920}},  // a turned tablet (a desktop window): the height decides
+    };
+    for (const Case& c : cases) {
+        eng::Screen::SetSize(c.w, c.h);
+        const eng::Vec2 s = canvas.CanvasSize();
+        EXPECT_NEAR(s.x, c.size.x, 0.5f) << c.w << "x" << c.h;
+        EXPECT_NEAR(s.y, c.size.y, 0.5f) << c.w << "x" << c.h;
+    }
+    eng::Screen::SetSize(540, 960);
+}

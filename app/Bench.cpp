@@ -42,6 +42,9 @@ double Median(std::vector<double> v) {
 }
 
 double StartupMs(const char* argv0, int runs, std::vector<double>& all) {
+#ifdef __EMSCRIPTEN__
+    return -1;  // the browser build starts no processes
+#else
     for (int i = 0; i < runs; ++i) {
         std::vector<std::string> a = {argv0, "--scene", "demo", "--exit-after-first-frame"};
         std::vector<char*> av;
@@ -56,6 +59,7 @@ double StartupMs(const char* argv0, int runs, std::vector<double>& all) {
         all.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     return Median(all);
+#endif
 }
 
 void BuildSpriteScene() {

@@ -6,6 +6,19 @@
 //   idle frame CPU          process CPU time over some seconds of idle play, after a warm-up
 //   peak memory             the largest resident set of the idle run
 // It needs a display (run it under xvfb-run on a machine without one: scripts/bench-vs-bare.sh).
+#ifdef __EMSCRIPTEN__
+// The browser build starts no processes.
+#include <cstdio>
+
+#include "app/Commands.h"
+
+namespace app {
+int RunBenchVsBare(Args&, const char*) {
+    std::fprintf(stderr, "voltina bench --vs-bare: not in the browser build\n");
+    return 2;
+}
+}  // namespace app
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -196,3 +209,4 @@ int RunBenchVsBare(Args& args, const char* argv0) {
 }
 
 }  // namespace app
+#endif

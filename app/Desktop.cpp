@@ -56,6 +56,9 @@ struct WindowProbe {
 
 // The window keeps its rasterised art in the user's cache folder between runs.
 std::string ArtCacheFolder() {
+#ifdef __EMSCRIPTEN__
+    return "";  // the browser's files are in memory: a copy there would only double the art's memory
+#endif
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     const char* home = std::getenv("HOME");
     std::string base = xdg && *xdg ? xdg : home && *home ? std::string(home) + "/.cache" : "";

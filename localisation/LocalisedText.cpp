@@ -8,15 +8,24 @@
 namespace game {
 
 namespace {
-thread_local std::vector<LocalisedText*> g_texts;
+// A thread's list ends with the thread, which may be before a world still holding texts (one
+// kept until the program exits): a text that outlives the list has nothing to leave.
+struct Texts {
+    std::vector<LocalisedText*> list;
+    bool alive = true;
+    ~Texts() { alive = false; }
+};
+thread_local Texts g_texts;
 }  // namespace
 
-LocalisedText::LocalisedText() { g_texts.push_back(this); }
+LocalisedText::LocalisedText() { g_texts.list.push_back(this); }
 
-LocalisedText::~LocalisedText() { std::erase(g_texts, this); }
+LocalisedText::~LocalisedText() {
+    if (g_texts.alive) std::erase(g_texts.list, this);
+}
 
 void LocalisedText::ApplyAll() {
-    for (LocalisedText* t : g_texts) t->Apply();
+    for (LocalisedText* t : g_texts.list) t->Apply();
 }
 
 void LocalisedText::Update() {

@@ -10,9 +10,11 @@
 
 #include <array>
 #include <cassert>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -240,9 +242,20 @@ NumberFault ParseFloat(std::string_view field, float& out) {
   if (i != body.size()) return NumberFault::NotANumber;
 
   float value = 0.0f;
+#if defined(__cpp_lib_to_chars)
   const auto result = std::from_chars(body.data(), body.data() + body.size(), value);
   if (result.ec == std::errc::result_out_of_range) return NumberFault::OutOfRange;
   if (result.ec != std::errc() || result.ptr != body.data() + body.size()) return NumberFault::NotANumber;
+#else
+  // A standard library without floating-point from_chars (the browser build's): strtof rounds the
+  // same way, and the syntax above is already checked, so only its range is left to see.
+  const std::string copy(body);
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtof(copy.c_str(), &end);
+  if (errno == ERANGE) return NumberFault::OutOfRange;
+  if (end != copy.c_str() + copy.size()) return NumberFault::NotANumber;
+#endif
   out = negative ? -value : value;
   return NumberFault::None;
 }
@@ -645,8 +658,14 @@ LevelResult LoadLevelFile(const std::string& path, std::string fileName) {
 
 std::string FormatLevelFloat(float value) {
   char buffer[32];
+#if defined(__cpp_lib_to_chars)
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
   return std::string(buffer, result.ptr);
+#else
+  // to_chars with the general format and a precision is defined as printf's %.*g: the same bytes.
+  const int n = std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
+  return std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+#endif
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds everything with warnings as errors, and runs the whole test suite,
-# the level verifier, the test suite again under the address and undefined-behaviour sanitizers
+# the level verifier, the browser build and its test in headless chromium (VOLTINA_WEB_TESTS=0
+# skips that), the test suite again under the address and undefined-behaviour sanitizers
 # (VOLTINA_SANITIZE_TESTS=0 skips that), and bounded fuzzing runs of the level reader and of the
 # timed board (VOLTINA_FUZZ_SECONDS each, 15 by default).
 set -euo pipefail
@@ -11,6 +12,12 @@ cmake --build --preset ci
 ctest --preset ci
 if [ -x build/ci/tools/levels/voltina-levels ]; then
   build/ci/tools/levels/voltina-levels verify assets/Levels
+fi
+# The browser build, and its test in headless chromium against this desktop build
+# (VOLTINA_WEB_TESTS=0 skips it).
+if [ "${VOLTINA_WEB_TESTS:-1}" != 0 ]; then
+  scripts/web.sh
+  VOLTINA_NATIVE="$PWD/build/ci/app/voltina" web/test/run.sh
 fi
 if [ "${VOLTINA_SANITIZE_TESTS:-1}" != 0 ]; then
   cmake --preset asan >/dev/null

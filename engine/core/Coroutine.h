@@ -7,7 +7,18 @@
 // A Task is started by its owning Behaviour and runs at once up to its first wait; the world's
 // scheduler resumes it once per frame when its wait is over. A Task may await another Task, which
 // then runs to completion before the outer one goes on. Stopping a Task destroys its frame.
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The browser build's libc++ has the coroutine library only under its pre-standard name.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -221,46 +225,65 @@ void Runner::PollEvents() {
 }
 
 long Runner::RunWindow(const std::function<void()>& perFrame) {
-    long frames = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 nextFrame = last;
-    while (!m_quit && !World::Get().quitRequested) {
-        Input::BeginFrame();
-        PollEvents();
-        if (m_pendingTapPhase != 0) m_inputThisFrame = true;
-        FeedQueuedTap();
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>((now - last) / freq);
-        last = now;
-        dt = std::clamp(dt, 0.f, 0.1f);  // a stall never skips a whole sequence
-        World& w = World::Get();
-        w.Step(dt);
-        if (Overlay* overlay = CurrentOverlay()) overlay->Frame(dt);
-        if (perFrame) perFrame();
-        const double seconds = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
-        if (DrawWindowFrame(seconds) || !m_presented) {
-            SDL_RenderPresent(m_renderer);
-        } else if (m_config.fpsCap <= 0) {
-            // Nothing to present, so vsync does not pace this frame: wait about one refresh.
-            SDL_Delay(m_refreshMs);
-        }
-        if (!m_presented) {
-            m_presented = true;
-            if (onFirstPresent) onFirstPresent();
-        }
-        w.EndFrame();
-        ++frames;
-        if (m_config.fpsCap > 0) {
-            // Where vsync does not hold the loop back (a virtual display), a cap keeps it from spinning.
-            const Uint64 period = SDL_GetPerformanceFrequency() / static_cast<Uint64>(m_config.fpsCap);
-            nextFrame += period;
-            const Uint64 at = SDL_GetPerformanceCounter();
-            if (nextFrame > at) SDL_Delay(static_cast<Uint32>((nextFrame - at) * 1000 / SDL_GetPerformanceFrequency()));
-            else nextFrame = at;
-        }
+    m_perFrame = perFrame;
+    m_frames = 0;
+    m_last = SDL_GetPerformanceCounter();
+    m_nextFrame = m_last;
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: one frame per animation frame. This call does not return; what
+    // the caller holds on its stack stays alive while the page runs.
+    emscripten_set_main_loop_arg([](void* self) { static_cast<Runner*>(self)->WindowFrame(); }, this, 0, 1);
+#else
+    while (!m_quit && !World::Get().quitRequested) WindowFrame();
+#endif
+    return m_frames;
+}
+
+void Runner::WindowFrame() {
+#ifdef __EMSCRIPTEN__
+    if (m_quit || World::Get().quitRequested) {
+        emscripten_cancel_main_loop();
+        return;
     }
-    return frames;
+#endif
+    Input::BeginFrame();
+    PollEvents();
+    if (m_pendingTapPhase != 0) m_inputThisFrame = true;
+    FeedQueuedTap();
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>((now - m_last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    m_last = now;
+    dt = std::clamp(dt, 0.f, 0.1f);  // a stall never skips a whole sequence
+    World& w = World::Get();
+    w.Step(dt);
+    if (Overlay* overlay = CurrentOverlay()) overlay->Frame(dt);
+    if (m_perFrame) m_perFrame();
+    const double seconds =
+        static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (DrawWindowFrame(seconds) || !m_presented) {
+        SDL_RenderPresent(m_renderer);
+    } else if (m_config.fpsCap <= 0) {
+#ifndef __EMSCRIPTEN__
+        // Nothing to present, so vsync does not pace this frame: wait about one refresh.
+        SDL_Delay(m_refreshMs);
+#endif
+    }
+    if (!m_presented) {
+        m_presented = true;
+        if (onFirstPresent) onFirstPresent();
+    }
+    w.EndFrame();
+    ++m_frames;
+#ifndef __EMSCRIPTEN__
+    if (m_config.fpsCap > 0) {
+        // Where vsync does not hold the loop back (a virtual display), a cap keeps it from spinning.
+        const Uint64 period = SDL_GetPerformanceFrequency() / static_cast<Uint64>(m_config.fpsCap);
+        m_nextFrame += period;
+        const Uint64 at = SDL_GetPerformanceCounter();
+        if (m_nextFrame > at) SDL_Delay(static_cast<Uint32>((m_nextFrame - at) * 1000 / SDL_GetPerformanceFrequency()));
+        else m_nextFrame = at;
+    }
+#endif
 }
 
 void Runner::QueueTap(Vec2 screen) {

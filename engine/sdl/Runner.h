@@ -57,7 +57,8 @@ public:
     bool Init(const RunnerConfig& config, std::string* error);
     void Shutdown();
 
-    // Desktop: runs until the window closes or Quit(). Returns the frames run.
+    // Desktop: runs until the window closes or Quit(). Returns the frames run. In the browser the
+    // page's animation frames run the loop and this call does not return.
     long RunWindow(const std::function<void()>& perFrame = {});
     void Quit() { m_quit = true; }
 
@@ -86,6 +87,7 @@ private:
     bool DrawWindowFrame(double now);
     void PollEvents();
     void FeedQueuedTap();
+    void WindowFrame();  // one frame of RunWindow's loop
     RunnerConfig m_config;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
@@ -98,6 +100,9 @@ private:
     bool m_inputThisFrame = false;  // the window had a touch, click or key event this frame
     PresentThrottle m_throttle;
     int m_refreshMs = 16;
+    std::function<void()> m_perFrame;
+    long m_frames = 0;
+    unsigned long long m_last = 0, m_nextFrame = 0;  // performance-counter ticks
     int m_pendingTapPhase = 0;
     Vec2 m_pendingTap;
 };

@@ -24,6 +24,10 @@
 // bring the journal back and roll the save back. EXTRA adds that folder sync, which makes every
 // successful Save() durable.
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -555,6 +559,13 @@ bool KeyValueStore::Save() {
     }
     m_dirty.clear();
     m_clearPending = false;
+#ifdef __EMSCRIPTEN__
+    // The browser's files live in memory: the page writes them to its persistent storage now.
+    if (m_persistent && !m_memory)
+        EM_ASM({
+            if (Module.voltinaSyncFiles) Module.voltinaSyncFiles();
+        });
+#endif
     return m_persistent;
 }
 

@@ -294,12 +294,14 @@ TEST_F(TextFit, EveryTextFitsItsBoxInEveryLanguageAndCjkLinesBreakWhereTheyMay) 
                     const auto lines = Lines(layout);
                     for (size_t i = 0; i < lines.size(); ++i) {
                         if (lines[i].empty()) continue;
-                        if (i > 0)
+                        if (i > 0) {
                             EXPECT_FALSE(Closing(lines[i].front()))
                                 << s << ": line " << i << " opens with a closing mark";
-                        if (i + 1 < lines.size())
+                        }
+                        if (i + 1 < lines.size()) {
                             EXPECT_FALSE(Opening(lines[i].back()))
                                 << s << ": line " << i << " ends with an opening mark";
+                        }
                     }
                 }
             }

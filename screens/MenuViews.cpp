@@ -365,11 +365,11 @@ void Menu::BuildSettingsPage() {
     eng::Object* lang = widgets::Image(m_settingsMain, "language", menuart::kPlate, {800, 200}, {0, 300})->object();
     for (int l = 0; l < 7; ++l) {
         eng::Object* flag =
-            widgets::Image(lang, "flag_" + std::to_string(l), menuart::Flag(l), {150, 100}, {-150, 0})->object();
+            widgets::Image(lang, "flag_" + std::to_string(l), menuart::Flag(l), {150, 100}, {-170, 0})->object();
         flag->SetActive(l == 0);
         m_listFlags[static_cast<size_t>(l)] = flag;
     }
-    m_txtLanguage = widgets::Text(lang, "Text", m_listStrLanguage[0], {58, kNavyText, 0}, {320, 100}, {80, 0});
+    m_txtLanguage = widgets::Text(lang, "Text", m_listStrLanguage[0], {58, kNavyText, 0}, {330, 100}, {90, 0});
     auto* left = widgets::Button(lang, "left", "UI/Button/Round", {130, 130}, {-330, 0}, kIconNext, {76, 76}, {0, 2});
     left->object()->Find("icon")->transform.scale = {-1, 1, 1};
     left->onClick = [this] { OnClickLangLeft(); };

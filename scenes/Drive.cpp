@@ -16,6 +16,7 @@
 #include "progress/GameProgress.h"
 #include "rules/LevelFile.h"
 #include "scenes/GameHooks.h"
+#include "scenes/TapDriver.h"
 #include "screens/DailyReward.h"
 #include "screens/MementoManager.h"
 #include "screens/Menu.h"
@@ -404,23 +405,18 @@ std::string Driver::Run(const DriveStep& step) {
             return "";
         }
         case DriveStep::Kind::Battery: {
-            // As a player would: wait (at most half a minute) until the board takes a tap, then touch
-            // the battery and give the board a frame to take it.
-            // A touch that meets the charges between two animation states is dropped by the board, as a
-            // player's would be; like the player, touch again (a tap the level refuses stays refused).
+            // As a player would, through the tap driver of `simulate`: wait (at most half a minute)
+            // until the board takes a tap, touch the battery, and touch again if the board dropped it.
+            eng::Vec2 p;
+            if (!BatteryScreenPosition(step.battery, p)) return "there is no battery " + std::to_string(step.battery);
+            TapDriver tap(m_runner, {step.battery}, 0.f);
             const int most = static_cast<int>(30.0f / m_runner.fixedDt());
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                for (int f = 0; f < most && !BoardReadyForTap(); ++f) m_runner.Step();
-                if (!BoardReadyForTap())
-                    return "the board did not become ready for a tap on battery " + std::to_string(step.battery);
-                eng::Vec2 p;
-                if (!BatteryScreenPosition(step.battery, p))
-                    return "there is no battery " + std::to_string(step.battery);
-                const int before = TapsAccepted();
-                m_runner.QueueTap(p);
-                StepFrames(3);
-                if (TapsAccepted() != before) break;
+            for (int f = 0; f < most && !tap.Done(); ++f) {
+                tap.BeforeStep();
+                m_runner.Step();
             }
+            if (!tap.Done())
+                return "the board did not become ready for a tap on battery " + std::to_string(step.battery);
             return "";
         }
         case DriveStep::Kind::TapName: {

@@ -349,6 +349,8 @@ rules::SolveResult SolveFor(const rules::BoardState& board, rules::StarKinds kin
   rules::SolveOptions options;
   options.goal = {kinds, stars};
   options.bounds = {maxDepth, maxStates};
+  // Every search here has a tight depth bound: positions that cannot win within it are left out.
+  options.pruneByDistance = true;
   return rules::Solve(board, options);
 }
 

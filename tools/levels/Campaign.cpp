@@ -935,7 +935,7 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
   }
   if (solved.status != rules::SolveStatus::Solved) {
     judged.tooLong = true;
-    judged.why = "no solution within " + std::to_string(maxLength);
+    judged.why = solved.hitStateBound ? "too many positions" : "no solution within " + std::to_string(maxLength);
     return judged;
   }
   judged.length = static_cast<int>(solved.taps.size());

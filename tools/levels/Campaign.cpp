@@ -33,6 +33,8 @@
 //   --only LIST   only these levels, e.g. "a_1,12,40-45"
 //   --jobs N      worker threads and verify processes
 //   --verify 0    skip the play on the real board
+//   --draws N     a level that finds no board fitting its plan draws up to N series, each from the
+//                 next seed (1)
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -1733,10 +1735,12 @@ std::vector<Made> MakeAll(WorkPool& pool, const std::vector<std::string>& items,
 }  // namespace
 
 int RunCampaign(Args& args) {
-  args.AllowOnly({"out", "only", "jobs", "verify", "assets"});
+  args.AllowOnly({"out", "only", "jobs", "verify", "assets", "draws"});
   const std::string out = args.Get("out", "assets/Levels");
   const int jobs = static_cast<int>(args.GetInt("jobs", DefaultJobs(), 1, 256));
   const bool verify = args.Get("verify", "1") != "0";
+  // Series of boards drawn for a level that finds none fitting its plan, each from the next seed.
+  const int draws = static_cast<int>(args.GetInt("draws", 1, 1, 20));
   std::set<std::string> only;
   if (args.Has("only") && args.error.empty()) ParseOnly(args.Get("only"), only, args.error);
   if (!args.positional.empty() && args.error.empty()) args.error = "campaign takes no file names; use --out DIR";
@@ -1824,6 +1828,14 @@ int RunCampaign(Args& args) {
       } else {
         failing.erase(item);
       }
+    }
+    // Levels that found no board draw another series from the next seed, while draws are left.
+    for (const std::string& item : pending) {
+      Made& m = results[item];
+      if (m.error.empty() || !m.files.empty() || salts[item] + 1 >= draws || round + 1 >= kRounds) continue;
+      std::fprintf(stderr, "  %s: %s; drawing again\n", item.c_str(), m.error.c_str());
+      retry.insert(item);
+      m.error.clear();
     }
     pending.clear();
     for (const std::string& item : retry) {

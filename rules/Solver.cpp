@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "rules/StateKey.h"
 #include "rules/Tap.h"
 #include "rules/TapPlan.h"
+#include "rules/TapsLeft.h"
 
 namespace rules {
 
@@ -172,7 +174,12 @@ struct Expansion {
   int required = 0;
   bool hintsMode = false;
   bool bothModes = false;
+  const TapsLeftBound* bound = nullptr;  // positions needing more taps than `tapsLeft` are left out
+  int tapsLeft = 0;
 };
+
+// A position left out by the bound on the taps left; taken as lying past the depth bound.
+constexpr int32_t kMovePastBound = -100;
 
 // One tap from a position: a MOVE_ code, or 0 when it leads to a position (key appended to `keys`).
 int32_t TapFrom(const BoardState& from, const std::string& fromKey, int battery, const PlanOptions* plan,
@@ -182,6 +189,7 @@ int32_t TapFrom(const BoardState& from, const std::string& fromKey, int battery,
   if (!tap.accepted) return MOVE_STANDS_STILL;
   if (tap.loss) return MOVE_LOSS;
   if (tap.won) return StarsTaken(child, e.kinds) >= e.required ? MOVE_WIN : MOVE_WIN_SHORT;
+  if (e.bound && (*e.bound)(child) > e.tapsLeft) return kMovePastBound;
   const std::size_t keyAt = keys.size();
   AppendMovableKey(child, keys);
   if (std::string_view(keys).substr(keyAt) == fromKey) {
@@ -295,6 +303,11 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
   expansion.required = result.starsRequired;
   expansion.hintsMode = options.hintsMode && !options.bothModes;
   expansion.bothModes = options.bothModes;
+  std::optional<TapsLeftBound> bound;
+  if (options.pruneByDistance && !options.explore && !options.bothModes) {
+    bound.emplace(base);
+    expansion.bound = &*bound;
+  }
 
   std::vector<Block> blocks(kRoundBlocks);
   bool solved = false;
@@ -308,6 +321,7 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
       result.hitDepthBound = true;
       break;
     }
+    expansion.tapsLeft = options.bounds.maxDepth - depth - 1;
     for (int roundBegin = layerBegin; roundBegin < layerEnd && !solved && !result.cancelled;) {
       if (options.keepGoing && !options.keepGoing()) {
         result.cancelled = true;
@@ -337,6 +351,9 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
               solved = true;
               solutionParent = at;
               solutionTap = tappable[t];
+            } else if (move == kMovePastBound) {
+              result.hitDepthBound = true;
+              move = MOVE_UNEXPLORED;
             } else if (move == 0) {
               const std::string_view key =
                   std::string_view(block.keys).substr(outcomes[t].keyAt, outcomes[t].keyLength);

@@ -65,6 +65,10 @@ struct SolveOptions {
   // Plays every tap both ways, as the player and as the hint player (hintsMode): a solution wins with
   // the stars both ways at its last tap, and no tap before loses or wins either way.
   bool bothModes = false;
+  // Leaves out positions from which no win fits within the depth bound (TapsLeftBound). The answer
+  // is as short, but may be another solution of that length, and a search that runs out of
+  // positions ends OutOfBounds rather than NoSolution. Not with `explore` or `bothModes`.
+  bool pruneByDistance = false;
   // Works out the taps of a layer's positions in blocks: parallel(n, job) calls job(0) .. job(n - 1),
   // on any threads in any order, and returns when all are done. Empty: one after another. The
   // answer is the same either way.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "rules/Solver.h"
 #include "rules/StateKey.h"
 #include "rules/Tap.h"
+#include "rules/TapsLeft.h"
 #include "tests/rules/RulesTestSupport.h"
 
 namespace rules {
@@ -220,6 +222,12 @@ TEST(Solver, AgreesWithSearchesThatMergeAndPruneNothing) {
     const SolveResult result = SolveWin(boards[i], SolveBounds{8, 2000000});
     const int found = result.status == SolveStatus::Solved ? static_cast<int>(result.taps.size()) : -1;
     EXPECT_EQ(found, ShortestByPlainSearch(boards[i], 8));
+    // Leaving out the positions that cannot win within the bound finds a solution as short.
+    SolveOptions pruned;
+    pruned.bounds = SolveBounds{8, 2000000};
+    pruned.pruneByDistance = true;
+    const SolveResult quick = Solve(boards[i], pruned);
+    EXPECT_EQ(quick.status == SolveStatus::Solved ? static_cast<int>(quick.taps.size()) : -1, found);
     // Every play of up to four taps for the fixtures, of three for the random layouts.
     const int depth = i < fixturesEnd ? 4 : 3;
     const int every = ShortestByEveryPlay(boards[i], depth);
@@ -230,6 +238,28 @@ TEST(Solver, AgreesWithSearchesThatMergeAndPruneNothing) {
   // The comparisons saw real solutions, not only failures.
   EXPECT_GE(solved, 10);
   EXPECT_GE(solvedShort, 8);
+}
+
+TEST(TapsLeftBound, NeverCountsMoreTapsThanAShippedSolutionStillTakes) {
+  // Every shipped level with every element family: along its HINTS, the bound after k of n taps is
+  // at most n - k, or a search pruned by it could miss the shortest solution.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(VOLTINA_SOURCE_DIR) + "/assets/Levels")) {
+    if (entry.path().extension() != ".txt") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    const LevelResult read = ParseLevelText(test::ReadBytes(entry.path().string()), entry.path().stem().string());
+    ASSERT_TRUE(read.ok());
+    BoardState board = BuildBoard(read.level);
+    const TapsLeftBound bound(board);
+    const std::vector<int> taps = HintPairsToTaps(read.level.hints);
+    for (std::size_t k = 0; k < taps.size(); ++k) {
+      ASSERT_LE(bound(board), static_cast<int>(taps.size() - k)) << "after " << k << " taps";
+      ApplyTap(board, taps[k]);
+    }
+    EXPECT_EQ(bound(board), 0);
+    ++files;
+  }
+  EXPECT_GT(files, 0);
 }
 
 TEST(Solver, TakesTheObjectivesStars) {

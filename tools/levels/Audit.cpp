@@ -116,11 +116,18 @@ const LevelPlan* PlanOf(int level) {
 }
 int LocationOf(int level) { return (level - 1) / 15 + 1; }
 
-rules::SolveResult SolveFor(const BoardState& board, const rules::SolveGoal& goal, int depth, std::size_t states) {
+rules::SolveResult SolveFor(const BoardState& board, const rules::SolveGoal& goal, int depth, std::size_t states,
+                            bool prune = false) {
   rules::SolveOptions options;
   options.goal = goal;
   options.bounds = {depth, states};
+  options.pruneByDistance = prune;
   return rules::Solve(board, options);
+}
+
+// A search for a play of at most `depth` taps: positions that cannot win within it are left out.
+rules::SolveResult SolveWithin(const BoardState& board, const rules::SolveGoal& goal, int depth, std::size_t states) {
+  return SolveFor(board, goal, depth, states, true);
 }
 
 bool WinsWithStars(BoardState board, const std::vector<int>& taps, const rules::SolveGoal& goal) {
@@ -269,7 +276,7 @@ void AnalyseUse(const LevelData& level, const BoardState& board, const rules::So
   use.solutionStillWins = WinsWithStars(without, solution, goal);
   if (use.solutionStillWins) {
     // No longer than the solution: only a shorter one is looked for.
-    const rules::SolveResult r = SolveFor(without, goal, shortest, settings.maxStates);
+    const rules::SolveResult r = SolveWithin(without, goal, shortest, settings.maxStates);
     use.shortestWithout = r.status == rules::SolveStatus::Solved ? static_cast<int>(r.taps.size())
                           : r.hitStateBound                      ? kAtMostKnown
                                                                  : shortest;
@@ -477,7 +484,7 @@ void ColouredStarDetours(const LevelData& level, const BoardState& board, const 
   }
   f.colouredStars = static_cast<int>(stars.size());
   if (stars.empty()) return;
-  const rules::SolveResult none = SolveFor(board, {rules::StarKinds::Coloured, 0}, f.shortest, settings.maxStates);
+  const rules::SolveResult none = SolveWithin(board, {rules::StarKinds::Coloured, 0}, f.shortest, settings.maxStates);
   if (none.status != rules::SolveStatus::Solved) return;
   f.shortestNoStars = static_cast<int>(none.taps.size());
   for (int line : stars) {
@@ -485,7 +492,7 @@ void ColouredStarDetours(const LevelData& level, const BoardState& board, const 
     for (int other : stars)
       if (other != line) others.lines.insert(other);
     const BoardState alone = rules::BuildBoard(Without(level, others));
-    const rules::SolveResult r = SolveFor(alone, {rules::StarKinds::Coloured, 1}, f.shortest, settings.maxStates);
+    const rules::SolveResult r = SolveWithin(alone, {rules::StarKinds::Coloured, 1}, f.shortest, settings.maxStates);
     if (r.status == rules::SolveStatus::Solved && static_cast<int>(r.taps.size()) > f.shortestNoStars)
       ++f.starsAskingDetour;
   }
@@ -494,7 +501,14 @@ void ColouredStarDetours(const LevelData& level, const BoardState& board, const 
 FileAudit AuditBoard(FileAudit f, const LevelData& level, const BoardState& board, const Settings& settings) {
   f.grid = board.gridType == 1 ? 1 : 2;
   const rules::SolveGoal goal{rules::StarKindsForLevelName(f.name), -1};
-  const rules::SolveResult solved = SolveFor(board, goal, settings.maxDepth, settings.maxStates);
+  // The HINTS' length bounds the search for the shortest play, when they win; only when they do
+  // not is the search bounded by depth alone.
+  const std::vector<int> hints = rules::HintPairsToTaps(level.hints);
+  const bool hintsWin = !hints.empty() && WinsWithStars(board, hints, goal);
+  rules::SolveResult solved;
+  if (hintsWin) solved = SolveWithin(board, goal, static_cast<int>(hints.size()), settings.maxStates);
+  if (solved.status != rules::SolveStatus::Solved && !solved.hitStateBound)
+    solved = SolveFor(board, goal, settings.maxDepth, settings.maxStates);
   if (solved.status != rules::SolveStatus::Solved) {
     f.error = solved.status == rules::SolveStatus::NoSolution
                   ? "no solution with the stars"
@@ -503,9 +517,8 @@ FileAudit AuditBoard(FileAudit f, const LevelData& level, const BoardState& boar
     return f;
   }
   f.shortest = static_cast<int>(solved.taps.size());
-  const std::vector<int> hints = rules::HintPairsToTaps(level.hints);
   f.hintsLength = static_cast<int>(hints.size());
-  f.hintsWin = !hints.empty() && WinsWithStars(board, hints, goal);
+  f.hintsWin = hintsWin;
   f.solution = f.hintsWin ? hints : solved.taps;
   const std::vector<int>& tappable = solved.tappable;
 

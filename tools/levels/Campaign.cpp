@@ -33,6 +33,8 @@
 //   --only LIST   only these levels, e.g. "a_1,12,40-45"
 //   --jobs N      worker threads and verify processes
 //   --verify 0    skip the play on the real board
+//   --draws N     a level that finds no board fitting its plan draws up to N series, each from the
+//                 next seed (1)
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -349,6 +351,8 @@ rules::SolveResult SolveFor(const rules::BoardState& board, rules::StarKinds kin
   rules::SolveOptions options;
   options.goal = {kinds, stars};
   options.bounds = {maxDepth, maxStates};
+  // Every search here has a tight depth bound: positions that cannot win within it are left out.
+  options.pruneByDistance = true;
   return rules::Solve(board, options);
 }
 
@@ -933,7 +937,7 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
   }
   if (solved.status != rules::SolveStatus::Solved) {
     judged.tooLong = true;
-    judged.why = "no solution within " + std::to_string(maxLength);
+    judged.why = solved.hitStateBound ? "too many positions" : "no solution within " + std::to_string(maxLength);
     return judged;
   }
   judged.length = static_cast<int>(solved.taps.size());
@@ -1731,10 +1735,12 @@ std::vector<Made> MakeAll(WorkPool& pool, const std::vector<std::string>& items,
 }  // namespace
 
 int RunCampaign(Args& args) {
-  args.AllowOnly({"out", "only", "jobs", "verify", "assets"});
+  args.AllowOnly({"out", "only", "jobs", "verify", "assets", "draws"});
   const std::string out = args.Get("out", "assets/Levels");
   const int jobs = static_cast<int>(args.GetInt("jobs", DefaultJobs(), 1, 256));
   const bool verify = args.Get("verify", "1") != "0";
+  // Series of boards drawn for a level that finds none fitting its plan, each from the next seed.
+  const int draws = static_cast<int>(args.GetInt("draws", 1, 1, 20));
   std::set<std::string> only;
   if (args.Has("only") && args.error.empty()) ParseOnly(args.Get("only"), only, args.error);
   if (!args.positional.empty() && args.error.empty()) args.error = "campaign takes no file names; use --out DIR";
@@ -1822,6 +1828,14 @@ int RunCampaign(Args& args) {
       } else {
         failing.erase(item);
       }
+    }
+    // Levels that found no board draw another series from the next seed, while draws are left.
+    for (const std::string& item : pending) {
+      Made& m = results[item];
+      if (m.error.empty() || !m.files.empty() || salts[item] + 1 >= draws || round + 1 >= kRounds) continue;
+      std::fprintf(stderr, "  %s: %s; drawing again\n", item.c_str(), m.error.c_str());
+      retry.insert(item);
+      m.error.clear();
     }
     pending.clear();
     for (const std::string& item : retry) {

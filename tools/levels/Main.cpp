@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/Resources.h"
@@ -27,7 +28,7 @@ void PrintUsage() {
   std::fprintf(
       stderr,
       "usage:\n"
-      "  voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N]\n"
+      "  voltina-levels solve FILE [--max-depth N [--prune]] [--max-states N] [--objective 1|2] [--stars N]\n"
       "                 [--ignore-stars] [--hints-mode | --both-modes] [--jobs N]\n"
       "  voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose] [--isolated]\n"
       "  voltina-levels play FILE [--taps LIST] [--objective N] [--tap-gap S] [--after S]\n"
@@ -36,6 +37,8 @@ void PrintUsage() {
       "  voltina-levels generate --grid 1|2 --elements LIST --min-len N --max-len M [--seed S] [--count K]\n"
       "                 [--out DIR] [--objective 1|2] [--attempts N] [--max-states N]\n"
       "  voltina-levels bench [DIR] [--jobs N] [--max-depth N] [--max-states N]\n"
+      "  voltina-levels audit [DIR] [--json] [--jobs N] [--max-states N] [--dead-end-states N] [--max-depth N]\n"
+      "  voltina-levels campaign [--out DIR] [--jobs N] [--only LIST] [--verify 0|1]\n"
       "DIR defaults to assets/Levels. Elements for generate: %s\n",
       rules::GenElementNames().c_str());
 }
@@ -69,9 +72,14 @@ bool BootGame(const Args& args) {
 }  // namespace levels
 
 int main(int argc, char** argv) {
+  // audit reads its own options (--json is a flag there).
+  if (argc > 1 && std::string_view(argv[1]) == "audit") {
+    int RunAuditCommand(int, char**);
+    return RunAuditCommand(argc, argv);
+  }
   levels::Args args = eng::ParseArgs(argc, argv,
                                      {.flags = {"ignore-stars", "require-stars", "no-require-stars", "verbose", "notes",
-                                                "help", "isolated", "hints-mode", "both-modes"}});
+                                                "help", "isolated", "hints-mode", "both-modes", "prune"}});
   if (!args.error.empty()) {
     std::fprintf(stderr, "voltina-levels: %s\n", args.error.c_str());
     return 2;
@@ -86,10 +94,6 @@ int main(int argc, char** argv) {
   if (args.command == "play") return levels::RunPlay(args);
   if (args.command == "generate") return levels::RunGenerate(args);
   if (args.command == "bench") return levels::RunBench(args);
-  if (args.command == "audit") {
-    int RunAuditCommand(int, char**);
-    return RunAuditCommand(argc, argv);
-  }
   if (args.command == "campaign") {
     int RunCampaignCommand(levels::Args&);
     return RunCampaignCommand(args);

@@ -1,5 +1,6 @@
 // voltina-levels solve FILE: the shortest winning play that takes the objective's stars, printed
 // as the level file's HINTS record. --jobs N: threads for the search (6 or the cores, if fewer).
+// --prune: leave out positions from which no win fits within --max-depth.
 #include <algorithm>
 #include <cstdio>
 
@@ -21,7 +22,8 @@ const char* KindsText(rules::StarKinds kinds) {
 }  // namespace
 
 int RunSolve(Args& args) {
-  args.AllowOnly({"max-depth", "max-states", "objective", "stars", "ignore-stars", "hints-mode", "both-modes", "jobs"});
+  args.AllowOnly(
+      {"max-depth", "max-states", "objective", "stars", "ignore-stars", "hints-mode", "both-modes", "jobs", "prune"});
   // Threads for one search; the answer does not depend on them.
   const int jobs = static_cast<int>(args.GetInt("jobs", std::min(DefaultJobs(), 6), 1, 64));
   const SearchSettings settings = ReadSearchSettings(args);
@@ -46,6 +48,8 @@ int RunSolve(Args& args) {
   // Both ways at once: the shortest play that wins with the stars as the player and as the hint
   // player plays it, the play a HINTS record must be.
   const bool bothModes = args.Has("both-modes");
+  // Leaves out positions that cannot win within --max-depth: much faster with a tight bound.
+  options.pruneByDistance = args.Has("prune");
   options.parallel = ParallelFor(jobs);
   const double start = NowMs();
   const rules::SolveResult result = bothModes ? rules::SolveBothWays(board, options) : rules::Solve(board, options);

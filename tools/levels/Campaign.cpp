@@ -11,10 +11,11 @@
 //      batteries), and the plan's elements placed about the string's way. A size knob follows the
 //      solutions found, so the boards tried drift toward the wanted length.
 //   2. A board is kept when its shortest solution (without stars) has the wanted length, give or
-//      take one (two from 14 taps on), no single battery tapped over and over wins it (from level 4
-//      on), the solution takes turns between enough batteries, the timed board plays it the same
-//      way (in hint mode too), and each element the level is about matters: the solution passes
-//      through it, or without it a shorter solution exists, or it makes taps along the way lose
+//      take one (two from 14 taps on, three from 18), no single battery tapped over and over wins
+//      it (from level 4 on), the solution takes turns between enough batteries, the timed board
+//      plays it the same way (in hint mode too), and each element the level is about matters: the
+//      solution passes through it, or without it a shorter solution exists, or it makes taps along
+//      the way lose
 //      (insulators, lone charges), or the solution spends a limited battery to the end. In a level
 //      about limited volts, the battery the solution leans on most gets one volt too few when the
 //      board stays within the plan that way, so the player has to find another way.
@@ -91,7 +92,7 @@ constexpr int kStarPoints = 100;
 constexpr int kGiftPoints = 50;
 
 // A solution this many taps shorter or longer than planned is kept: one, two for the long levels.
-int SlackOf(const LevelPlan& plan) { return plan.shortest >= 14 ? 2 : 1; }
+int SlackOf(const LevelPlan& plan) { return plan.shortest >= 18 ? 3 : plan.shortest >= 14 ? 2 : 1; }
 
 // ---- Cells --------------------------------------------------------------------------------------
 

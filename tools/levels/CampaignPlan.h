@@ -47,7 +47,7 @@ struct GiftPlan {
 struct LevelPlan {
   int level = 0;
   int grid = 1;         // 1: 6x6, 2: 9x6
-  int shortest = 0;     // taps of the golden-star solution wanted (one more or less is kept, two from 14 on)
+  int shortest = 0;     // taps of the golden-star solution wanted (one more or less is kept, two from 14 on, three from 18)
   uint32_t focus = 0;   // families the level is about: each one must matter to its solution
   uint32_t extras = 0;  // families it may hold besides
   int batteries = 0;    // batteries that take taps (the others are grey props); 0: every place

@@ -15,10 +15,10 @@
 //      it (from level 4 on), the solution takes turns between enough batteries, the timed board
 //      plays it the same way (in hint mode too), and each element the level is about matters: the
 //      solution passes through it, or without it a shorter solution exists, or it makes taps along
-//      the way lose
-//      (insulators, lone charges), or the solution spends a limited battery to the end. In a level
-//      about limited volts, the battery the solution leans on most gets one volt too few when the
-//      board stays within the plan that way, so the player has to find another way.
+//      the way lose (insulators, lone charges), or the solution spends a limited battery to the
+//      end. In a level about limited volts, the battery the solution leans on most gets one volt
+//      too few when the board stays within the plan that way, so the player has to find another
+//      way.
 //   3. Variant 1: three golden stars on cells the solution's charges land on, early, midway and
 //      late. Variant 2: red and blue stars a step or two off each charge's way, kept when the
 //      shortest play that takes them is longer by about the plan's detour; stars on the way when

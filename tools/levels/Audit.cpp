@@ -842,9 +842,10 @@ void Judge(Report& report) {
     for (const auto& [key, files] : groups) {
       if (files.size() < 2) continue;
       std::map<std::string, int> seen;
-      for (FileAudit* f : files) ++seen[Fixed(f->difficulty, 1)];
+      // Told apart at the resolution the table prints.
+      for (FileAudit* f : files) ++seen[Fixed(f->difficulty)];
       int alone = 0;
-      for (FileAudit* f : files) alone += seen[Fixed(f->difficulty, 1)] == 1 ? 1 : 0;
+      for (FileAudit* f : files) alone += seen[Fixed(f->difficulty)] == 1 ? 1 : 0;
       if (alone < limits.distinctAtLeast * static_cast<double>(files.size())) {
         std::string shared;
         for (const auto& [value, n] : seen)

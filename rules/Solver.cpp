@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -164,6 +165,7 @@ struct Block {
   BoardState hintParent;  // the same as the hint player plays it (bothModes)
   BoardState hintChild;
   std::string hintParentKey;
+  int leastPast = 0;  // pruned searches: the fewest taps past the bound a position left out needs
 };
 
 struct Expansion {
@@ -183,13 +185,19 @@ constexpr int32_t kMovePastBound = -100;
 
 // One tap from a position: a MOVE_ code, or 0 when it leads to a position (key appended to `keys`).
 int32_t TapFrom(const BoardState& from, const std::string& fromKey, int battery, const PlanOptions* plan,
-                const Expansion& e, BoardState& child, std::string& keys) {
+                const Expansion& e, BoardState& child, std::string& keys, int& leastPast) {
   child = from;
   const TapResult tap = plan ? ApplyTap(child, battery, *plan) : ApplyTap(child, battery);
   if (!tap.accepted) return MOVE_STANDS_STILL;
   if (tap.loss) return MOVE_LOSS;
   if (tap.won) return StarsTaken(child, e.kinds) >= e.required ? MOVE_WIN : MOVE_WIN_SHORT;
-  if (e.bound && (*e.bound)(child) > e.tapsLeft) return kMovePastBound;
+  if (e.bound) {
+    const int need = (*e.bound)(child);
+    if (need > e.tapsLeft) {
+      leastPast = std::min(leastPast, need - e.tapsLeft);
+      return kMovePastBound;
+    }
+  }
   const std::size_t keyAt = keys.size();
   AppendMovableKey(child, keys);
   if (std::string_view(keys).substr(keyAt) == fromKey) {
@@ -203,6 +211,7 @@ int32_t TapFrom(const BoardState& from, const std::string& fromKey, int battery,
 void Expand(const Expansion& e, Block& block) {
   block.keys.clear();
   block.outcomes.clear();
+  block.leastPast = std::numeric_limits<int>::max();
   PlanOptions hintOptions;
   hintOptions.hintsMode = true;
   const PlanOptions* plan = e.hintsMode ? &hintOptions : nullptr;
@@ -222,15 +231,15 @@ void Expand(const Expansion& e, Block& block) {
     for (int battery : *e.tappable) {
       TapOutcome outcome;
       const std::size_t keyAt = block.keys.size();
-      outcome.move = TapFrom(block.parent, block.parentKey, battery, plan, e, block.child, block.keys);
+      outcome.move = TapFrom(block.parent, block.parentKey, battery, plan, e, block.child, block.keys, block.leastPast);
       if (e.bothModes) {
         // The position is both boards: a tap that moves either moves it; one that ends the play
         // either way ends it, and wins only when it wins both ways.
         const bool normalMoved = outcome.move == 0;
         // A board that stands still one way still counts the volts it spent.
         if (!normalMoved) AppendKey(block.child, block.keys);
-        const int32_t hint =
-            TapFrom(block.hintParent, block.hintParentKey, battery, &hintOptions, e, block.hintChild, block.keys);
+        const int32_t hint = TapFrom(block.hintParent, block.hintParentKey, battery, &hintOptions, e, block.hintChild,
+                                     block.keys, block.leastPast);
         const bool hintMoved = hint == 0;
         if (!hintMoved) AppendKey(block.hintChild, block.keys);
         if (outcome.move == MOVE_LOSS || hint == MOVE_LOSS) {
@@ -353,6 +362,8 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
               solutionTap = tappable[t];
             } else if (move == kMovePastBound) {
               result.hitDepthBound = true;
+              const int deeper = options.bounds.maxDepth + block.leastPast;
+              result.deeperBound = result.deeperBound == 0 ? deeper : std::min(result.deeperBound, deeper);
               move = MOVE_UNEXPLORED;
             } else if (move == 0) {
               const std::string_view key =
@@ -410,6 +421,35 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
 }
 
 // ---- Plays and hints ----------------------------------------------------------------------------
+
+SolveResult SolveDeepening(const BoardState& start, const SolveOptions& options) {
+  SolveOptions bounded = options;
+  bounded.pruneByDistance = true;
+  bounded.explore = false;
+  const int limit = options.bounds.maxDepth;
+  BoardState first = start;
+  first.elements.records.clear();
+  int depth = std::max(1, TapsLeftBound(first)(first));
+  std::size_t states = 0;
+  SolveResult result;
+  while (true) {
+    bounded.bounds.maxDepth = std::min(depth, limit);
+    result = Solve(start, bounded);
+    states += result.states;
+    // Solved, out of positions, cancelled, or nothing was left out: this search's answer stands.
+    if (result.status != SolveStatus::OutOfBounds || result.hitStateBound || result.cancelled) break;
+    if (result.deeperBound == 0) {
+      // Every position within the bound was searched and none was left out by distance.
+      if (bounded.bounds.maxDepth >= limit || !result.hitDepthBound) break;
+      depth = bounded.bounds.maxDepth + 1;
+      continue;
+    }
+    if (bounded.bounds.maxDepth >= limit) break;
+    depth = std::max(result.deeperBound, bounded.bounds.maxDepth + 1);
+  }
+  result.states = states;
+  return result;
+}
 
 SolveResult SolveBothWays(const BoardState& start, const SolveOptions& options) {
   SolveOptions normal = options;

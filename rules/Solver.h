@@ -99,6 +99,9 @@ struct SolveResult {
   bool hitDepthBound = false;
   bool hitStateBound = false;
   bool cancelled = false;
+  // Searches pruned by distance: the least depth bound under which a position left out would be
+  // kept (0: none was left out). A deeper search needs at least this bound to find anything new.
+  int deeperBound = 0;
 
   std::vector<int> tappable;  // the batteries that take taps (prop batteries do not)
   // Exploring searches only: for each position (in discovery order, 0 the start) one entry per
@@ -108,6 +111,12 @@ struct SolveResult {
 };
 
 SolveResult Solve(const BoardState& start, const SolveOptions& options);
+
+// The shortest solution found by searches pruned by distance (pruneByDistance), bounded deeper each
+// time up to the options' depth bound: the first bound is what the start needs at least, the next
+// what the positions left out need. Each search keeps far fewer positions than a plain one; the
+// answer is as short, with `states` counting the positions of all the searches together.
+SolveResult SolveDeepening(const BoardState& start, const SolveOptions& options);
 
 // The shortest play that wins with the goal's stars both as the player and as the hint player plays
 // it: what a HINTS record must be. No such play is shorter than either way's shortest, so when one

@@ -4,66 +4,103 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "rules/ConductorState.h"
+#include "rules/LoneChargeState.h"
+
 namespace rules {
 
 namespace {
 
-constexpr uint8_t kNoZone = 255;
-
-int CellDistance(Cell a, Cell b) { return std::abs(a.row - b.row) + std::abs(a.col - b.col); }
+constexpr uint8_t kFar = 255;
+// A walk no taps can make: more than any depth bound.
+constexpr int kUnreachable = 1000;
 
 }  // namespace
 
 TapsLeftBound::TapsLeftBound(const BoardState& start) : m_rows(start.maxRows), m_columns(start.maxColumns) {
-  const std::size_t cells = static_cast<std::size_t>(std::max(0, m_rows * m_columns));
-  const auto onGrid = [&](Cell c) { return c.row >= 1 && c.row <= m_rows && c.col >= 1 && c.col <= m_columns; };
+  const int cells = std::max(0, m_rows * m_columns);
+  const auto cellAt = [&](int i) { return Cell{i / m_columns + 1, i % m_columns + 1}; };
 
-  // Cells that carry a charge further than one cell a tap, and each cell about them (a charge
-  // enters and leaves them from there); lone charges of a charge's own colour for that charge only.
-  // Semiconductors carry nobody faster: a crossing takes a tap for each half cell.
-  std::vector<Cell> shared;
-  const auto mark = [&](std::vector<Cell>& zone, Cell at, int reach) {
-    for (int dr = -reach; dr <= reach; ++dr)
-      for (int dc = -reach; dc <= reach; ++dc)
-        if (onGrid(Cell{at.row + dr, at.col + dc})) zone.push_back(Cell{at.row + dr, at.col + dc});
-  };
+  // Where a conductor on a cell lets a charge out: past it, at its bend or its target, or back.
+  std::vector<std::vector<Cell>> exits(static_cast<std::size_t>(cells));
   for (const ConductorState& c : start.elements.conductors.conductors) {
-    mark(shared, c.cell, 1);
-    mark(shared, c.bend, 1);
-    mark(shared, c.target, 1);
+    if (!OnGrid(c.cell)) continue;
+    std::vector<Cell>& out = exits[Index(c.cell)];
+    for (const Cell step : {Cell{0, 1}, Cell{-1, 0}, Cell{0, -1}, Cell{1, 0}})
+      out.push_back({c.cell.row + step.row, c.cell.col + step.col});
+    out.push_back(c.bend);
+    out.push_back(c.target);
   }
+
   for (int charge = RED_CHARGE; charge <= BLUE_CHARGE; ++charge) {
-    std::vector<Cell> zone = shared;
+    // Cells about a lone charge of this charge's colour: a move that ends there, or passes within
+    // its reach on the way, is pushed on to a cell about it (the other colour's only take a charge).
+    std::vector<uint8_t> pushed(static_cast<std::size_t>(cells), 0);
     const int color = start.charges[static_cast<std::size_t>(charge)].color;
     for (const LoneChargeData& lone : start.elements.loneCharges.list) {
-      if (lone.color != color) continue;  // the other colour's lone charges only take a charge
-      // Its field at its widest, the cell a move into it was heading for, and the cell the charge is
-      // pushed on to from there.
+      if (lone.color != color) continue;
       const float strength = std::max({lone.fieldStrength, lone.fieldStrengthStart, lone.fieldStrengthTarget, 0.f});
-      mark(zone, lone.cell, static_cast<int>(std::ceil(strength + 0.375f)) + 2);
+      const float reach = strength + 0.375f + 1.f;  // in cells, a cell's step beyond the field
+      for (int i = 0; i < cells; ++i) {
+        const Cell c = cellAt(i);
+        const float dr = static_cast<float>(c.row - lone.cell.row), dc = static_cast<float>(c.col - lone.cell.col);
+        if (dr * dr + dc * dc < reach * reach) pushed[static_cast<std::size_t>(i)] = 1;
+      }
     }
-    std::vector<uint8_t>& toZone = m_toZone[static_cast<std::size_t>(charge)];
-    toZone.assign(cells, kNoZone);
-    for (int r = 1; r <= m_rows; ++r) {
-      for (int c = 1; c <= m_columns; ++c) {
-        int nearest = kNoZone;
-        for (const Cell z : zone) nearest = std::min(nearest, CellDistance(Cell{r, c}, z));
-        toZone[static_cast<std::size_t>((r - 1) * m_columns + (c - 1))] = static_cast<uint8_t>(nearest);
+
+    // The cells one tap can take the charge to from each cell.
+    std::vector<std::vector<int>> next(static_cast<std::size_t>(cells));
+    std::vector<uint8_t> inReach(static_cast<std::size_t>(cells));
+    for (int from = 0; from < cells; ++from) {
+      std::fill(inReach.begin(), inReach.end(), 0);
+      std::vector<int> open;
+      const auto add = [&](Cell c) {
+        if (!OnGrid(c) || inReach[Index(c)]) return;
+        inReach[Index(c)] = 1;
+        open.push_back(static_cast<int>(Index(c)));
+      };
+      const Cell a = cellAt(from);
+      for (const Cell step : {Cell{0, 1}, Cell{-1, 0}, Cell{0, -1}, Cell{1, 0}})
+        add({a.row + step.row, a.col + step.col});
+      if (pushed[Index(a)])
+        for (int dr = -1; dr <= 1; ++dr)
+          for (int dc = -1; dc <= 1; ++dc) add({a.row + dr, a.col + dc});
+      for (std::size_t k = 0; k < open.size(); ++k) {
+        const Cell c = cellAt(open[k]);
+        for (const Cell e : exits[Index(c)]) add(e);
+        if (pushed[Index(c)])
+          for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc) add({c.row + dr, c.col + dc});
+      }
+      next[static_cast<std::size_t>(from)] = std::move(open);
+    }
+
+    // Fewest taps between every two cells, a search from each.
+    std::vector<uint8_t>& walk = m_walk[static_cast<std::size_t>(charge)];
+    walk.assign(static_cast<std::size_t>(cells) * static_cast<std::size_t>(cells), kFar);
+    std::vector<int> queue;
+    for (int from = 0; from < cells; ++from) {
+      uint8_t* row = &walk[static_cast<std::size_t>(from) * static_cast<std::size_t>(cells)];
+      row[from] = 0;
+      queue.assign(1, from);
+      for (std::size_t k = 0; k < queue.size(); ++k) {
+        const int at = queue[k];
+        for (const int to : next[static_cast<std::size_t>(at)]) {
+          if (row[to] != kFar) continue;
+          row[to] = static_cast<uint8_t>(row[at] + 1);
+          queue.push_back(to);
+        }
       }
     }
   }
 }
 
 int TapsLeftBound::Walk(int chargeIndex, Cell a, Cell b) const {
-  const int direct = CellDistance(a, b);
   if (chargeIndex != RED_CHARGE && chargeIndex != BLUE_CHARGE) return 0;
-  const auto onGrid = [&](Cell c) { return c.row >= 1 && c.row <= m_rows && c.col >= 1 && c.col <= m_columns; };
-  if (!onGrid(a) || !onGrid(b)) return 0;
-  const std::vector<uint8_t>& toZone = m_toZone[static_cast<std::size_t>(chargeIndex)];
-  const int za = toZone[static_cast<std::size_t>((a.row - 1) * m_columns + (a.col - 1))];
-  const int zb = toZone[static_cast<std::size_t>((b.row - 1) * m_columns + (b.col - 1))];
-  if (za == kNoZone || zb == kNoZone) return direct;
-  return std::min(direct, za + zb);
+  if (!OnGrid(a) || !OnGrid(b)) return 0;
+  const std::size_t cells = static_cast<std::size_t>(m_rows * m_columns);
+  const uint8_t w = m_walk[static_cast<std::size_t>(chargeIndex)][Index(a) * cells + Index(b)];
+  return w == kFar ? kUnreachable : w;
 }
 
 int TapsLeftBound::operator()(const BoardState& state) const {

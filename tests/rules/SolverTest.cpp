@@ -113,6 +113,8 @@ TEST(Solver, SaysWhenNoSolutionExistsAndWhenItStoppedAtABound) {
   EXPECT_FALSE(none.hitDepthBound || none.hitStateBound);
   EXPECT_GT(none.states, 100u);
   EXPECT_TRUE(none.taps.empty());
+  // Searches bounded deeper and deeper find nothing either, up to the depth bound.
+  EXPECT_NE(SolveDeepening(BoardFromFixture("solver_no_solution_6x6.txt"), SolveOptions{}).status, SolveStatus::Solved);
 
   const BoardState turn = BoardFromFixture("solver_turn_6x6.txt");
   const SolveResult shallow = SolveWin(turn, SolveBounds{5, 2000000});
@@ -228,6 +230,11 @@ TEST(Solver, AgreesWithSearchesThatMergeAndPruneNothing) {
     pruned.pruneByDistance = true;
     const SolveResult quick = Solve(boards[i], pruned);
     EXPECT_EQ(quick.status == SolveStatus::Solved ? static_cast<int>(quick.taps.size()) : -1, found);
+    // So do searches bounded deeper and deeper.
+    SolveOptions deepening;
+    deepening.bounds = SolveBounds{8, 2000000};
+    const SolveResult deep = SolveDeepening(boards[i], deepening);
+    EXPECT_EQ(deep.status == SolveStatus::Solved ? static_cast<int>(deep.taps.size()) : -1, found);
     // Every play of up to four taps for the fixtures, of three for the random layouts.
     const int depth = i < fixturesEnd ? 4 : 3;
     const int every = ShortestByEveryPlay(boards[i], depth);

@@ -38,7 +38,7 @@ int RunBench(Args& args) {
     options.bounds = settings.bounds;
     options.parallel = ParallelFor(jobs);
     const double start = NowMs();
-    const rules::SolveResult result = rules::Solve(board, options);
+    const rules::SolveResult result = rules::SolveDeepening(board, options);  // as `solve` searches
     const double ms = NowMs() - start;
     solveMs.push_back(ms);
     if (result.status == rules::SolveStatus::Solved) ++solved;

@@ -28,7 +28,7 @@ void PrintUsage() {
   std::fprintf(
       stderr,
       "usage:\n"
-      "  voltina-levels solve FILE [--max-depth N [--prune]] [--max-states N] [--objective 1|2] [--stars N]\n"
+      "  voltina-levels solve FILE [--max-depth N] [--max-states N] [--objective 1|2] [--stars N]\n"
       "                 [--ignore-stars] [--hints-mode | --both-modes] [--jobs N]\n"
       "  voltina-levels verify [DIR] [--jobs N] [--no-require-stars] [--tap-gap S] [--notes] [--verbose] [--isolated]\n"
       "  voltina-levels play FILE [--taps LIST] [--objective N] [--tap-gap S] [--after S]\n"
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   }
   levels::Args args = eng::ParseArgs(argc, argv,
                                      {.flags = {"ignore-stars", "require-stars", "no-require-stars", "verbose", "notes",
-                                                "help", "isolated", "hints-mode", "both-modes", "prune"}});
+                                                "help", "isolated", "hints-mode", "both-modes"}});
   if (!args.error.empty()) {
     std::fprintf(stderr, "voltina-levels: %s\n", args.error.c_str());
     return 2;

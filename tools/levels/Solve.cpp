@@ -1,6 +1,7 @@
 // voltina-levels solve FILE: the shortest winning play that takes the objective's stars, printed
 // as the level file's HINTS record. --jobs N: threads for the search (6 or the cores, if fewer).
-// --prune: leave out positions from which no win fits within --max-depth.
+// The search is bounded deeper and deeper, leaving out the positions that cannot win within each
+// bound (SolveDeepening); --both-modes searches plainly.
 #include <algorithm>
 #include <cstdio>
 
@@ -22,8 +23,7 @@ const char* KindsText(rules::StarKinds kinds) {
 }  // namespace
 
 int RunSolve(Args& args) {
-  args.AllowOnly(
-      {"max-depth", "max-states", "objective", "stars", "ignore-stars", "hints-mode", "both-modes", "jobs", "prune"});
+  args.AllowOnly({"max-depth", "max-states", "objective", "stars", "ignore-stars", "hints-mode", "both-modes", "jobs"});
   // Threads for one search; the answer does not depend on them.
   const int jobs = static_cast<int>(args.GetInt("jobs", std::min(DefaultJobs(), 6), 1, 64));
   const SearchSettings settings = ReadSearchSettings(args);
@@ -48,11 +48,10 @@ int RunSolve(Args& args) {
   // Both ways at once: the shortest play that wins with the stars as the player and as the hint
   // player plays it, the play a HINTS record must be.
   const bool bothModes = args.Has("both-modes");
-  // Leaves out positions that cannot win within --max-depth: much faster with a tight bound.
-  options.pruneByDistance = args.Has("prune");
   options.parallel = ParallelFor(jobs);
   const double start = NowMs();
-  const rules::SolveResult result = bothModes ? rules::SolveBothWays(board, options) : rules::Solve(board, options);
+  const rules::SolveResult result =
+      bothModes ? rules::SolveBothWays(board, options) : rules::SolveDeepening(board, options);
   const double ms = NowMs() - start;
 
   const int stars = result.starsRequired;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -264,3 +265,37 @@ TEST(Audit, ExitCodes) {
 }
 
 }  // namespace
+
+TEST(Tidy, TakesOffAnExtraThatChangesNothingInEitherFileAndKeepsTheHints) {
+    // Level 12 is about its blockers; of its two insulators the one at (4,6) neither blocks a way
+    // nor changes the shortest solution of either file.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(testing::TempDir()) / "tidy_12";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path fixtures = fs::path(VOLTINA_SOURCE_DIR) / "tests/fixtures/levels/tidy";
+    for (const char* name : {"12_1.txt", "12_2.txt"}) fs::copy_file(fixtures / name, dir / name);
+
+    std::vector<std::string> words = {"voltina-levels", "tidy", dir.string(), "--only", "12", "--jobs", "2"};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    levels::Args args = eng::ParseArgs(static_cast<int>(argv.size()), argv.data(), {});
+    ASSERT_EQ(levels::RunTidy(args), 0);
+
+    for (const char* name : {"12_1.txt", "12_2.txt"}) {
+        SCOPED_TRACE(name);
+        const rules::LevelResult before = rules::LoadLevelFile((fixtures / name).string());
+        const rules::LevelResult after = rules::LoadLevelFile((dir / name).string());
+        ASSERT_TRUE(before.ok() && after.ok());
+        EXPECT_EQ(after.level.hints, before.level.hints);
+        auto insulatorAt = [](const rules::LevelData& level, int row, int col) {
+            return std::any_of(level.elements.begin(), level.elements.end(), [&](const rules::LevelRecord& r) {
+                return r.keyword == rules::RecordKeyword::INSULATOR_STATIC && r.Int("row") == row && r.Int("col") == col;
+            });
+        };
+        EXPECT_TRUE(insulatorAt(before.level, 4, 6));
+        EXPECT_FALSE(insulatorAt(after.level, 4, 6));
+        EXPECT_EQ(after.level.elements.size() + 1, before.level.elements.size());
+    }
+    fs::remove_all(dir);
+}

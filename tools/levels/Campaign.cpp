@@ -1860,7 +1860,164 @@ int RunCampaign(Args& args) {
   return failed ? 1 : 0;
 }
 
+// voltina-levels tidy [DIR] [--only LIST] [--jobs N]
+//
+// Takes off both files of a level the elements that are not what the level is about and change
+// nothing in either file (the audit's "changes nothing": the shipped solution still wins with the
+// stars and the shortest solution keeps its length), one at a time, each kept off only when both
+// files still pass the audit's own measures, their HINTS stay the shortest solution, and objective
+// 1's figure stays within the plan's band. A wall that stops nothing or a limit that never binds
+// only clutters a board. The HINTS are unchanged; the files are written back in place.
+namespace {
+
+// The record lines of a use's elements in one file, found by what the use names.
+const audit::ElementUse* UseNamed(const audit::FileAudit& f, const std::string& what) {
+  for (const audit::ElementUse& u : f.uses)
+    if (u.what == what) return &u;
+  return nullptr;
+}
+
+LevelData WithoutUse(LevelData level, const audit::ElementUse& use) {
+  const std::set<int> lines(use.lines.begin(), use.lines.end());
+  const auto listed = [&](const LevelRecord& r) { return lines.count(r.line) > 0; };
+  std::erase_if(level.records, listed);
+  std::erase_if(level.elements, listed);
+  for (int b : use.batteries)
+    if (b >= 0 && static_cast<std::size_t>(b) < level.batteryVolts.size())
+      level.batteryVolts[static_cast<std::size_t>(b)] = -1;
+  return level;
+}
+
+struct TidyPair {
+  int number = 0;
+  std::array<std::string, 2> paths;
+  std::array<LevelData, 2> levels;
+  std::vector<std::string> removed;
+  std::string error;
+};
+
+// Both files as the audit judges them, and whether they pass what the campaign asks of a level.
+bool PairPasses(const TidyPair& pair, std::array<audit::FileAudit, 2>& audits) {
+  for (int v = 0; v < 2; ++v) {
+    const std::string name = std::to_string(pair.number) + "_" + std::to_string(v + 1);
+    // Read back as the files will be, so the lines the uses name are the written ones.
+    const std::optional<Read> read = ReadBack(pair.levels[static_cast<std::size_t>(v)], name);
+    if (!read) return false;
+    audits[static_cast<std::size_t>(v)] = audit::AuditLevel(name, read->level, AuditSettings());
+  }
+  for (int v = 0; v < 2; ++v) {
+    audit::FileAudit& f = audits[static_cast<std::size_t>(v)];
+    if (!f.error.empty() || !f.hintsWin || f.shortest != f.hintsLength) return false;
+    if (!AuditFault(f, v == 1 ? &audits[0] : nullptr).empty()) return false;
+  }
+  const LevelPlan& plan = kLevels[static_cast<std::size_t>(pair.number - 1)];
+  return std::abs(audits[0].difficulty - plan.difficulty) <= kDifficultyBand;
+}
+
+void TidyLevel(TidyPair& pair) {
+  for (int v = 0; v < 2; ++v) {
+    const std::optional<Read> read = ReadBack(pair.levels[static_cast<std::size_t>(v)], "tidy");
+    if (read) pair.levels[static_cast<std::size_t>(v)] = read->level;
+  }
+  std::array<audit::FileAudit, 2> audits;
+  if (!PairPasses(pair, audits)) {
+    pair.error = "does not pass the audit's measures as it is; left alone";
+    return;
+  }
+  std::set<std::string> tried;
+  while (true) {
+    const audit::ElementUse* pick = nullptr;
+    const audit::ElementUse* other = nullptr;
+    for (const audit::ElementUse& u : audits[0].uses) {
+      if (u.planned || !u.changesNothing || tried.count(u.what)) continue;
+      const audit::ElementUse* twin = UseNamed(audits[1], u.what);
+      if (!twin || !twin->changesNothing) continue;
+      pick = &u;
+      other = twin;
+      break;
+    }
+    if (!pick) return;
+    tried.insert(pick->what);
+    TidyPair trial = pair;
+    trial.levels[0] = WithoutUse(pair.levels[0], *pick);
+    trial.levels[1] = WithoutUse(pair.levels[1], *other);
+    std::array<audit::FileAudit, 2> again;
+    if (!PairPasses(trial, again)) continue;
+    pair.levels = trial.levels;
+    pair.removed.push_back(pick->what);
+    audits = std::move(again);
+  }
+}
+
+}  // namespace
+
+int RunTidy(Args& args) {
+  args.AllowOnly({"only", "jobs"});
+  const std::string dir = args.positional.empty() ? "assets/Levels" : args.positional[0];
+  const int jobs = static_cast<int>(args.GetInt("jobs", DefaultJobs(), 1, 256));
+  std::set<std::string> only;
+  if (args.Has("only") && args.error.empty()) ParseOnly(args.Get("only"), only, args.error);
+  if (args.positional.size() > 1 && args.error.empty()) args.error = "tidy takes one folder";
+  if (!args.error.empty()) {
+    std::fprintf(stderr, "voltina-levels tidy: %s\n", args.error.c_str());
+    return 2;
+  }
+  std::vector<TidyPair> pairs;
+  for (const LevelPlan& plan : kLevels) {
+    if (!only.empty() && !only.count(std::to_string(plan.level))) continue;
+    TidyPair pair;
+    pair.number = plan.level;
+    bool ok = true;
+    for (int v = 0; v < 2; ++v) {
+      const std::string path =
+          (std::filesystem::path(dir) / (std::to_string(plan.level) + "_" + std::to_string(v + 1) + ".txt")).string();
+      if (only.empty() && !std::filesystem::exists(path)) {
+        ok = false;  // a folder of some levels only
+        break;
+      }
+      rules::LevelResult read = rules::LoadLevelFile(path);
+      if (!read.ok()) {
+        std::fprintf(stderr, "voltina-levels tidy: %s\n", read.error ? read.error->ToString().c_str() : path.c_str());
+        ok = false;
+        break;
+      }
+      pair.paths[static_cast<std::size_t>(v)] = path;
+      pair.levels[static_cast<std::size_t>(v)] = std::move(read.level);
+    }
+    if (ok) pairs.push_back(std::move(pair));
+  }
+  const double start = NowMs();
+  {
+    WorkPool pool(jobs);
+    pool.Drivers(pairs.size(), [&](std::size_t i) { TidyLevel(pairs[i]); });
+  }
+  int changed = 0;
+  int failed = 0;
+  for (TidyPair& pair : pairs) {
+    if (!pair.error.empty()) {
+      std::printf("%d: %s\n", pair.number, pair.error.c_str());
+      continue;
+    }
+    if (pair.removed.empty()) continue;
+    std::string list;
+    for (const std::string& what : pair.removed) list += (list.empty() ? "" : ", ") + what;
+    for (int v = 0; v < 2; ++v) {
+      std::string error;
+      if (!WriteFile(pair.paths[static_cast<std::size_t>(v)], pair.levels[static_cast<std::size_t>(v)], error)) {
+        std::printf("%d: %s\n", pair.number, error.c_str());
+        ++failed;
+      }
+    }
+    std::printf("%d: took off %s\n", pair.number, list.c_str());
+    ++changed;
+  }
+  std::printf("%zu levels looked at in %s, %d tidied (%.1f s, %d jobs)\n", pairs.size(), dir.c_str(), changed,
+              (NowMs() - start) / 1000.0, jobs);
+  return failed ? 1 : 0;
+}
+
 }  // namespace levels
 
 // The command's entry for the dispatch in Main.cpp.
 int RunCampaignCommand(levels::Args& args) { return levels::RunCampaign(args); }
+int RunTidyCommand(levels::Args& args) { return levels::RunTidy(args); }

@@ -58,6 +58,7 @@ int RunVerify(Args& args);
 int RunStats(Args& args);
 int RunGenerate(Args& args);
 int RunBench(Args& args);
+int RunTidy(Args& args);
 
 // Starts the game's headless machinery (assets, registrations); false with a message when the
 // assets folder cannot be found. `--assets DIR` or VOLTINA_ASSETS name it.

@@ -8,16 +8,15 @@
 //   voltina-levels generate --grid 1|2 --elements LIST --min-len N --max-len M [--seed S] [--count K]
 //                           [--out DIR] [--objective 1|2] [--attempts N] [search options]
 //   voltina-levels bench [DIR] [--jobs N] [search options]
+//   voltina-levels audit [DIR] [--json] [--jobs N] [--max-states N] [--dead-end-states N] [--max-depth N]
+//   voltina-levels campaign [--out DIR] [--jobs N] [--only LIST] [--verify 0|1] [--draws N]
+//   voltina-levels tidy [DIR] [--only LIST] [--jobs N]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
-#include "engine/render/Resources.h"
-#include "engine/services/Files.h"
 #include "rules/LevelGenerator.h"
-#include "scenes/Boot.h"
 #include "tools/levels/LevelTools.h"
 
 namespace levels {
@@ -38,36 +37,13 @@ void PrintUsage() {
       "                 [--out DIR] [--objective 1|2] [--attempts N] [--max-states N]\n"
       "  voltina-levels bench [DIR] [--jobs N] [--max-depth N] [--max-states N]\n"
       "  voltina-levels audit [DIR] [--json] [--jobs N] [--max-states N] [--dead-end-states N] [--max-depth N]\n"
-      "  voltina-levels campaign [--out DIR] [--jobs N] [--only LIST] [--verify 0|1]\n"
+      "  voltina-levels campaign [--out DIR] [--jobs N] [--only LIST] [--verify 0|1] [--draws N]\n"
+      "  voltina-levels tidy [DIR] [--only LIST] [--jobs N]\n"
       "DIR defaults to assets/Levels. Elements for generate: %s\n",
       rules::GenElementNames().c_str());
 }
 
-std::string FindAssets() {
-  if (const char* env = std::getenv("VOLTINA_ASSETS"); env && *env) return env;
-  if (eng::FolderExists("assets")) return "assets";
-  const std::string exe = eng::ExecutableFolder();
-  for (const char* rel :
-       {"assets", "../assets", "../../assets", "../../../assets", "../../../../assets", "../share/voltina/assets"}) {
-    if (eng::FolderExists(exe + rel)) return exe + rel;
-  }
-  return "assets";
-}
-
 }  // namespace
-
-bool BootGame(const Args& args) {
-  const std::string assets = args.Get("assets", FindAssets());
-  if (!eng::FolderExists(assets)) {
-    std::fprintf(stderr, "voltina-levels: assets folder not found: %s (set VOLTINA_ASSETS or --assets)\n",
-                 assets.c_str());
-    return false;
-  }
-  eng::SetLogThreshold(eng::LogLevel::Warning);
-  eng::Resources::SetAssetsFolder(assets);
-  game::Boot();
-  return true;
-}
 
 }  // namespace levels
 
@@ -97,6 +73,10 @@ int main(int argc, char** argv) {
   if (args.command == "campaign") {
     int RunCampaignCommand(levels::Args&);
     return RunCampaignCommand(args);
+  }
+  if (args.command == "tidy") {
+    int RunTidyCommand(levels::Args&);
+    return RunTidyCommand(args);
   }
   std::fprintf(stderr, "voltina-levels: unknown command '%s'\n", args.command.c_str());
   levels::PrintUsage();

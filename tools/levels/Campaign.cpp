@@ -1541,7 +1541,7 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
       } else if (judged.length >= 0) {
         // As far up for a board that came out short as down for one out of reach: a single short
         // board must not throw the knob far past the boards that fit.
-        size = std::clamp(size + std::clamp(0.3 * (plan.shortest - judged.length), -0.6, 0.6), 2.0, 40.0);
+        size = std::clamp(size + std::clamp(0.3 * (plan.shortest - judged.length), -0.35, 0.35), 2.0, 40.0);
       }
       if (!judged.kept) {
         ++rejects[judged.why];

@@ -159,6 +159,7 @@ struct Block {
   BoardState parent;                 // scratch boards, their buffers reused from run to run
   BoardState child;
   std::string parentKey;
+  TapPlan plan;
   BoardState hintParent;  // the same as the hint player plays it (bothModes)
   BoardState hintChild;
   std::string hintParentKey;
@@ -175,10 +176,11 @@ struct Expansion {
 };
 
 // One tap from a position: a MOVE_ code, or 0 when it leads to a position (key appended to `keys`).
-int32_t TapFrom(const BoardState& from, const std::string& fromKey, int battery, const PlanOptions* plan,
-                const Expansion& e, BoardState& child, std::string& keys) {
+int32_t TapFrom(const BoardState& from, const std::string& fromKey, int battery, const PlanOptions& options,
+                const Expansion& e, BoardState& child, TapPlan& plan, std::string& keys) {
   child = from;
-  const TapResult tap = plan ? ApplyTap(child, battery, *plan) : ApplyTap(child, battery);
+  PlanTapInto(child, battery, options, plan);
+  const TapResult& tap = plan.result;
   if (!tap.accepted) return MOVE_STANDS_STILL;
   if (tap.loss) return MOVE_LOSS;
   if (tap.won) return StarsTaken(child, e.kinds) >= e.required ? MOVE_WIN : MOVE_WIN_SHORT;
@@ -197,7 +199,8 @@ void Expand(const Expansion& e, Block& block) {
   block.outcomes.clear();
   PlanOptions hintOptions;
   hintOptions.hintsMode = true;
-  const PlanOptions* plan = e.hintsMode ? &hintOptions : nullptr;
+  const PlanOptions playerOptions;
+  const PlanOptions& options = e.hintsMode ? hintOptions : playerOptions;
   for (int at = block.first; at < block.last; ++at) {
     // Every position plays on from its key: the boards of a layer need not be kept.
     const std::string_view key = e.seen->Key(static_cast<std::size_t>(at));
@@ -214,15 +217,15 @@ void Expand(const Expansion& e, Block& block) {
     for (int battery : *e.tappable) {
       TapOutcome outcome;
       const std::size_t keyAt = block.keys.size();
-      outcome.move = TapFrom(block.parent, block.parentKey, battery, plan, e, block.child, block.keys);
+      outcome.move = TapFrom(block.parent, block.parentKey, battery, options, e, block.child, block.plan, block.keys);
       if (e.bothModes) {
         // The position is both boards: a tap that moves either moves it; one that ends the play
         // either way ends it, and wins only when it wins both ways.
         const bool normalMoved = outcome.move == 0;
         // A board that stands still one way still counts the volts it spent.
         if (!normalMoved) AppendKey(block.child, block.keys);
-        const int32_t hint =
-            TapFrom(block.hintParent, block.hintParentKey, battery, &hintOptions, e, block.hintChild, block.keys);
+        const int32_t hint = TapFrom(block.hintParent, block.hintParentKey, battery, hintOptions, e, block.hintChild,
+                                     block.plan, block.keys);
         const bool hintMoved = hint == 0;
         if (!hintMoved) AppendKey(block.hintChild, block.keys);
         if (outcome.move == MOVE_LOSS || hint == MOVE_LOSS) {

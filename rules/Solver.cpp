@@ -13,6 +13,7 @@
 
 #include "rules/BatteryRules.h"
 #include "rules/CollectableRules.h"
+#include "rules/PushRule.h"
 #include "rules/StateKey.h"
 #include "rules/Tap.h"
 #include "rules/TapPlan.h"
@@ -269,6 +270,17 @@ int32_t TapFrom(const BoardState& from, const std::string& fromKey, int battery,
   return 0;
 }
 
+constexpr int32_t kNotPlayed = 1;
+
+// The battery takes the tap and spends a volt, and its push reaches neither charge.
+bool PushesNeither(const BoardState& state, int battery) {
+  const BatteryState& tapped = state.batteries[static_cast<std::size_t>(battery)];
+  if (!IsTappable(tapped) || IsBatteryDead(tapped)) return false;
+  for (int charge : {RED_CHARGE, BLUE_CHARGE})
+    if (DecidePush(state, charge, tapped).acts) return false;
+  return true;
+}
+
 void Expand(const Expansion& e, Block& block) {
   block.keys.clear();
   block.outcomes.clear();
@@ -289,10 +301,21 @@ void Expand(const Expansion& e, Block& block) {
       block.hintParentKey.clear();
       AppendMovableKey(block.hintParent, block.hintParentKey);
     }
+    // A tap that pushes neither charge plays the same from a position whatever the battery: the
+    // string is looked at where the charges rest, and nothing else happens. The first such tap is
+    // played; the others take its outcome.
+    int32_t unpushed = kNotPlayed;
     for (int battery : *e.tappable) {
       TapOutcome outcome;
       const std::size_t keyAt = block.keys.size();
-      outcome.move = TapFrom(block.parent, block.parentKey, battery, options, e, block.child, block.plan, block.keys);
+      const bool pushesNeither = !e.bothModes && PushesNeither(block.parent, battery);
+      if (pushesNeither && unpushed != kNotPlayed) {
+        outcome.move = unpushed;
+      } else {
+        outcome.move = TapFrom(block.parent, block.parentKey, battery, options, e, block.child, block.plan, block.keys);
+        // Only an outcome that leaves no position behind is shared.
+        if (pushesNeither && (outcome.move == MOVE_STANDS_STILL || outcome.move == MOVE_LOSS)) unpushed = outcome.move;
+      }
       if (e.bothModes) {
         // The position is both boards: a tap that moves either moves it; one that ends the play
         // either way ends it, and wins only when it wins both ways.
@@ -426,8 +449,8 @@ struct Search {
 SolveResult Solve(const BoardState& start, const SolveOptions& options) {
   // Positions per block, and blocks per round: enough work to share between a few threads while
   // the keys of a round stay a few megabytes.
-  constexpr int kBlockPositions = 256;
-  constexpr int kRoundBlocks = 24;
+  constexpr int kBlockPositions = 64;
+  constexpr int kRoundBlocks = 96;
 
   SolveResult result;
   result.starsRequired = RequiredStars(start, options.goal);

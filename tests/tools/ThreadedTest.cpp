@@ -37,6 +37,14 @@ TEST(ParallelFor, TwoCallersAtOnceEachGetTheirWorkDone) {
     other.join();
 }
 
+TEST(ParallelFor, AJobThatSharesWorkOutGetsItDone) {
+    const auto parallel = levels::ParallelFor(3);
+    std::vector<std::atomic<int>> runs(40);
+    parallel(
+        4, [&](int outer) { parallel(10, [&](int inner) { ++runs[static_cast<std::size_t>(outer * 10 + inner)]; }); });
+    for (const std::atomic<int>& r : runs) EXPECT_EQ(r.load(), 1);
+}
+
 TEST(ParallelFor, TheSolverFindsOnItWhatItFindsOnOneThread) {
     for (const char* name : {"solver_no_solution_6x6.txt", "elements_6x6.txt", "solver_short_stars_9x6.txt"}) {
         SCOPED_TRACE(name);

@@ -51,9 +51,10 @@ public:
 
   // job(0) .. job(count - 1) on the pool's threads and the calling one; returns when all are done.
   void Run(int count, const std::function<void(int)>& job) {
-    std::unique_lock<std::mutex> caller(m_calls, std::try_to_lock);
-    if (!caller.owns_lock()) {
-      // Another thread is sharing its own work out: this caller does its work alone.
+    // A job that shares work out itself, or another thread sharing its own work out while this
+    // one is: the caller does its work alone.
+    std::unique_lock<std::mutex> caller(m_calls, std::defer_lock);
+    if (t_inJob || !caller.try_lock()) {
       for (int i = 0; i < count; ++i) job(i);
       return;
     }
@@ -74,8 +75,12 @@ public:
 
 private:
   void Work(const std::function<void(int)>& job, int count) {
+    t_inJob = true;
     for (int i = m_next++; i < count; i = m_next++) job(i);
+    t_inJob = false;
   }
+
+  static thread_local bool t_inJob;
 
   void Serve() {
     uint64_t seen = 0;
@@ -108,6 +113,8 @@ private:
   uint64_t m_generation = 0;
   bool m_stopping = false;
 };
+
+thread_local bool Pool::t_inJob = false;
 
 }  // namespace
 

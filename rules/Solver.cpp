@@ -447,8 +447,9 @@ struct Search {
 }  // namespace
 
 SolveResult Solve(const BoardState& start, const SolveOptions& options) {
-  // Positions per block, and blocks per round: enough work to share between a few threads while
-  // the keys of a round stay a few megabytes.
+  // Positions per block, and blocks per round. Small blocks keep the threads evenly busy to the end
+  // of a round. An exploring search ends with the round that found the solution, so the positions
+  // it counts depend on the round's size (6144 positions): the figures `stats` prints come from it.
   constexpr int kBlockPositions = 64;
   constexpr int kRoundBlocks = 96;
 

@@ -65,9 +65,9 @@ struct SolveOptions {
   // Plays every tap both ways, as the player and as the hint player (hintsMode): a solution wins with
   // the stars both ways at its last tap, and no tap before loses or wins either way.
   bool bothModes = false;
-  // Works out the taps of a layer's positions in blocks: parallel(n, job) calls job(0) .. job(n - 1),
-  // on any threads in any order, and returns when all are done. Empty: one after another. The
-  // answer is the same either way.
+  // Works out the taps of a layer's positions in blocks, and takes the round of blocks before into
+  // the table beside them: parallel(n, job) calls job(0) .. job(n - 1), on any threads in any order,
+  // and returns when all are done. Empty: one after another. The answer is the same either way.
   std::function<void(int, const std::function<void(int)>&)> parallel;
   // Asked now and then; the search gives up (OutOfBounds, `cancelled`) once it answers false.
   std::function<bool()> keepGoing;

@@ -203,7 +203,7 @@ struct TapOutcome {
   uint32_t keyAt = 0;
   uint32_t keyLength = 0;
   uint64_t hash = 0;   // PositionTable::Hash of the key
-  int32_t known = -1;  // the number of that position when the round began, or -1
+  int32_t known = -1;  // the number of that position when the round was looked up, or -1
 };
 
 // The taps of a run of positions of one layer. The runs of a round are worked out (possibly at
@@ -385,7 +385,7 @@ struct Search {
   bool Done() const { return solved && !options.explore; }
 
   // Takes the worked-out taps of a round's blocks into the table, in position order. Positions
-  // known when the round began have their numbers; the others are looked up again, as the round's
+  // the round's lookup found keep their numbers; the others are looked up again, as the round's
   // earlier taps may have added them.
   void Take(const std::vector<Block>& blocks, int used, int depth) {
     // Lookups ahead of the one under way bring their slots, then their keys, toward the cache.

@@ -69,9 +69,9 @@ struct SolveOptions {
   // is as short, but may be another solution of that length, and a search that runs out of
   // positions ends OutOfBounds rather than NoSolution. Not with `explore` or `bothModes`.
   bool pruneByDistance = false;
-  // Works out the taps of a layer's positions in blocks: parallel(n, job) calls job(0) .. job(n - 1),
-  // on any threads in any order, and returns when all are done. Empty: one after another. The
-  // answer is the same either way.
+  // Works out the taps of a layer's positions in blocks, and takes the round of blocks before into
+  // the table beside them: parallel(n, job) calls job(0) .. job(n - 1), on any threads in any order,
+  // and returns when all are done. Empty: one after another. The answer is the same either way.
   std::function<void(int, const std::function<void(int)>&)> parallel;
   // Asked now and then; the search gives up (OutOfBounds, `cancelled`) once it answers false.
   std::function<bool()> keepGoing;

@@ -59,13 +59,21 @@ int LastNode(const BoardState& state) {
   return -1;
 }
 
-std::vector<int> ChainNodes(const BoardState& state) {
-  std::vector<int> chain;
+namespace {
+
+void AppendChainNodes(const BoardState& state, std::vector<int>& chain) {
   int anchor = state.charges[RED_CHARGE].anchor;
   for (std::size_t steps = 0; IsNode(state, anchor) && steps < WalkLimit(state); ++steps) {
     chain.push_back(anchor);
     anchor = state.nodes[static_cast<std::size_t>(anchor)].anchor;
   }
+}
+
+}  // namespace
+
+std::vector<int> ChainNodes(const BoardState& state) {
+  std::vector<int> chain;
+  AppendChainNodes(state, chain);
   return chain;
 }
 
@@ -274,10 +282,15 @@ bool IsStringShortForFlicker(const ChainMeasure& measure) {
 
 ChainSnapshot RecordGame(const BoardState& state) {
   ChainSnapshot snapshot;
-  snapshot.red = state.charges[RED_CHARGE].cell;
-  snapshot.blue = state.charges[BLUE_CHARGE].cell;
-  snapshot.chain = ChainNodes(state);
+  RecordGame(state, snapshot);
   return snapshot;
+}
+
+void RecordGame(const BoardState& state, ChainSnapshot& into) {
+  into.red = state.charges[RED_CHARGE].cell;
+  into.blue = state.charges[BLUE_CHARGE].cell;
+  into.chain.clear();
+  AppendChainNodes(state, into.chain);
 }
 
 void RestoreRecordedGame(BoardState& state, const ChainSnapshot& snapshot) {

@@ -122,6 +122,8 @@ struct ChainSnapshot {
   std::vector<int> chain;  // connected beads from the red end to the blue end
 };
 ChainSnapshot RecordGame(const BoardState& state);
+// The same into a snapshot kept from before (its storage is reused).
+void RecordGame(const BoardState& state, ChainSnapshot& into);
 // Puts both charges back on their stored cells (ending any semiconductor passage) and relinks the
 // stored chain. A bead outside the stored chain (picked up after the snapshot) becomes released, so
 // every bead is again either in the chain or free to be picked up. Volts are not restored.

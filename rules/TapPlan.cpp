@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "rules/BatteryRules.h"
 #include "rules/BlockerRules.h"
@@ -31,10 +33,6 @@ namespace {
 constexpr float kNever = std::numeric_limits<float>::infinity();
 constexpr float kEps = 1e-5f;
 
-bool IsEased(LegKind kind) { return kind == LegKind::Step || kind == LegKind::Conduct || kind == LegKind::Seized; }
-
-float Smooth(float u) { return u * u * (3 - 2 * u); }
-
 // The u in [0, 1] whose smooth step is e.
 float InverseSmooth(float e) {
   e = std::clamp(e, 0.f, 1.f);
@@ -45,16 +43,8 @@ Point Lerp(Point a, Point b, float f) { return Point{a.x + (b.x - a.x) * f, a.y 
 
 }  // namespace
 
-float Leg::Fraction(float t) const {
-  if (duration <= 0) return 1;
-  const float u = std::clamp((t - start) / duration, 0.f, 1.f);
-  return IsEased(kind) ? Smooth(u) : u;
-}
-
-Point Leg::At(float t) const { return Lerp(from, to, Fraction(t)); }
-
 float Leg::TimeAtFraction(float f) const {
-  const float u = IsEased(kind) ? InverseSmooth(f) : std::clamp(f, 0.f, 1.f);
+  const float u = Eased() ? InverseSmooth(f) : std::clamp(f, 0.f, 1.f);
   return start + u * duration;
 }
 
@@ -354,7 +344,7 @@ private:
 
   void RecordGame() {
     if (m_recorded || IsAnyChargeSemiConducting(m_state)) return;
-    m_plan.result.snapshot = rules::RecordGame(m_state);
+    rules::RecordGame(m_state, m_plan.result.snapshot);
     m_plan.result.snapshotTaken = true;
     m_recorded = true;
   }
@@ -547,26 +537,39 @@ private:
     return nullptr;
   }
 
-  // The first moment in [t0, t1] at which the charge comes closer than `radius` to `p`.
-  float Entry(int charge, float t0, float t1, Point p, float radius) const {
-    const Point a = PointAt(charge, t0), b = PointAt(charge, t1);
-    const std::optional<float> g = EntryAlongPath(a, b, p, radius);
-    if (!g) return kNever;
-    const Leg* leg = CoveringLeg(charge, t0, t1);
-    if (!leg || *g <= 0) return t0;
-    const float f0 = leg->Fraction(t0), f1 = leg->Fraction(t1);
-    return std::clamp(leg->TimeAtFraction(f0 + *g * (f1 - f0)), t0, t1);
+  // A charge's way over [t0, t1]: where it stands at both ends and the leg that covers it, if any.
+  // Everything met on the way is measured against the same way.
+  struct Way {
+    int charge = 0;
+    float t0 = 0;
+    float t1 = 0;
+    Point from;
+    Point to;
+    const Leg* leg = nullptr;
+  };
+
+  Way WayOf(int charge, float t0, float t1) const {
+    return Way{charge, t0, t1, PointAt(charge, t0), PointAt(charge, t1), CoveringLeg(charge, t0, t1)};
   }
 
-  // The first moment in [t0, t1] at which the charge is further than `length` from the fixed
+  // The first moment of the way at which the charge comes closer than `radius` to `p`.
+  static float Entry(const Way& way, Point p, float radius) {
+    const std::optional<float> g = EntryAlongPath(way.from, way.to, p, radius);
+    if (!g) return kNever;
+    if (!way.leg || *g <= 0) return way.t0;
+    const float f0 = way.leg->Fraction(way.t0), f1 = way.leg->Fraction(way.t1);
+    return std::clamp(way.leg->TimeAtFraction(f0 + *g * (f1 - f0)), way.t0, way.t1);
+  }
+
+  // The first moment of the way at which the charge is further than `length` from the fixed
   // point: the distance along a straight leg is largest at one of its ends.
-  float Exceeds(int charge, float t0, float t1, Point p, float length) const {
-    if (Distance(PointAt(charge, t0), p) > length) return t0;
-    if (Distance(PointAt(charge, t1), p) <= length) return kNever;
-    float lo = t0, hi = t1;
+  float Exceeds(const Way& way, Point p, float length) const {
+    if (FartherThan(way.from, p, length)) return way.t0;
+    if (!FartherThan(way.to, p, length)) return kNever;
+    float lo = way.t0, hi = way.t1;
     for (int i = 0; i < 40 && hi - lo > 1e-6f; ++i) {
       const float mid = 0.5f * (lo + hi);
-      if (Distance(PointAt(charge, mid), p) > length) hi = mid;
+      if (FartherThan(PointAt(way.charge, mid), p, length)) hi = mid;
       else lo = mid;
     }
     return hi;
@@ -587,41 +590,44 @@ private:
     const bool fields = !m_options.hintsMode;
     const std::array<int, 2> colors{s.charges[0].color, s.charges[1].color};
 
+    const std::array<Way, 2> ways{WayOf(RED_CHARGE, t0, t1), WayOf(BLUE_CHARGE, t0, t1)};
+
     // The string: each end segment against its fixed bead; the two charges tied straight together
     // both move, so that segment is followed on the clock grid.
-    const EndSegments ends = MeasureEndSegments(s);
+    const int blueNode = LastNode(s);
     const int redAnchor = s.charges[RED_CHARGE].anchor;
     if (redAnchor >= 0) {
-      const float t = Exceeds(RED_CHARGE, t0, t1, CellCentre(s, s.nodes[static_cast<std::size_t>(redAnchor)].cell),
+      const float t = Exceeds(ways[RED_CHARGE], CellCentre(s, s.nodes[static_cast<std::size_t>(redAnchor)].cell),
                               VIBRATION_BREAK_LENGTH);
       if (found.Better(t, FoundKind::Break, RED_CHARGE))
         found = Found{t, FoundKind::Break, RED_CHARGE, -1, false, Loss{1, ScoreBoard_Enemy::STRING, -1}};
     } else if (redAnchor == ANCHOR_BLUE_CHARGE) {
       OnGrid(t0, t1, [&](float g) {
-        if (Distance(PointAt(RED_CHARGE, g), PointAt(BLUE_CHARGE, g)) <= VIBRATION_BREAK_LENGTH) return false;
+        if (!FartherThan(PointAt(RED_CHARGE, g), PointAt(BLUE_CHARGE, g), VIBRATION_BREAK_LENGTH)) return false;
         if (found.Better(g, FoundKind::Break, RED_CHARGE))
           found = Found{g, FoundKind::Break, RED_CHARGE, -1, false, Loss{1, ScoreBoard_Enemy::STRING, -1}};
         return true;
       });
     }
-    if (ends.blueNode >= 0) {
-      const float t = Exceeds(BLUE_CHARGE, t0, t1, CellCentre(s, s.nodes[static_cast<std::size_t>(ends.blueNode)].cell),
+    if (blueNode >= 0) {
+      const float t = Exceeds(ways[BLUE_CHARGE], CellCentre(s, s.nodes[static_cast<std::size_t>(blueNode)].cell),
                               VIBRATION_BREAK_LENGTH);
       if (found.Better(t, FoundKind::Break, BLUE_CHARGE))
-        found = Found{t, FoundKind::Break, BLUE_CHARGE, -1, false, Loss{2, ScoreBoard_Enemy::STRING, ends.blueNode}};
+        found = Found{t, FoundKind::Break, BLUE_CHARGE, -1, false, Loss{2, ScoreBoard_Enemy::STRING, blueNode}};
     }
 
     for (int c : {RED_CHARGE, BLUE_CHARGE}) {
       const std::size_t slot = static_cast<std::size_t>(c);
       // What does not move with the clock can only be met on the way, or where a movement stops.
-      const bool exact = m_fresh[slot] || CoveringLeg(c, t0, t1) != nullptr;
+      const Way& way = ways[slot];
+      const bool exact = m_fresh[slot] || way.leg != nullptr;
       if (fields) {
         const auto& insulators = s.elements.insulators.list;
         for (std::size_t i = 0; i < insulators.size(); ++i) {
           const InsulatorData& ins = insulators[i];
           if (ins.type == InsulatorType::STATIC) {
             if (!exact) continue;
-            const float t = Entry(c, t0, t1, CellCentre(s, ins.cell), INSULATOR_COLLISION_DIST);
+            const float t = Entry(way, CellCentre(s, ins.cell), INSULATOR_COLLISION_DIST);
             if (found.Better(t, FoundKind::Insulator, c))
               found = Found{t,     FoundKind::Insulator,
                             c,     static_cast<int>(i),
@@ -629,7 +635,7 @@ private:
           } else if (m_options.clock) {
             const float origin = *m_options.clock;
             OnGrid(t0, t1, [&](float g) {
-              if (Distance(PointAt(c, g), TwoPointInsulatorAt(s, ins, origin + g)) >= INSULATOR_COLLISION_DIST)
+              if (!CloserThan(PointAt(c, g), TwoPointInsulatorAt(s, ins, origin + g), INSULATOR_COLLISION_DIST))
                 return false;
               if (found.Better(g, FoundKind::Insulator, c))
                 found = Found{g,     FoundKind::Insulator,
@@ -643,7 +649,7 @@ private:
         for (std::size_t i = 0; i < lones.size(); ++i) {
           const LoneChargeData& lone = lones[i];
           const Point at = CellCentre(s, lone.cell);
-          const float kill = exact ? Entry(c, t0, t1, at, LONE_CHARGE_KILL_DIST) : kNever;
+          const float kill = exact ? Entry(way, at, LONE_CHARGE_KILL_DIST) : kNever;
           if (found.Better(kill, FoundKind::LoneKill, c))
             found = Found{kill,  FoundKind::LoneKill,
                           c,     static_cast<int>(i),
@@ -652,14 +658,14 @@ private:
           if (lone.type == LoneChargeType::STATIC_VARYING_FIELD && m_options.clock) {
             const float origin = *m_options.clock;
             OnGrid(t0, t1, [&](float g) {
-              if (Distance(PointAt(c, g), at) >= LoneChargeReach(LoneChargeStrengthAt(lone, origin + g))) return false;
+              if (!CloserThan(PointAt(c, g), at, LoneChargeReach(LoneChargeStrengthAt(lone, origin + g)))) return false;
               if (found.Better(g, FoundKind::LoneSeize, c))
                 found = Found{g, FoundKind::LoneSeize, c, static_cast<int>(i), false, {}};
               return true;
             });
           } else if (exact) {
             const float strength = lone.type == LoneChargeType::STATIC ? lone.fieldStrength : lone.fieldStrengthStart;
-            const float t = Entry(c, t0, t1, at, LoneChargeReach(strength));
+            const float t = Entry(way, at, LoneChargeReach(strength));
             if (found.Better(t, FoundKind::LoneSeize, c))
               found = Found{t, FoundKind::LoneSeize, c, static_cast<int>(i), false, {}};
           }
@@ -672,7 +678,7 @@ private:
         std::array<bool, 2> close{false, false};
         close[slot] = true;
         if (CollectableTaker(item.color, colors, close) != c) continue;
-        const float t = Entry(c, t0, t1, CellCentre(s, item.cell), COLLECTABLE_COLLISION_DIST);
+        const float t = Entry(way, CellCentre(s, item.cell), COLLECTABLE_COLLISION_DIST);
         if (found.Better(t, FoundKind::Collect, c))
           found = Found{t, FoundKind::Collect, c, static_cast<int>(i), false, {}};
       }
@@ -700,11 +706,12 @@ private:
     const int redAnchor = s.charges[RED_CHARGE].anchor;
     const Point red = PointAt(RED_CHARGE, t), blue = PointAt(BLUE_CHARGE, t);
     if (redAnchor >= 0)
-      out[0] = Distance(red, CellCentre(s, s.nodes[static_cast<std::size_t>(redAnchor)].cell)) > VIBRATION_BEGIN_LENGTH;
-    else if (redAnchor == ANCHOR_BLUE_CHARGE) out[0] = Distance(red, blue) > VIBRATION_BEGIN_LENGTH;
+      out[0] =
+          FartherThan(red, CellCentre(s, s.nodes[static_cast<std::size_t>(redAnchor)].cell), VIBRATION_BEGIN_LENGTH);
+    else if (redAnchor == ANCHOR_BLUE_CHARGE) out[0] = FartherThan(red, blue, VIBRATION_BEGIN_LENGTH);
     const int last = LastNode(s);
     if (last >= 0)
-      out[1] = Distance(blue, CellCentre(s, s.nodes[static_cast<std::size_t>(last)].cell)) > VIBRATION_BEGIN_LENGTH;
+      out[1] = FartherThan(blue, CellCentre(s, s.nodes[static_cast<std::size_t>(last)].cell), VIBRATION_BEGIN_LENGTH);
     return out;
   }
 
@@ -840,7 +847,11 @@ private:
 // ---- [entry] ------------------------------------------------------------------------------------
 
 void PlanTapInto(BoardState& state, int batteryIndex, const PlanOptions& options, TapPlan& plan) {
+  // A fresh result that keeps the snapshot's storage.
+  std::vector<int> chain = std::move(plan.result.snapshot.chain);
+  chain.clear();
   plan.result = TapResult{};
+  plan.result.snapshot.chain = std::move(chain);
   for (auto& legs : plan.legs) legs.clear();
   plan.events.clear();
   plan.stages.clear();

@@ -13,6 +13,7 @@
 // whatever its frame rate. A plan made without a clock (the solver) takes a varying field at its
 // start strength and a shuttling insulator as a danger to any charge that comes to rest near its
 // track.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -64,9 +65,18 @@ struct Leg {
   bool attract = false;  // Seized: pulled onto the lone charge
 
   float End() const { return start + duration; }
+  // Steps, conductor moves and seized moves ease in and out (a smooth step); the others are linear.
+  bool Eased() const { return kind == LegKind::Step || kind == LegKind::Conduct || kind == LegKind::Seized; }
   // The eased fraction of the way covered at plan time t (clamped to the leg).
-  float Fraction(float t) const;
-  Point At(float t) const;
+  float Fraction(float t) const {
+    if (duration <= 0) return 1;
+    const float u = std::clamp((t - start) / duration, 0.f, 1.f);
+    return Eased() ? u * u * (3 - 2 * u) : u;
+  }
+  Point At(float t) const {
+    const float f = Fraction(t);
+    return Point{from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f};
+  }
   // The plan time at which the eased fraction reaches f.
   float TimeAtFraction(float f) const;
 };

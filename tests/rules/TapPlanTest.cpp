@@ -1,6 +1,9 @@
 // A tap's plan: the legs of each movement, what happens on the way, and what the clock moves.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "rules/FieldGeometry.h"
 #include "rules/InsulatorRules.h"
 #include "rules/LevelFile.h"
 #include "rules/TapPlan.h"
@@ -88,6 +91,44 @@ TEST(TapPlan, AShuttlingInsulatorReachesAChargeAtRestOnItsTrack) {
   PlanOptions hints;
   hints.hintsMode = true;
   EXPECT_FALSE(AnythingAtRest(quiet, 1.9f, hints));
+}
+
+// The string, the insulators and the fields compare distances without their square roots: the
+// answers must be Distance's own, also a hair either side of the length and on the way of a leg.
+TEST(FieldGeometry, DistanceComparisonsAgreeWithTheDistance) {
+  struct Case {
+    Point a;
+    Point b;
+    float length;
+  };
+  const float ten = 10.f;
+  std::vector<Case> cases = {
+      {{0, 0}, {6, 8}, ten},                         // exactly the length
+      {{0, 0}, {6, 8}, std::nextafter(ten, 0.f)},    // a hair shorter
+      {{0, 0}, {6, 8}, std::nextafter(ten, 20.f)},   // a hair longer
+      {{-5, 5}, {5, 5}, ten},                        // five cells along a row
+      {{0, 0}, {std::nextafter(6.f, 7.f), 8}, ten},  // one step of the float past it
+      {{1, 1}, {1, 1}, 0.f},                         // no length at all
+      {{0, 0}, {3, 4}, -1.f},                        // a length no distance falls short of
+      {{-3.3f, 1.7f}, {4.1f, -5.05f}, 10.0010f},
+  };
+  // Points along an eased leg of ten units from a bead, where the string is measured.
+  Leg leg;
+  leg.kind = LegKind::Step;
+  leg.from = {-5, 5};
+  leg.to = {5, 5 - 1e-3f};
+  leg.duration = STEP_TIME;
+  for (int i = 0; i <= 3000; ++i) {
+    cases.push_back({leg.At(STEP_TIME * static_cast<float>(i) / 3000.f), {-5, 5}, ten});
+    cases.push_back({leg.At(STEP_TIME * static_cast<float>(i) / 3000.f), {-5, 5}, 9.99f});
+  }
+  for (const Case& c : cases) {
+    const float d = Distance(c.a, c.b);
+    SCOPED_TRACE(testing::Message() << "(" << c.a.x << ", " << c.a.y << ") to (" << c.b.x << ", " << c.b.y
+                                    << ") against " << c.length);
+    EXPECT_EQ(FartherThan(c.a, c.b, c.length), d > c.length);
+    EXPECT_EQ(CloserThan(c.a, c.b, c.length), d < c.length);
+  }
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ std::vector<ForkedResult> RunForked(std::size_t count, int jobs, bool quietWorke
 std::vector<std::string> RunThreaded(std::size_t count, int jobs, const std::function<std::string(std::size_t)>& work);
 int DefaultJobs();
 // For rules::SolveOptions::parallel: the solver's blocks on up to `jobs` threads, the calling one
-// among them; empty (one after another) for 1.
+// among them, the others kept from call to call; empty (one after another) for 1.
 std::function<void(int, const std::function<void(int)>&)> ParallelFor(int jobs);
 
 }  // namespace levels

@@ -626,7 +626,10 @@ SolveResult SolveDeepening(const BoardState& start, const SolveOptions& options)
       continue;
     }
     if (bounded.bounds.maxDepth >= limit) break;
-    depth = std::max(result.deeperBound, bounded.bounds.maxDepth + 1);
+    // Four taps deeper at a time: every search short of the answer costs nearly as much as the one
+    // that finds it, and a bound past the answer still finds a shortest solution (each position
+    // of a solution within the bound is kept).
+    depth = std::max(result.deeperBound, bounded.bounds.maxDepth + 4);
   }
   result.states = states;
   return result;

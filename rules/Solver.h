@@ -114,8 +114,9 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options);
 
 // The shortest solution found by searches pruned by distance (pruneByDistance), bounded deeper each
 // time up to the options' depth bound: the first bound is what the start needs at least, the next
-// what the positions left out need. Each search keeps far fewer positions than a plain one; the
-// answer is as short, with `states` counting the positions of all the searches together.
+// four taps deeper or what the positions left out need, if more. Each search keeps far fewer
+// positions than a plain one; the answer is as short, with `states` counting the positions of all
+// the searches together.
 SolveResult SolveDeepening(const BoardState& start, const SolveOptions& options);
 
 // The shortest play that wins with the goal's stars both as the player and as the hint player plays

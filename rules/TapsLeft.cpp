@@ -1,8 +1,6 @@
 #include "rules/TapsLeft.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "rules/ConductorState.h"
 #include "rules/LoneChargeState.h"

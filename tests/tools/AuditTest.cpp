@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Files.h"
 #include "rules/BatteryRules.h"
 #include "rules/Solver.h"
 #include "rules/Tap.h"
@@ -266,36 +267,62 @@ TEST(Audit, ExitCodes) {
 
 }  // namespace
 
-TEST(Tidy, TakesOffAnExtraThatChangesNothingInEitherFileAndKeepsTheHints) {
+TEST(Tidy, TakesOffTheExtrasThatChangeNothingInEitherFileAndKeepsTheHints) {
     // Level 12 is about its blockers; of its two insulators the one at (4,6) neither blocks a way
-    // nor changes the shortest solution of either file.
+    // nor changes the shortest solution of either file, while (3,6) does. A third one in the corner,
+    // written ahead of them, is idle too: once it is off, the records after it sit a line higher,
+    // and the next one taken off must still be the one the audit named.
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(testing::TempDir()) / "tidy_12";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    struct Case {
+        bool cornerInsulator;
+        std::vector<std::pair<int, int>> off;
+        const char* report;  // what the command says it took off
+    };
+    const Case cases[] = {
+        {false, {{4, 6}}, "12: took off INSULATOR_STATIC (4,6)\n"},
+        {true, {{1, 1}, {4, 6}}, "12: took off INSULATOR_STATIC (1,1), INSULATOR_STATIC (4,6)\n"},
+    };
     const fs::path fixtures = fs::path(VOLTINA_SOURCE_DIR) / "tests/fixtures/levels/tidy";
-    for (const char* name : {"12_1.txt", "12_2.txt"}) fs::copy_file(fixtures / name, dir / name);
+    auto insulatorAt = [](const rules::LevelData& level, int row, int col) {
+        return std::any_of(level.elements.begin(), level.elements.end(), [&](const rules::LevelRecord& r) {
+            return r.keyword == rules::RecordKeyword::INSULATOR_STATIC && r.Int("row") == row && r.Int("col") == col;
+        });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cornerInsulator ? "with a corner insulator" : "as shipped");
+        const fs::path dir = fs::path(testing::TempDir()) / "tidy_12";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (const char* name : {"12_1.txt", "12_2.txt"}) {
+            std::string text = eng::ReadFile((fixtures / name).string()).value_or("");
+            if (c.cornerInsulator) {
+                const std::size_t at = text.find("INSULATOR_STATIC,4,6,");
+                ASSERT_NE(at, std::string::npos);
+                text.insert(at, "INSULATOR_STATIC,1,1,\r\n");
+            }
+            ASSERT_TRUE(eng::WriteFileAtomic((dir / name).string(), text));
+        }
 
-    std::vector<std::string> words = {"voltina-levels", "tidy", dir.string(), "--only", "12", "--jobs", "2"};
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    levels::Args args = eng::ParseArgs(static_cast<int>(argv.size()), argv.data(), {});
-    ASSERT_EQ(levels::RunTidy(args), 0);
+        std::vector<std::string> words = {"voltina-levels", "tidy", dir.string(), "--only", "12", "--jobs", "2"};
+        std::vector<char*> argv;
+        for (std::string& w : words) argv.push_back(w.data());
+        levels::Args args = eng::ParseArgs(static_cast<int>(argv.size()), argv.data(), {});
+        testing::internal::CaptureStdout();
+        const int code = levels::RunTidy(args);
+        const std::string said = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(code, 0);
+        EXPECT_EQ(said.substr(0, said.find('\n') + 1), c.report);
 
-    for (const char* name : {"12_1.txt", "12_2.txt"}) {
-        SCOPED_TRACE(name);
-        const rules::LevelResult before = rules::LoadLevelFile((fixtures / name).string());
-        const rules::LevelResult after = rules::LoadLevelFile((dir / name).string());
-        ASSERT_TRUE(before.ok() && after.ok());
-        EXPECT_EQ(after.level.hints, before.level.hints);
-        auto insulatorAt = [](const rules::LevelData& level, int row, int col) {
-            return std::any_of(level.elements.begin(), level.elements.end(), [&](const rules::LevelRecord& r) {
-                return r.keyword == rules::RecordKeyword::INSULATOR_STATIC && r.Int("row") == row && r.Int("col") == col;
-            });
-        };
-        EXPECT_TRUE(insulatorAt(before.level, 4, 6));
-        EXPECT_FALSE(insulatorAt(after.level, 4, 6));
-        EXPECT_EQ(after.level.elements.size() + 1, before.level.elements.size());
+        for (const char* name : {"12_1.txt", "12_2.txt"}) {
+            SCOPED_TRACE(name);
+            const rules::LevelResult before = rules::LoadLevelFile((fixtures / name).string());
+            const rules::LevelResult after = rules::LoadLevelFile((dir / name).string());
+            ASSERT_TRUE(before.ok() && after.ok());
+            EXPECT_EQ(after.level.hints, before.level.hints);
+            for (const auto& [row, col] : c.off) EXPECT_FALSE(insulatorAt(after.level, row, col)) << row << "," << col;
+            EXPECT_TRUE(insulatorAt(after.level, 3, 6));
+            EXPECT_EQ(after.level.elements.size() + 1, before.level.elements.size());
+        }
+        fs::remove_all(dir);
     }
-    fs::remove_all(dir);
 }

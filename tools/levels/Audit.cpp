@@ -689,6 +689,13 @@ void Miss(Criterion& c, FileAudit* f, const std::string& text) {
 
 }  // namespace
 
+LevelData WithoutUse(const LevelData& level, const ElementUse& use) {
+  Removal removal;
+  removal.lines.insert(use.lines.begin(), use.lines.end());
+  removal.batteries = use.batteries;
+  return Without(level, removal);
+}
+
 std::vector<FileMiss> FileMisses(FileAudit& f, const FileAudit* objective1) {
   const AuditLimits& limits = kAuditLimits;
   std::vector<FileMiss> misses;

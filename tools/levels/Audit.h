@@ -110,6 +110,9 @@ struct Settings {
   int deadEndSteps = -1;  // search the fates of the wrong taps at this many first steps only; -1 all
 };
 
+// The level without a use's records (by their lines in this level), its batteries' limits lifted.
+rules::LevelData WithoutUse(const rules::LevelData& level, const ElementUse& use);
+
 // Audits one level already read (`name` as "12_2" gives its plan and objective).
 FileAudit AuditLevel(const std::string& name, const rules::LevelData& level, const Settings& settings);
 

@@ -1872,22 +1872,11 @@ int RunCampaign(Args& args) {
 // only clutters a board. The HINTS are unchanged; the files are written back in place.
 namespace {
 
-// The record lines of a use's elements in one file, found by what the use names.
+// A use of one file found in the other by what it names.
 const audit::ElementUse* UseNamed(const audit::FileAudit& f, const std::string& what) {
   for (const audit::ElementUse& u : f.uses)
     if (u.what == what) return &u;
   return nullptr;
-}
-
-LevelData WithoutUse(LevelData level, const audit::ElementUse& use) {
-  const std::set<int> lines(use.lines.begin(), use.lines.end());
-  const auto listed = [&](const LevelRecord& r) { return lines.count(r.line) > 0; };
-  std::erase_if(level.records, listed);
-  std::erase_if(level.elements, listed);
-  for (int b : use.batteries)
-    if (b >= 0 && static_cast<std::size_t>(b) < level.batteryVolts.size())
-      level.batteryVolts[static_cast<std::size_t>(b)] = -1;
-  return level;
 }
 
 struct TidyPair {
@@ -1899,12 +1888,13 @@ struct TidyPair {
 };
 
 // Both files as the audit judges them, and whether they pass what the campaign asks of a level.
-bool PairPasses(const TidyPair& pair, std::array<audit::FileAudit, 2>& audits) {
+// The files are taken as read back, as they will be written, so the lines the uses name are theirs.
+bool PairPasses(TidyPair& pair, std::array<audit::FileAudit, 2>& audits) {
   for (int v = 0; v < 2; ++v) {
     const std::string name = std::to_string(pair.number) + "_" + std::to_string(v + 1);
-    // Read back as the files will be, so the lines the uses name are the written ones.
     const std::optional<Read> read = ReadBack(pair.levels[static_cast<std::size_t>(v)], name);
     if (!read) return false;
+    pair.levels[static_cast<std::size_t>(v)] = read->level;
     audits[static_cast<std::size_t>(v)] = audit::AuditLevel(name, read->level, AuditSettings());
   }
   for (int v = 0; v < 2; ++v) {
@@ -1917,10 +1907,6 @@ bool PairPasses(const TidyPair& pair, std::array<audit::FileAudit, 2>& audits) {
 }
 
 void TidyLevel(TidyPair& pair) {
-  for (int v = 0; v < 2; ++v) {
-    const std::optional<Read> read = ReadBack(pair.levels[static_cast<std::size_t>(v)], "tidy");
-    if (read) pair.levels[static_cast<std::size_t>(v)] = read->level;
-  }
   std::array<audit::FileAudit, 2> audits;
   if (!PairPasses(pair, audits)) {
     pair.error = "does not pass the audit's measures as it is; left alone";
@@ -1941,8 +1927,8 @@ void TidyLevel(TidyPair& pair) {
     if (!pick) return;
     tried.insert(pick->what);
     TidyPair trial = pair;
-    trial.levels[0] = WithoutUse(pair.levels[0], *pick);
-    trial.levels[1] = WithoutUse(pair.levels[1], *other);
+    trial.levels[0] = audit::WithoutUse(pair.levels[0], *pick);
+    trial.levels[1] = audit::WithoutUse(pair.levels[1], *other);
     std::array<audit::FileAudit, 2> again;
     if (!PairPasses(trial, again)) continue;
     pair.levels = trial.levels;

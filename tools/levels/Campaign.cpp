@@ -85,6 +85,7 @@ using namespace campaign;
 constexpr int kAttempts = 2880;               // boards tried for one level
 constexpr int kBatch = 12;                    // boards judged side by side
 constexpr std::size_t kTryStates = 200000;    // positions searched for a board tried
+constexpr int kReach = 4;                     // taps short of the window a board is walked toward it
 constexpr std::size_t kStarStates = 400000;   // positions searched with stars, for a detour or a reward
 constexpr std::size_t kFinalStates = 450000;  // the final solve: `stats` explores up to 500000
 constexpr float kBoardStart = 1.8f;           // seconds before the board takes taps
@@ -785,6 +786,7 @@ struct Judged {
   bool kept = false;
   bool tooLong = false;  // no solution within the bounds
   int length = -1;
+  int drawnLength = -1;  // the board as drawn, when a walk toward the length kept another
   std::vector<int> taps;
   LevelData level;  // as read back (volts may have been tightened)
   std::string why;
@@ -874,6 +876,44 @@ Judged Judge(const LevelData& layout, const LevelPlan& plan, const std::string& 
 
 std::vector<Cell> Forbidden(const LevelData& level);
 
+// Cells the play's charges land on that no bead, element or reward holds: where an element moved
+// onto the play's way makes it go another way.
+std::vector<Cell> OpenLandings(const LevelData& level, const rules::BoardState& board, const std::vector<int>& taps) {
+  std::vector<Cell> cells;
+  const std::vector<Cell> forbidden = Forbidden(level);
+  for (const Landing& l : LandingsOf(board, taps)) {
+    bool bead = false;
+    for (const rules::NodeRecord& n : level.nodes) bead = bead || (n.row == l.cell.row && n.col == l.cell.col);
+    if (!bead && !Contains(forbidden, l.cell) && !Contains(cells, l.cell)) cells.push_back(l.cell);
+  }
+  return cells;
+}
+
+bool Movable(RecordKeyword keyword) {
+  return keyword == RecordKeyword::INSULATOR_STATIC || keyword == RecordKeyword::LONE_CHARGE_STATIC ||
+         keyword == RecordKeyword::BLOCKER_2 || keyword == RecordKeyword::INSULATOR_TWO_POINT;
+}
+
+// The level with element `i` (an insulator, a lone charge or a two-cell blocker) moved so that its
+// first cell is `cell`; nothing when its other cell would leave the board or land on a picture.
+std::optional<LevelData> MovedOnto(const LevelData& level, std::size_t i, Cell cell, int grid) {
+  LevelData moved = level;
+  LevelRecord& m = moved.elements[i];
+  const int dr = cell.row - m.ints[0];
+  const int dc = cell.col - m.ints[1];
+  m.ints[0] += dr;
+  m.ints[1] += dc;
+  if (m.keyword == RecordKeyword::BLOCKER_2 || m.keyword == RecordKeyword::INSULATOR_TWO_POINT) {
+    m.ints[2] += dr;
+    m.ints[3] += dc;
+    const Cell other{m.ints[2], m.ints[3]};
+    if (other.row < 1 || other.col < 1 || other.row > rules::MaxRowsForGridType(grid) ||
+        other.col > rules::MAX_COLUMNS || Contains(Forbidden(level), other))
+      return std::nullopt;
+  }
+  return moved;
+}
+
 // A planned element that changes nothing, moved onto a cell where the solution's charges land, so
 // that the solution found has to go another way: insulators, lone charges and two-cell blockers
 // (the records of `feature` in `level`). The first board that is kept so.
@@ -881,40 +921,77 @@ std::optional<Judged> Relocated(const LevelData& level, const std::vector<int>& 
                                 const LevelPlan& plan, const std::string& name) {
   const std::optional<Read> read = ReadBack(level, name);
   if (!read) return std::nullopt;
-  std::vector<Cell> cells;
-  const std::vector<Cell> forbidden = Forbidden(level);
-  for (const Landing& l : LandingsOf(read->board, taps)) {
-    bool bead = false;
-    for (const rules::NodeRecord& n : level.nodes) bead = bead || (n.row == l.cell.row && n.col == l.cell.col);
-    if (!bead && !Contains(forbidden, l.cell) && !Contains(cells, l.cell)) cells.push_back(l.cell);
-  }
+  const std::vector<Cell> cells = OpenLandings(level, read->board, taps);
   int tries = 0;
   for (std::size_t i = 0; i < level.elements.size(); ++i) {
     const LevelRecord& r = level.elements[i];
-    const bool movable = r.keyword == RecordKeyword::INSULATOR_STATIC ||
-                         r.keyword == RecordKeyword::LONE_CHARGE_STATIC || r.keyword == RecordKeyword::BLOCKER_2 ||
-                         r.keyword == RecordKeyword::INSULATOR_TWO_POINT;
-    if (!movable || FeatureOf(r.keyword) != feature) continue;
+    if (!Movable(r.keyword) || FeatureOf(r.keyword) != feature) continue;
     // The latest landings first: a detour late in the play keeps its start as it was.
     for (std::size_t k = cells.size(); k-- > 0 && tries < 4;) {
-      LevelData moved = level;
-      LevelRecord& m = moved.elements[i];
-      const int dr = cells[k].row - r.ints[0];
-      const int dc = cells[k].col - r.ints[1];
-      m.ints[0] += dr;
-      m.ints[1] += dc;
-      if (r.keyword == RecordKeyword::BLOCKER_2 || r.keyword == RecordKeyword::INSULATOR_TWO_POINT) {
-        m.ints[2] += dr;
-        m.ints[3] += dc;
-        const Cell other{m.ints[2], m.ints[3]};
-        if (other.row < 1 || other.col < 1 || other.row > rules::MaxRowsForGridType(plan.grid) ||
-            other.col > rules::MAX_COLUMNS || Contains(forbidden, other))
-          continue;
-      }
+      const std::optional<LevelData> moved = MovedOnto(level, i, cells[k], plan.grid);
+      if (!moved) continue;
       ++tries;
-      Judged again = Judge(moved, plan, name, false);
+      Judged again = Judge(*moved, plan, name, false);
       if (again.kept) return again;
     }
+  }
+  return std::nullopt;
+}
+
+// A board that came out a few taps short of the plan, walked toward its length: each step tries the
+// boards one change away (a battery of the other colour, or an element moved onto a cell the
+// shortest solution lands on) and goes on from the one whose solution comes closest to the plan's
+// length from below. A board that reaches the window is judged as any other; the first one kept is
+// returned. The walk draws nothing at random, so the files still follow from the seeds alone.
+std::optional<Judged> TowardTheLength(const LevelData& layout, const std::vector<int>& taps, const LevelPlan& plan,
+                                      const std::string& name) {
+  constexpr int kSteps = 4;
+  constexpr std::size_t kNeighbours = 28;
+  const int lowest = plan.shortest - SlackOf(plan);
+  const int maxLength = plan.shortest + SlackOf(plan);
+  LevelData level = layout;
+  std::vector<int> play = taps;
+  std::set<std::string> seen;
+  for (int step = 0; step < kSteps; ++step) {
+    const std::optional<Read> read = ReadBack(level, name);
+    if (!read) return std::nullopt;
+    seen.insert(read->text);
+    std::vector<LevelData> next;
+    for (std::size_t b = 0; b < level.batteryColors.size(); ++b) {
+      const int color = level.batteryColors[b];
+      if (color != rules::COLOR_RED && color != rules::COLOR_BLUE) continue;
+      LevelData swapped = level;
+      swapped.batteryColors[b] = color == rules::COLOR_RED ? rules::COLOR_BLUE : rules::COLOR_RED;
+      next.push_back(std::move(swapped));
+    }
+    const std::vector<Cell> cells = OpenLandings(level, read->board, play);
+    for (std::size_t i = 0; i < level.elements.size(); ++i) {
+      if (!Movable(level.elements[i].keyword)) continue;
+      for (std::size_t k = cells.size(); k-- > 0 && next.size() < kNeighbours;)
+        if (std::optional<LevelData> moved = MovedOnto(level, i, cells[k], plan.grid)) next.push_back(*moved);
+    }
+    int bestLength = static_cast<int>(play.size());
+    std::optional<std::pair<LevelData, std::vector<int>>> best;
+    for (const LevelData& candidate : next) {
+      if (!rules::CheckLayout(candidate).empty()) continue;
+      const std::optional<Read> r = ReadBack(candidate, name);
+      if (!r || !seen.insert(r->text).second) continue;
+      const rules::SolveResult solved = SolveFor(r->board, rules::StarKinds::Golden, 0, maxLength, kTryStates);
+      if (solved.status != rules::SolveStatus::Solved) continue;
+      const int length = static_cast<int>(solved.taps.size());
+      if (length >= lowest) {
+        Judged judged = Judge(candidate, plan, name);
+        if (judged.kept) return judged;
+        continue;
+      }
+      if (length > bestLength) {
+        bestLength = length;
+        best = {{candidate, solved.taps}};
+      }
+    }
+    if (!best) return std::nullopt;
+    level = std::move(best->first);
+    play = std::move(best->second);
   }
   return std::nullopt;
 }
@@ -1526,7 +1603,14 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
     std::vector<Judged> verdicts(layouts.size());
     const double judgeStart = NowMs();
     pool.Leaves(layouts.size(), [&](std::size_t i) {
-      if (layouts[i]) verdicts[i] = Judge(*layouts[i], plan, name1);
+      if (!layouts[i]) return;
+      verdicts[i] = Judge(*layouts[i], plan, name1);
+      const Judged& first = verdicts[i];
+      if (first.why == "too short" && first.length >= plan.shortest - SlackOf(plan) - kReach)
+        if (std::optional<Judged> reached = TowardTheLength(*layouts[i], first.taps, plan, name1)) {
+          reached->drawnLength = first.length;
+          verdicts[i] = std::move(*reached);
+        }
     });
     judgeMs += NowMs() - judgeStart;
     for (std::size_t i = 0; i < layouts.size(); ++i) {
@@ -1540,8 +1624,10 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
         size = std::max(2.0, size - 0.35);
       } else if (judged.length >= 0) {
         // As far up for a board that came out short as down for one out of reach: a single short
-        // board must not throw the knob far past the boards that fit.
-        size = std::clamp(size + std::clamp(0.3 * (plan.shortest - judged.length), -0.35, 0.35), 2.0, 40.0);
+        // board must not throw the knob far past the boards that fit. The knob follows the boards
+        // as drawn.
+        const int drawn = judged.drawnLength >= 0 ? judged.drawnLength : judged.length;
+        size = std::clamp(size + std::clamp(0.3 * (plan.shortest - drawn), -0.35, 0.35), 2.0, 40.0);
       }
       if (!judged.kept) {
         ++rejects[judged.why];

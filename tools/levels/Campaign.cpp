@@ -9,7 +9,8 @@
 //   1. Random boards after the plan: a string from the bulb to each charge in straight runs with a
 //      bead at every corner, batteries of random colours (grey props when the plan has fewer
 //      batteries), and the plan's elements placed about the string's way. A size knob follows the
-//      solutions found, so the boards tried drift toward the wanted length.
+//      solutions found, so the boards tried drift toward the wanted length; a board that comes out
+//      a few taps short is walked toward it one battery colour or element cell at a time.
 //   2. A board is kept when its shortest solution (without stars) has the wanted length, give or
 //      take one (two from 14 taps on, three from 18), no single battery tapped over and over wins
 //      it (from level 4 on), the solution takes turns between enough batteries, the timed board

@@ -170,7 +170,7 @@ inline constexpr std::array<LevelPlan, 105> kLevels = [] {
       {86,  2,  19, L,      I|V,      0,   4, Volts(2), 17.1},
       {87,  1,  20, L|I,    0,        0,   4, none, 17.4},
       {88,  2,  21, L|C,    B,        0,   4, none, 17.7},
-      {89,  1,  19, L,      S,        0,   4, none, 18.0},
+      {89,  1,  19, L,      S,        0,   4, none, 18.0, 11},
       {90,  2,  22, L,      V|P|I,    0,   5, none, 18.3},
       // Location 7: cages at 99, and the finale.
       {91,  2,  19, L|S,    I,        0,   4, none, 16.0},

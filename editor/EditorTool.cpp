@@ -1021,7 +1021,9 @@ bool EditorTool::StartSolve() {
             job->progress = ++calls;
             return !job->cancel.load();
         };
-        rules::SolveResult s = rules::Solve(board, o);
+        // Deeper and deeper bounds that leave out the positions that cannot win within them: the
+        // long levels are proven shortest in a fraction of a plain search's time and positions.
+        rules::SolveResult s = rules::SolveDeepening(board, o);
         job->taps = s.taps;
         job->ok = s.status == rules::SolveStatus::Solved;
         if (s.cancelled) job->result = "Solve cancelled after " + std::to_string(s.states) + " positions.";

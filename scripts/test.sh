@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds everything with warnings as errors, and runs the whole test suite,
-# the level verifier, the browser build and its test in headless chromium (VOLTINA_WEB_TESTS=0
-# skips that), the test suite again under the address and undefined-behaviour sanitizers
+# the level verifier, the levels' audit, the browser build and its test in headless chromium
+# (VOLTINA_WEB_TESTS=0 skips that), the test suite again under the address and undefined-behaviour sanitizers
 # (VOLTINA_SANITIZE_TESTS=0 skips that), and bounded fuzzing runs of the level reader and of the
 # timed board (VOLTINA_FUZZ_SECONDS each, 15 by default).
 set -euo pipefail
@@ -12,6 +12,13 @@ cmake --build --preset ci
 ctest --preset ci
 if [ -x build/ci/tools/levels/voltina-levels ]; then
   build/ci/tools/levels/voltina-levels verify assets/Levels
+  # The campaign's criteria: every element matters, the objectives differ, the curve climbs. The
+  # whole table goes to build/audit.txt; the criteria and any misses are printed.
+  build/ci/tools/levels/voltina-levels audit assets/Levels --jobs "$(nproc)" >build/audit.txt || {
+    cat build/audit.txt
+    exit 1
+  }
+  grep -E '^(ok|FAIL) ' build/audit.txt || tail -12 build/audit.txt
 fi
 # The browser build, and its test in headless chromium against this desktop build
 # (VOLTINA_WEB_TESTS=0 skips it).

@@ -181,9 +181,9 @@ TEST_F(EditorSession, AShippedLevelIsReplacedOnlyWhenAskedAndNeverPlayedInstead)
 }
 
 TEST_F(EditorSession, ASlowSolveShowsItsProgressAndStopsOnCancel) {
-    // A nine-row level whose search takes seconds in a debug build.
-    fs::copy_file(std::string(VOLTINA_SOURCE_DIR) + "/assets/Levels/101_1.txt", dir / "101_1.txt");
-    ASSERT_EQ(Drive({"tap", "Load Level", "text", "101_1", "key", "return", "tap", "Solve"}), "");
+    // A long nine-row level whose search takes seconds even in an optimised build.
+    fs::copy_file(std::string(VOLTINA_SOURCE_DIR) + "/assets/Levels/80_2.txt", dir / "80_2.txt");
+    ASSERT_EQ(Drive({"tap", "Load Level", "text", "80_2", "key", "return", "tap", "Solve"}), "");
     ASSERT_TRUE(tool->JobRunning()) << tool->m_lastMessage;
     EXPECT_NE(game::DriveStateJson().find("\"job\":{\"kind\":\"solve\""), std::string::npos);
     ASSERT_NE(tool->overlay()->FindControl("Cancel"), nullptr);

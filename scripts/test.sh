@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds everything with warnings as errors, and runs the whole test suite,
-# the level verifier, the levels' audit, the browser build and its test in headless chromium
-# (VOLTINA_WEB_TESTS=0 skips that), the test suite again under the address and undefined-behaviour sanitizers
-# (VOLTINA_SANITIZE_TESTS=0 skips that), and bounded fuzzing runs of the level reader and of the
-# timed board (VOLTINA_FUZZ_SECONDS each, 15 by default).
+# Sets up, builds everything with warnings as errors, and runs the whole test suite, the level
+# verifier, the levels' audit, the browser build and its test in headless chromium
+# (VOLTINA_WEB_TESTS=0 skips that), the test suite again under the address and undefined-behaviour
+# sanitizers (VOLTINA_SANITIZE_TESTS=0 skips that), and bounded fuzzing runs of the level reader
+# and of the timed board (VOLTINA_FUZZ_SECONDS each, 15 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -896,8 +896,10 @@ bool Movable(RecordKeyword keyword) {
 }
 
 // The level with element `i` (an insulator, a lone charge or a two-cell blocker) moved so that its
-// first cell is `cell`; nothing when its other cell would leave the board or land on a picture.
-std::optional<LevelData> MovedOnto(const LevelData& level, std::size_t i, Cell cell, int grid) {
+// first cell is `cell`; nothing when its other cell would leave the board or land on a picture
+// (`forbidden`, the level's `Forbidden` cells).
+std::optional<LevelData> MovedOnto(const LevelData& level, std::size_t i, Cell cell, int grid,
+                                   const std::vector<Cell>& forbidden) {
   LevelData moved = level;
   LevelRecord& m = moved.elements[i];
   const int dr = cell.row - m.ints[0];
@@ -909,7 +911,7 @@ std::optional<LevelData> MovedOnto(const LevelData& level, std::size_t i, Cell c
     m.ints[3] += dc;
     const Cell other{m.ints[2], m.ints[3]};
     if (other.row < 1 || other.col < 1 || other.row > rules::MaxRowsForGridType(grid) ||
-        other.col > rules::MAX_COLUMNS || Contains(Forbidden(level), other))
+        other.col > rules::MAX_COLUMNS || Contains(forbidden, other))
       return std::nullopt;
   }
   return moved;
@@ -923,13 +925,14 @@ std::optional<Judged> Relocated(const LevelData& level, const std::vector<int>& 
   const std::optional<Read> read = ReadBack(level, name);
   if (!read) return std::nullopt;
   const std::vector<Cell> cells = OpenLandings(level, read->board, taps);
+  const std::vector<Cell> forbidden = Forbidden(level);
   int tries = 0;
   for (std::size_t i = 0; i < level.elements.size(); ++i) {
     const LevelRecord& r = level.elements[i];
     if (!Movable(r.keyword) || FeatureOf(r.keyword) != feature) continue;
     // The latest landings first: a detour late in the play keeps its start as it was.
     for (std::size_t k = cells.size(); k-- > 0 && tries < 4;) {
-      const std::optional<LevelData> moved = MovedOnto(level, i, cells[k], plan.grid);
+      const std::optional<LevelData> moved = MovedOnto(level, i, cells[k], plan.grid, forbidden);
       if (!moved) continue;
       ++tries;
       Judged again = Judge(*moved, plan, name, false);
@@ -952,11 +955,10 @@ std::optional<Judged> TowardTheLength(const LevelData& layout, const std::vector
   const int maxLength = plan.shortest + SlackOf(plan);
   LevelData level = layout;
   std::vector<int> play = taps;
-  std::set<std::string> seen;
+  std::optional<Read> read = ReadBack(level, name);
+  if (!read) return std::nullopt;
+  std::set<std::string> seen{read->text};
   for (int step = 0; step < kSteps; ++step) {
-    const std::optional<Read> read = ReadBack(level, name);
-    if (!read) return std::nullopt;
-    seen.insert(read->text);
     std::vector<LevelData> next;
     for (std::size_t b = 0; b < level.batteryColors.size(); ++b) {
       const int color = level.batteryColors[b];
@@ -966,16 +968,24 @@ std::optional<Judged> TowardTheLength(const LevelData& layout, const std::vector
       next.push_back(std::move(swapped));
     }
     const std::vector<Cell> cells = OpenLandings(level, read->board, play);
+    const std::vector<Cell> forbidden = Forbidden(level);
     for (std::size_t i = 0; i < level.elements.size(); ++i) {
       if (!Movable(level.elements[i].keyword)) continue;
       for (std::size_t k = cells.size(); k-- > 0 && next.size() < kNeighbours;)
-        if (std::optional<LevelData> moved = MovedOnto(level, i, cells[k], plan.grid)) next.push_back(*moved);
+        if (std::optional<LevelData> moved = MovedOnto(level, i, cells[k], plan.grid, forbidden))
+          next.push_back(*moved);
     }
+    // The board to go on from, as laid out and as read back, and its shortest solution.
+    struct Step {
+      LevelData level;
+      Read read;
+      std::vector<int> taps;
+    };
     int bestLength = static_cast<int>(play.size());
-    std::optional<std::pair<LevelData, std::vector<int>>> best;
+    std::optional<Step> best;
     for (const LevelData& candidate : next) {
       if (!rules::CheckLayout(candidate).empty()) continue;
-      const std::optional<Read> r = ReadBack(candidate, name);
+      std::optional<Read> r = ReadBack(candidate, name);
       if (!r || !seen.insert(r->text).second) continue;
       const rules::SolveResult solved = SolveFor(r->board, rules::StarKinds::Golden, 0, maxLength, kTryStates);
       if (solved.status != rules::SolveStatus::Solved) continue;
@@ -987,12 +997,13 @@ std::optional<Judged> TowardTheLength(const LevelData& layout, const std::vector
       }
       if (length > bestLength) {
         bestLength = length;
-        best = {{candidate, solved.taps}};
+        best = Step{candidate, std::move(*r), solved.taps};
       }
     }
     if (!best) return std::nullopt;
-    level = std::move(best->first);
-    play = std::move(best->second);
+    level = std::move(best->level);
+    read = std::move(best->read);
+    play = std::move(best->taps);
   }
   return std::nullopt;
 }
@@ -1606,8 +1617,10 @@ Made MakeLevel(WorkPool& pool, const LevelPlan& plan, int salt) {
     pool.Leaves(layouts.size(), [&](std::size_t i) {
       if (!layouts[i]) return;
       verdicts[i] = Judge(*layouts[i], plan, name1);
+      // A board a few taps short of the window (the only verdict with a length below it).
       const Judged& first = verdicts[i];
-      if (first.why == "too short" && first.length >= plan.shortest - SlackOf(plan) - kReach)
+      const int lowest = plan.shortest - SlackOf(plan);
+      if (first.length >= lowest - kReach && first.length < lowest)
         if (std::optional<Judged> reached = TowardTheLength(*layouts[i], first.taps, plan, name1)) {
           reached->drawnLength = first.length;
           verdicts[i] = std::move(*reached);
